@@ -1,0 +1,99 @@
+#include "engine/Director.h"
+
+#include <cassert>
+
+#include "engine/Backend.h"
+#include "engine/files/FileUtils.h"
+#include "engine/nodes/Scene.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+Director& Director::getInstance() {
+    static Director director;
+    return director;
+}
+
+Director::Director()
+    : fileUtils_(std::make_unique<FileUtils>()),
+      textureCache_(std::make_unique<TextureCache>()),
+      spriteFrameCache_(std::make_unique<SpriteFrameCache>()) {}
+
+Director::~Director() = default;
+
+void Director::reset() {
+    if (scene_) {
+        Ptr<Scene> old = std::move(scene_);
+        scene_ = nullptr;
+        if (old->isRunning()) old->onExit();
+        old->cleanup();
+    }
+    eventDispatcher_ = EventDispatcher();
+    scheduler_.unscheduleAll();
+    actionManager_.update(0);
+    spriteFrameCache_->removeSpriteFrames();
+    textureCache_->removeAllTextures();
+    *fileUtils_ = FileUtils();
+    totalTime_ = 0;
+    frames_ = 0;
+    drawEveryTick_ = true;
+    std::lock_guard lock(queueMutex_);
+    queue_.clear();
+}
+
+Backend& Director::getBackend() const {
+    assert(backend_ && "Director::setBackend first");
+    return *backend_;
+}
+
+void Director::runWithScene(Ptr<Scene> scene) {
+    if (scene_) {
+        if (scene_->isRunning()) scene_->onExit();
+        scene_->cleanup();
+    }
+    scene_ = std::move(scene);
+    if (scene_) {
+        scene_->onEnter();
+        scene_->onEnterTransitionDidFinish();
+    }
+}
+
+Scene* Director::getRunningScene() const { return scene_; }
+
+void Director::runOnEngineThread(std::function<void()> task) {
+    std::lock_guard lock(queueMutex_);
+    queue_.push_back(std::move(task));
+}
+
+void Director::tick(float dt) {
+    if (dt < 0) dt = 0;
+    std::vector<std::function<void()>> tasks;
+    {
+        std::lock_guard lock(queueMutex_);
+        tasks.swap(queue_);
+    }
+    for (auto& task : tasks) task();
+
+    totalTime_ += dt;
+    ++frames_;
+    scheduler_.update(dt);
+    actionManager_.update(dt);
+    if (drawEveryTick_) drawScene();
+}
+
+void Director::drawScene() {
+    if (!scene_ || !backend_) return;
+    if (Renderer* renderer = backend_->getRenderer()) {
+        renderer->beginFrame();
+        scene_->visit(*renderer, Affine{}, 1.f);
+        renderer->endFrame();
+    }
+}
+
+FileUtils& Director::getFileUtils() { return *fileUtils_; }
+TextureCache& Director::getTextureCache() { return *textureCache_; }
+SpriteFrameCache& Director::getSpriteFrameCache() { return *spriteFrameCache_; }
+
+}  // namespace engine

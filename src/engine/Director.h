@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "engine/Scheduler.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Geometry.h"
+#include "engine/input/EventDispatcher.h"
+
+namespace engine {
+
+class Backend;
+class Node;
+class Scene;
+class FileUtils;
+class TextureCache;
+class SpriteFrameCache;
+
+// Runs the one scene. tick(dt) does a frame in a fixed order: work queued from other threads, the
+// scheduler, the actions, then drawing. Time comes only from tick: the SDL loop feeds real frame
+// times, the headless harness a virtual clock.
+class Director {
+public:
+    static Director& getInstance();
+    // Drops the scene, every timer, action and cache: a fresh engine for the next run or test.
+    void reset();
+
+    void setBackend(Backend* backend) { backend_ = backend; }
+    Backend& getBackend() const;
+    bool hasBackend() const { return backend_ != nullptr; }
+
+    void setWinSize(Size points) { winSize_ = points; }
+    Size getWinSize() const { return winSize_; }
+    Size getVisibleSize() const { return winSize_; }
+    Vec2 getVisibleOrigin() const { return {}; }
+
+    void runWithScene(Ptr<Scene> scene);
+    Scene* getRunningScene() const;
+
+    void tick(float dt);
+    // Draws the running scene through the backend's renderer, if it has one.
+    void drawScene();
+    // Seconds of engine time since the start (the sum of the ticks).
+    double getTotalTime() const { return totalTime_; }
+    uint64_t getTotalFrames() const { return frames_; }
+    // Whether tick draws; headless runs draw only on demand.
+    void setDrawEveryTick(bool on) { drawEveryTick_ = on; }
+
+    // Thread-safe: the task runs on the engine's thread at the start of the next tick.
+    void runOnEngineThread(std::function<void()> task);
+
+    Scheduler& getScheduler() { return scheduler_; }
+    ActionManager& getActionManager() { return actionManager_; }
+    EventDispatcher& getEventDispatcher() { return eventDispatcher_; }
+    FileUtils& getFileUtils();
+    TextureCache& getTextureCache();
+    SpriteFrameCache& getSpriteFrameCache();
+
+private:
+    Director();
+    ~Director();
+
+    Backend* backend_ = nullptr;
+    Size winSize_{1024, 768};
+    Ptr<Scene> scene_;
+    Scheduler scheduler_;
+    ActionManager actionManager_;
+    EventDispatcher eventDispatcher_;
+    std::unique_ptr<FileUtils> fileUtils_;
+    std::unique_ptr<TextureCache> textureCache_;
+    std::unique_ptr<SpriteFrameCache> spriteFrameCache_;
+    double totalTime_ = 0;
+    uint64_t frames_ = 0;
+    bool drawEveryTick_ = true;
+
+    std::mutex queueMutex_;
+    std::vector<std::function<void()>> queue_;
+};
+
+}  // namespace engine

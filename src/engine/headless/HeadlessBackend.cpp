@@ -1,0 +1,66 @@
+#include "engine/headless/HeadlessBackend.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+uint32_t bigEndian32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+// Width of one UTF-8 code point in em: wide for CJK, narrower for Latin.
+float advance(uint32_t cp) { return cp >= 0x2E80 ? 1.0f : 0.6f; }
+}  // namespace
+
+Ptr<Texture> HeadlessBackend::loadTexture(const std::string& path, const std::vector<uint8_t>& bytes) {
+    static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 24 || !std::equal(kPng, kPng + 8, bytes.begin())) return nullptr;
+    uint32_t w = bigEndian32(&bytes[16]), h = bigEndian32(&bytes[20]);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) return nullptr;
+    return make<Texture>(int(w), int(h), path);
+}
+
+Ptr<Texture> HeadlessBackend::createPlaceholderTexture(int width, int height) { return make<Texture>(width, height); }
+
+Size HeadlessBackend::measureText(const std::string& text, const TextStyle& style) {
+    const float em = style.fontSize;
+    const float lineHeight = std::ceil(em * 1.2f);
+    float maxWidth = style.dimensions.width;
+    float lineWidth = 0, widest = 0;
+    int lines = text.empty() ? 0 : 1;
+    for (size_t i = 0; i < text.size();) {
+        uint8_t c = uint8_t(text[i]);
+        int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        uint32_t cp = c < 0x80 ? c : c < 0xE0 ? c & 0x1F : c < 0xF0 ? c & 0x0F : c & 0x07;
+        for (int k = 1; k < len && i + k < text.size(); ++k) cp = cp << 6 | (uint8_t(text[i + k]) & 0x3F);
+        i += len;
+        if (cp == '\n') {
+            widest = std::max(widest, lineWidth);
+            lineWidth = 0;
+            ++lines;
+            continue;
+        }
+        float w = advance(cp) * em;
+        if (maxWidth > 0 && lineWidth + w > maxWidth && lineWidth > 0) {
+            widest = std::max(widest, lineWidth);
+            lineWidth = 0;
+            ++lines;
+        }
+        lineWidth += w;
+    }
+    widest = std::max(widest, lineWidth);
+    Size s{std::ceil(widest), lines * lineHeight};
+    if (style.dimensions.width > 0) s.width = style.dimensions.width;
+    if (style.dimensions.height > 0) s.height = style.dimensions.height;
+    return s;
+}
+
+Ptr<Texture> HeadlessBackend::renderText(const std::string& text, const TextStyle& style) {
+    if (text.empty()) return nullptr;
+    Size s = measureText(text, style);
+    return make<Texture>(int(s.width), int(s.height));
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class Texture;
+
+struct Vertex {
+    Vec2 position;  // window points
+    Vec2 uv;        // texture pixels
+    Color4B color;
+};
+
+// A rectangular piece of a texture placed in the window.
+struct Quad {
+    const Texture* texture = nullptr;  // null: a solid colour
+    Rect source;                       // texture pixels, origin top-left as images are stored
+    bool sourceRotated = false;        // stored turned 90 degrees clockwise in a sheet
+    Affine transform;                  // maps the rectangle (0,0)-(size) to window points
+    Size size;
+    Color4B color;
+};
+
+// What a backend draws with. Nodes hand it rectangles (sprites, pictures, colour layers) and triangle
+// lists (skeleton attachments that are not rectangles); backends pick the cheapest exact way to draw.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void beginFrame() {}
+    virtual void endFrame() {}
+    virtual void drawQuad(const Quad& quad) = 0;
+    virtual void drawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
+                               const std::vector<int>& indices) = 0;
+};
+
+}  // namespace engine
