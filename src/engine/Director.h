@@ -23,7 +23,7 @@ class SpriteFrameCache;
 // scheduler, the actions, then drawing. Time comes only from tick: the SDL loop feeds real frame
 // times, the headless harness a virtual clock.
 class Director {
-  public:
+public:
     static Director& getInstance();
     // Drops the scene, every timer, action and cache: a fresh engine for the next run or test.
     void reset();
@@ -70,7 +70,7 @@ class Director {
     TextureCache& getTextureCache();
     SpriteFrameCache& getSpriteFrameCache();
 
-  private:
+private:
     Director();
     ~Director();
 
