@@ -12,7 +12,6 @@ class ActionEase : public ActionInterval {
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
-    FiniteTimeAction* getInnerAction() const { return inner_; }
 
   protected:
     explicit ActionEase(Ptr<FiniteTimeAction> inner);

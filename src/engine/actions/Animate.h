@@ -20,7 +20,6 @@ class Animate : public ActionInterval {
     void startWithTarget(Node* target) override;
     void update(float t) override;
     Ptr<Action> clone() const override { return create(animation_); }
-    Animation* getAnimation() const { return animation_; }
 
   private:
     Ptr<Animation> animation_;
