@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <filesystem>
-#include <functional>
 #include <utility>
 
 #include "engine/Director.h"
@@ -25,7 +24,7 @@ int launchCount(const std::string& content) {
     return whole && count >= 0 ? count : 0;
 }
 
-using Loader = std::function<void(const std::string& content)>;
+using Loader = void (*)(const std::string& content);
 
 const std::pair<const char*, Loader> kOwners[] = {
     {SQLDomain::DB_ID_USERDATA_ENGAME_TIMES_,
