@@ -9,7 +9,7 @@ namespace engine {
 
 // Sprite frames by name, as sheets register them.
 class SpriteFrameCache {
-  public:
+public:
     void addSpriteFrame(Ptr<SpriteFrame> frame, const std::string& name) { frames_[name] = std::move(frame); }
     // Adds every frame of a sprite sheet: an XML plist found along the search paths, beside its picture.
     void addSpriteFramesWithFile(const std::string& plist);
@@ -21,7 +21,7 @@ class SpriteFrameCache {
     void removeSpriteFrames() { frames_.clear(); }
     size_t size() const { return frames_.size(); }
 
-  private:
+private:
     std::unordered_map<std::string, Ptr<SpriteFrame>> frames_;
 };
 
