@@ -1,29 +1,26 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
-namespace game {
+// The game's constant configuration.
+namespace game::GameConfig {
 
-// The game's constant configuration: module and resource folders and what the launch preloads.
-struct GameConfig {
-    struct ModulePackagePath {
-        std::string_view APP_PATH_ = "app/";
-        std::string_view PACKAGE_PATH_ = "packages/";
-    };
-    struct ResPackagePath {
-        std::string_view RES_IMAGE_ = "images/";
-        std::string_view RES_MUSIC_ = "musics/";
-    };
-    struct ResPath {
-        std::array<std::string_view, 1> CCZPATH_ = {
-            "images/layer/gameLayer/ParlourRoom/spr_biscuit_frame.plist",
-        };
-    };
+namespace MODULE_PACKAGEPATH_ {
+inline constexpr const char* APP_PATH_ = "app/";
+inline constexpr const char* PACKAGE_PATH_ = "packages/";
+}  // namespace MODULE_PACKAGEPATH_
 
-    static constexpr ModulePackagePath MODULE_PACKAGEPATH_{};
-    static constexpr ResPackagePath RES_PACKAGEPATH_{};
-    static constexpr ResPath RESPATH_{};
+namespace RES_PACKAGEPATH_ {
+// Prefixes of image and sound paths built at run time.
+inline constexpr const char* RES_IMAGE_ = "images/";
+inline constexpr const char* RES_MUSIC_ = "musics/";
+}  // namespace RES_PACKAGEPATH_
+
+namespace RESPATH_ {
+// Sprite sheets put into the sprite-frame cache before any screen needs them.
+inline constexpr std::array<const char*, 1> CCZPATH_ = {
+    "images/layer/gameLayer/ParlourRoom/spr_biscuit_frame.plist",
 };
+}  // namespace RESPATH_
 
-}  // namespace game
+}  // namespace game::GameConfig

@@ -14,6 +14,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"
 #include "game/LoadScript.h"
+#include "game/packages/doc/LanguageDict.h"
 #include "game/packages/util/GlobalV.h"
 #include "game/packages/util/PlatformUtil_test.h"
 
@@ -105,8 +106,8 @@ void runGuarded(const platform::Settings& settings) {
         GlobalV.language = checkedLanguage(PlatformUtil_test::callPlatformFunction("getLanguage", "{}"));
         copySystemInfo(info);
     });
-    // The text table of GlobalV.language loads here, and the scene goes to the screen stack with the
-    // launch screen on it, as those modules join.
+    step("loading the text table", [&] { LanguageDict::load(GlobalV.language, settings.contactLines); });
+    // The scene goes to the screen stack with the launch screen on it once those modules join.
     step("starting the scene", [] { engine::Director::getInstance().runWithScene(engine::Scene::create()); });
 }
 

@@ -14,6 +14,7 @@ class LoadScript {
   public:
     struct Module {
         std::string_view path;
+        // Null for a module that does nothing when it loads.
         std::function<void(const platform::Settings&)> load;
     };
 

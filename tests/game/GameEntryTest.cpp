@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
 #include "game/GameEntry.h"
+#include "game/packages/doc/LanguageDict.h"
 #include "game/packages/util/GlobalV.h"
 #include "platform/PlatformUtil.h"
 #include "support/GameHarness.h"
@@ -61,7 +63,7 @@ TEST(GameEntry, BootReadsDeviceAndLanguageThroughTheBridgeAndStartsAScene) {
     EXPECT_NE(h.scene(), before);
     EXPECT_TRUE(h.scene()->isRunning());
     auto& files = h.director().getFileUtils();
-    EXPECT_EQ(files.getWritablePath(), h.settings().dataDir + "/");
+    EXPECT_EQ(files.getWritablePath(), h.writablePath());
     EXPECT_EQ(files.getSearchPaths(), (std::vector<std::string>{"src/", "res/"}));
 }
 
@@ -131,4 +133,18 @@ TEST(GameEntry, TheSeedIsDayHourMinuteSecondInAnyMonth) {
     EXPECT_NE(GameEntry::randomSeed(at(1, 5, 7, 8, 9)), GameEntry::randomSeed(at(1, 5, 7, 8, 10)));
     EXPECT_EQ(draws(GameEntry::randomSeed(at(2, 12, 8, 30, 0))),
               draws(GameEntry::randomSeed(at(7, 12, 8, 30, 0))));
+}
+
+TEST(GameEntry, LoadsTheTextTableOfTheLanguageWithEnglishForAnUnknownCode) {
+    std::map<std::string, std::string> firstTip;
+    for (const char* code : {"1", "2", "3", "9"}) {
+        test::GameHarness h;
+        h.native().setAnswer("getLanguage", code);
+        ASSERT_TRUE(h.boot());
+        ASSERT_FALSE(game::LanguageDict::ParentControlTips.empty());
+        firstTip[code] = game::LanguageDict::ParentControlTips[0].name;
+    }
+    EXPECT_NE(firstTip["1"], firstTip["2"]);
+    EXPECT_NE(firstTip["2"], firstTip["3"]);
+    EXPECT_EQ(firstTip["9"], firstTip["3"]);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/packages/managers/GBEventManager.h"
+#include "game/packages/managers/SoundManager.h"
 #include "game/packages/util/GlobalV.h"
 #include "game/packages/util/PlatformUtil_test.h"
 #include "game/packages/util/common.h"
@@ -189,4 +190,16 @@ TEST(Expand, FillsDollarNamesFromTheTable) {
         {"", ""},
     };
     for (auto [text, want] : cases) EXPECT_EQ(game::expand(text, values), want) << text;
+}
+
+TEST_F(Lifecycle, ResumingHonoursTheSoundSwitches) {
+    game::SoundManager::instance().isMusicOpen = false;
+    h.background();
+    clear();
+    h.foreground();
+    EXPECT_EQ(audio(), Strings{"resumeAllEffects"});
+    game::SoundManager::instance().isEffectOpen = false;
+    clear();
+    h.nativeReport(R"({"fun":"AdmobActivityClosed"})");
+    EXPECT_TRUE(audio().empty());
 }

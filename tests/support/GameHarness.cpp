@@ -1,31 +1,31 @@
 #include "support/GameHarness.h"
 
+#include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
 
+#include "engine/files/FileUtils.h"
 #include "game/GameEntry.h"
+#include "game/app/entitys/PlayerEntity.h"
+#include "game/app/manager/SQLManager.h"
 #include "game/packages/managers/GBEventManager.h"
 #include "game/packages/managers/SchedulerManager.h"
+#include "game/packages/managers/SoundManager.h"
 #include "game/packages/managers/UIEventManager.h"
 #include "platform/PlatformUtil.h"
 
 namespace test {
 
-namespace {
-std::string makeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pupcare-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("GameHarness: no temporary folder");
-    return pattern;
-}
-}  // namespace
-
 GameHarness::GameHarness(engine::Size winSize) : EngineHarness(winSize) {
     resetGame();
+    std::string pattern = (std::filesystem::temp_directory_path() / "pupcare-test-XXXXXX").string();
+    if (mkdtemp(pattern.data())) director().getFileUtils().setWritablePath(pattern);
+    writablePath_ = director().getFileUtils().getWritablePath();
+
     native_.setAnswer("getSystemInfo", kSystemInfo);
     native_.setAnswer("getLanguage", "3");
     platform::PlatformUtil::setInstance(&native_);
     settings_.headless = true;
-    settings_.dataDir = makeTempDir();
+    settings_.dataDir = writablePath_;
     settings_.windowWidth = int(winSize.width);
     settings_.windowHeight = int(winSize.height);
 }
@@ -35,7 +35,7 @@ GameHarness::~GameHarness() {
     platform::PlatformUtil::setInstance(nullptr);
     platform::PlatformUtil::setLuaHandler(nullptr);
     std::error_code ec;
-    std::filesystem::remove_all(settings_.dataDir, ec);
+    if (!writablePath_.empty()) std::filesystem::remove_all(writablePath_, ec);
 }
 
 bool GameHarness::boot() {
@@ -56,6 +56,9 @@ void GameHarness::resetGame() {
     game::SchedulerManager::instance().reset();
     game::GBEventManager::instance().reset();
     game::UIEventManager::instance().reset();
+    game::SQLManager::reset();
+    game::SoundManager::instance().reset();
+    game::PlayerEntity::instance().initData();
 }
 
 }  // namespace test

@@ -9,8 +9,9 @@
 namespace test {
 
 // The engine harness with the game's singletons emptied before and after, a scripted native layer
-// installed and a temporary data folder: each test starts with no screens, timers, bindings or
-// popups of an earlier one. boot() runs the real entry sequence, as the program does.
+// installed and an empty writable folder of its own (removed afterwards) that holds the database: each
+// test starts with no screens, timers, bindings or popups of an earlier one. boot() runs the real
+// entry sequence, as the program does.
 class GameHarness : public EngineHarness {
   public:
     // What the scripted native layer answers to the start-up calls unless a test says otherwise.
@@ -21,8 +22,11 @@ class GameHarness : public EngineHarness {
     explicit GameHarness(engine::Size winSize = {1024, 768});
     ~GameHarness();
 
+    // Ends with "/".
+    const std::string& writablePath() const { return writablePath_; }
+
     platform::ScriptedPlatform& native() { return native_; }
-    // The settings boot() starts the game with; dataDir is the temporary folder.
+    // The settings boot() starts the game with; dataDir is the writable folder.
     platform::Settings& settings() { return settings_; }
     // False when the entry sequence stopped on an error.
     bool boot();
@@ -36,6 +40,7 @@ class GameHarness : public EngineHarness {
   private:
     static void resetGame();
 
+    std::string writablePath_;
     platform::ScriptedPlatform native_;
     platform::Settings settings_;
 };

@@ -3,12 +3,11 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
-#include "engine/Backend.h"
 #include "engine/Director.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Scene.h"
 #include "game/packages/managers/GBEventManager.h"
+#include "game/packages/managers/SoundManager.h"
 #include "game/packages/util/GlobalV.h"
 #include "platform/GameHelper.h"
 #include "platform/PlatformUtil.h"
@@ -21,17 +20,16 @@ namespace {
 
 constexpr float kInterstitialDelay = 0.1f;
 
-// Sound goes to the engine's player until the sound manager, with its switches, takes over.
-engine::AudioEngine& audio() {
-    return engine::Director::getInstance().getBackend().getAudio();
+SoundManager& sound() {
+    return SoundManager::instance();
 }
 void pauseSound() {
-    audio().pauseMusic();
-    audio().pauseAllEffects();
+    sound().pauseBackgroundMusic();
+    sound().pauseAllEffects();
 }
 void resumeSound() {
-    audio().resumeMusic();
-    audio().resumeAllEffects();
+    sound().resumeBackgroundMusic();
+    sound().resumeAllEffects();
 }
 
 void callNative(const char* name, const char* arg) {
@@ -58,10 +56,10 @@ const Message kMessages[] = {
      }},
     {"openVideo",
      [] {
-         audio().stopAllEffects();
-         audio().pauseMusic();
+         sound().stopAllEffects();
+         sound().pauseBackgroundMusic();
      }},
-    {"closeVideo", [] { audio().resumeMusic(); }},
+    {"closeVideo", [] { sound().resumeBackgroundMusic(); }},
 };
 
 }  // namespace
