@@ -4,6 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Director.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Scene.h"
 #include "game/packages/managers/GBEventManager.h"
@@ -79,12 +82,12 @@ void applicationWillEnterForeground() {
     }
     if (GlobalV.isInPromote) return;
     if (engine::Scene* scene = engine::Director::getInstance().getRunningScene()) {
-        scene->scheduleOnce(
-            [] {
-                callNative("showInterstitialAds", "{}");
-                callLua(R"({"fun":"AdmobActivityClosed"})");
-            },
-            kInterstitialDelay);
+        // The game does not wait for the interstitial's own report.
+        scene->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(kInterstitialDelay), engine::CallFunc::create([] {
+                 callNative("showInterstitialAds", "{}");
+                 callLua(R"({"fun":"AdmobActivityClosed"})");
+             })}));
     }
 }
 
