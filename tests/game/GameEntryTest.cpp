@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,8 +12,10 @@
 #include "game/GameEntry.h"
 #include "game/packages/doc/LanguageDict.h"
 #include "game/packages/util/GlobalV.h"
+#include "platform/GameTool.h"
 #include "platform/PlatformUtil.h"
 #include "support/GameHarness.h"
+#include "support/PromoStub.h"
 
 using game::GameEntry;
 using game::GlobalV;
@@ -147,4 +150,21 @@ TEST(GameEntry, LoadsTheTextTableOfTheLanguageWithEnglishForAnUnknownCode) {
     EXPECT_NE(firstTip["1"], firstTip["2"]);
     EXPECT_NE(firstTip["2"], firstTip["3"]);
     EXPECT_EQ(firstTip["9"], firstTip["3"]);
+}
+
+TEST(GameEntry, TheConfiguredEndpointsReachThePromotionService) {
+    test::PromoStub stub;
+    test::GameHarness h;
+    h.settings().promoUrl = stub.baseUrl();
+    ASSERT_TRUE(h.boot());
+    platform::GameTool tool;
+    std::string query = "appId=" + platform::GameTool::urlEncode(GlobalV.gameid) +
+                        "&channel=" + platform::GameTool::urlEncode("app store&x=1");
+    EXPECT_EQ(nlohmann::json::parse(
+                  tool.getString(GlobalV.connectUtil.HOST_URL_GET_PROMOTIN + query + "&new=1"))["proID"],
+              "stub-promo-1");
+    EXPECT_EQ(tool.getString(GlobalV.connectUtil.HOST_URL_RATE + query), stub.baseUrl() + "/rate");
+    EXPECT_EQ(stub.targets(),
+              (std::vector<std::string>{"/api/promotin?appId=pupcare&channel=app%20store%26x%3D1&new=1",
+                                        "/api/getMarketUrl?appId=pupcare&channel=app%20store%26x%3D1"}));
 }
