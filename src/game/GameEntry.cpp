@@ -1,7 +1,6 @@
 #include "game/GameEntry.h"
 
 #include <array>
-#include <cstdlib>
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -23,14 +22,6 @@ namespace game {
 namespace {
 
 using nlohmann::json;
-
-std::string dataFolder(const platform::Settings& settings) {
-    if (!settings.dataDir.empty()) return settings.dataDir;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/pupcare";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/pupcare";
-    return "pupcare-data";
-}
 
 // Runs one step; an error leaving it names the step, with the error nested.
 template <class Step>
@@ -123,7 +114,8 @@ bool GameEntry::start(const platform::Settings& settings) {
     // Source modules would resolve under the first, pictures and sounds under the second.
     files.addSearchPath("src/");
     files.addSearchPath("res/");
-    files.setWritablePath(dataFolder(settings));
+    // The settings name the data folder (the parser resolves its default).
+    if (!settings.dataDir.empty()) files.setWritablePath(settings.dataDir);
     try {
         runGuarded(settings);
         return true;

@@ -8,8 +8,8 @@
 namespace game {
 
 // The entry sequence: file lookup and the data folder, then, guarded, the random seed, the modules,
-// the device facts and language from the native layer, and the game's one scene, which it starts. An
-// error inside the guarded part is logged with its trace and ends the sequence there.
+// the device facts and language from the native layer, the text table and the game's one scene, which
+// it starts. An error inside the guarded part is logged with its trace and ends the sequence there.
 class GameEntry {
   public:
     // False when the guarded part stopped on an error.
