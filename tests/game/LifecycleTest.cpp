@@ -9,6 +9,8 @@
 #include "game/packages/util/GlobalV.h"
 #include "game/packages/util/PlatformUtil_test.h"
 #include "game/packages/util/common.h"
+#include "platform/DesktopPlatform.h"
+#include "platform/PlatformUtil.h"
 #include "support/GameHarness.h"
 
 using game::GBEventManager;
@@ -202,4 +204,39 @@ TEST_F(Lifecycle, ResumingHonoursTheSoundSwitches) {
     clear();
     h.nativeReport(R"({"fun":"AdmobActivityClosed"})");
     EXPECT_TRUE(audio().empty());
+}
+
+TEST(DesktopLifecycle, EveryFlowWaitingForAnAdReportCompletesOnTheDesktop) {
+    test::GameHarness h;
+    platform::Settings settings;
+    settings.ads = false;
+    platform::DesktopPlatform withoutAds(settings);
+    platform::DesktopPlatform withAds{platform::Settings{}};
+    platform::PlatformUtil::setInstance(&withAds);
+    ASSERT_TRUE(h.boot());
+    Strings events;
+    auto receiver = engine::Node::create();
+    GBEventManager::instance().bindGBEvent(receiver, GBEventMsg::AdmobActivityClosed,
+                                           [&](engine::Node*) { events.push_back("closed"); });
+    GBEventManager::instance().bindGBEvent(receiver, GBEventMsg::AdmobActivityNoReady,
+                                           [&](engine::Node*) { events.push_back("not ready"); });
+
+    h.background();
+    h.foreground();
+    h.background();
+    h.foreground();
+    h.advance(0.2f);
+    EXPECT_TRUE(withAds.overlays().isInterstitialShowing());
+    EXPECT_EQ(events, Strings{"closed"});  // the game's own, at once
+    h.advance(2);
+    EXPECT_FALSE(withAds.overlays().isInterstitialShowing());
+    EXPECT_EQ(events, (Strings{"closed", "closed"}));  // and the overlay's, when it has gone
+
+    // As the parents' area asks for one: the report arrives whether ads are on or off.
+    events.clear();
+    platform::PlatformUtil::setInstance(&withoutAds);
+    platform::PlatformUtil::getInstance().callPlatformFunction("showInterstitialAds", "{}");
+    h.frame();
+    EXPECT_EQ(events, Strings{"not ready"});
+    platform::PlatformUtil::setInstance(nullptr);
 }
