@@ -12,6 +12,7 @@
 #include "game/GameEntry.h"
 #include "game/packages/doc/LanguageDict.h"
 #include "game/packages/util/GlobalV.h"
+#include "game/packages/util/common.h"
 #include "platform/GameTool.h"
 #include "platform/PlatformUtil.h"
 #include "support/GameHarness.h"
@@ -102,10 +103,14 @@ TEST(GameEntry, RepliesOutsideTheBridgeContractFallBackToEnglishAndDefaults) {
     }
 }
 
-TEST(GameEntry, OfflineWithoutAPromotionHost) {
+TEST(GameEntry, LoadingStartsFreshRecordsAndIsOfflineWithoutAPromotionHost) {
     test::GameHarness h;
     GlobalV.connectUtil.HOST_URL_RATE = "left over from an earlier run";
+    GlobalV.rateURL = "left over";
+    game::isShowAds = true;
     ASSERT_TRUE(h.boot());
+    EXPECT_EQ(GlobalV.rateURL, "");
+    EXPECT_FALSE(game::isShowAds);
     EXPECT_EQ(GlobalV.connectUtil.HOST_URL_GET_PROMOTIN, "");
     EXPECT_EQ(GlobalV.connectUtil.HOST_URL_RATE, "");
     EXPECT_EQ(GlobalV.connectUtil.HOST_URL_GET_PROMOTE_PAGE, "");
