@@ -3,6 +3,7 @@
 #include "game/packages/managers/GBEventManager.h"
 #include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/managers/UIEventManager.h"
+#include "game/packages/util/GameTools.h"
 
 namespace test {
 
@@ -18,6 +19,7 @@ void GameHarness::resetGame() {
     game::SchedulerManager::instance().reset();
     game::GBEventManager::instance().reset();
     game::UIEventManager::instance().reset();
+    game::GameTools::reset();
 }
 
 }  // namespace test
