@@ -1,17 +1,25 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/nodes/MenuItem.h"
 
 namespace engine {
+class Menu;
+class MenuItemSprite;
 class Node;
-}
+}  // namespace engine
 
 namespace game {
 
 // Maps the 1024 x 768 design space onto the window, and builds the widgets every screen shares.
 // The window size is read once, when the singleton is first obtained at start-up; a later change of
 // the window is deliberately not followed, so that every screen lays out with the same factors.
+class PlatformBridge;
+
 class GameTools {
   public:
     static GameTools& getInstance();
@@ -35,6 +43,28 @@ class GameTools {
     engine::Ptr<engine::Node> createFitNodeByuser_defined(engine::Size size, engine::Vec2 anchorPoint,
                                                           engine::Vec2 position, int mode) const;
 
+    // --- widgets
+    using TapHandler = engine::MenuItem::Callback;
+    // A button of the picture, anchored at its centre; while pressed it shows a copy enlarged by
+    // `pressedScale` and kept centred on the normal picture.
+    engine::Ptr<engine::MenuItemSprite> createSpriteItem(const std::string& file, float pressedScale,
+                                                         TapHandler handler) const;
+    // A menu holding one sprite button named "MenuItem", centred on the menu's origin.
+    engine::Ptr<engine::Menu> createSpriteMenu(const std::string& file, float pressedScale,
+                                               TapHandler handler) const;
+    // An invisible button: it draws nothing and only takes taps over its area.
+    engine::Ptr<engine::MenuItem> createEmptySpriteItem(engine::Size size, engine::Vec2 anchorPoint,
+                                                        engine::Vec2 position, TapHandler handler) const;
+    // A picture centred on the window and stretched over it, added to `layer`.
+    void addLayerBg(const std::string& file, engine::Node* layer) const;
+
+    // --- utilities
+    // min(n, k) different numbers from 1 to n in random order; empty when that is 0 or less.
+    std::vector<int> randFromDataForUniqueness(int n, int k) const;
+    // Asks the native layer; without a bridge there is no network.
+    bool isNetWorkOn() const;
+    void setBridge(PlatformBridge* bridge) { m_bridge = bridge; }
+
     // --- environment
     bool isAndroid() const { return m_isAndroid; }
     // Start-up tells which platform the game runs as (the "android" platform setting).
@@ -53,6 +83,7 @@ class GameTools {
     float m_fitInScale = 1;
     float m_fitOutScale = 1;
     bool m_isAndroid = false;
+    PlatformBridge* m_bridge = nullptr;
 };
 
 }  // namespace game
