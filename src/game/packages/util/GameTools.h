@@ -8,9 +8,12 @@
 #include "engine/nodes/MenuItem.h"
 
 namespace engine {
+class Action;
+class Animation;
 class Menu;
 class MenuItemSprite;
 class Node;
+class Sprite;
 }  // namespace engine
 
 namespace game {
@@ -55,6 +58,27 @@ class GameTools {
     // An invisible button: it draws nothing and only takes taps over its area.
     engine::Ptr<engine::MenuItem> createEmptySpriteItem(engine::Size size, engine::Vec2 anchorPoint,
                                                         engine::Vec2 position, TapHandler handler) const;
+    struct JellyButton {
+        engine::Ptr<engine::MenuItem> item;   // for the caller's menu
+        engine::Ptr<engine::Sprite> picture;  // decorations added to it wobble with it
+    };
+    // An invisible button the size of the picture, carrying the picture at its centre, which pops in
+    // and wobbles like jelly: at 0.4 s, at 1 s and, with `periodicWobble`, every 8 to 12 s. A tap
+    // stops all that, wobbles once and calls `handler` when the wobble is over; a tap during that
+    // wobble replaces the pending call. `jellyFactor` is the scale the caller shows the button at.
+    JellyButton createJellyButon(const std::string& file, engine::Vec2 anchorPoint, engine::Vec2 position,
+                                 TapHandler handler, float jellyFactor, bool periodicWobble = false) const;
+
+    struct FrameAnimation {
+        engine::Ptr<engine::Action> action;  // plays the animation once, or for ever
+        engine::Ptr<engine::Animation> animation;
+    };
+    // Frames 1..count (count..1 when reversed) of the sprite-frame cache, named by `format` with its
+    // "%s" filled with `prefix` (when one is given) and its "%d" with the frame number; the first
+    // missing name ends the list. A loop mark of -1 repeats for ever, any other plays once.
+    FrameAnimation createFrameAnimation(const std::string& format, int count, float delayPerUnit,
+                                        int loop = 0, const std::string& prefix = {},
+                                        bool reverse = false) const;
     // A picture centred on the window and stretched over it, added to `layer`.
     void addLayerBg(const std::string& file, engine::Node* layer) const;
 
