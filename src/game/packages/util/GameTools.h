@@ -18,11 +18,11 @@ class Sprite;
 
 namespace game {
 
+class PlatformBridge;
+
 // Maps the 1024 x 768 design space onto the window, and builds the widgets every screen shares.
 // The window size is read once, when the singleton is first obtained at start-up; a later change of
 // the window is deliberately not followed, so that every screen lays out with the same factors.
-class PlatformBridge;
-
 class GameTools {
   public:
     static GameTools& getInstance();
