@@ -69,6 +69,18 @@ TEST_F(Scale9Fixture, SheetFrameCutsInsideItsRectangle) {
     ASSERT_EQ(renderer.quads.size(), 9u);
     EXPECT_EQ(renderer.quads[4].source, Rect(40, 20, 10, 10));
     EXPECT_EQ(renderer.quads[8].source, Rect(50, 30, 10, 10));
+
+    // Stored turned clockwise: the upright picture's top-left lies at the stored piece's top-right.
+    auto turned = Scale9Sprite::createWithSpriteFrame(SpriteFrame::create(texture, {0, 0, 60, 30}, true),
+                                                      {10, 10, 10, 40});
+    EXPECT_EQ(turned->getContentSize(), Size(30, 60));
+    draw(*turned);
+    ASSERT_EQ(renderer.quads.size(), 9u);
+    EXPECT_TRUE(renderer.quads[0].sourceRotated);
+    EXPECT_EQ(renderer.quads[0].source, Rect(50, 0, 10, 10));
+    EXPECT_EQ(renderer.quads[1].source, Rect(50, 10, 10, 10));
+    EXPECT_EQ(renderer.quads[8].source, Rect(0, 20, 10, 10));
+    EXPECT_EQ(placed(renderer.quads[8]), Rect(20, 0, 10, 10));
 }
 
 TEST_F(Scale9Fixture, MissingPictureShowsAPlaceholder) {
