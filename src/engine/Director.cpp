@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/skeleton/SkeletonDataCache.h"
 
 namespace engine {
 
@@ -19,7 +20,8 @@ Director& Director::getInstance() {
 Director::Director()
     : fileUtils_(std::make_unique<FileUtils>()),
       textureCache_(std::make_unique<TextureCache>()),
-      spriteFrameCache_(std::make_unique<SpriteFrameCache>()) {}
+      spriteFrameCache_(std::make_unique<SpriteFrameCache>()),
+      skeletonDataCache_(std::make_unique<SkeletonDataCache>()) {}
 
 Director::~Director() = default;
 
@@ -33,6 +35,7 @@ void Director::reset() {
     eventDispatcher_ = EventDispatcher();
     scheduler_.unscheduleAll();
     actionManager_.update(0);
+    skeletonDataCache_->clear();
     spriteFrameCache_->removeSpriteFrames();
     textureCache_->removeAllTextures();
     *fileUtils_ = FileUtils();
@@ -60,7 +63,9 @@ void Director::runWithScene(Ptr<Scene> scene) {
     }
 }
 
-Scene* Director::getRunningScene() const { return scene_; }
+Scene* Director::getRunningScene() const {
+    return scene_;
+}
 
 void Director::runOnEngineThread(std::function<void()> task) {
     std::lock_guard lock(queueMutex_);
@@ -92,8 +97,17 @@ void Director::drawScene() {
     }
 }
 
-FileUtils& Director::getFileUtils() { return *fileUtils_; }
-TextureCache& Director::getTextureCache() { return *textureCache_; }
-SpriteFrameCache& Director::getSpriteFrameCache() { return *spriteFrameCache_; }
+FileUtils& Director::getFileUtils() {
+    return *fileUtils_;
+}
+TextureCache& Director::getTextureCache() {
+    return *textureCache_;
+}
+SpriteFrameCache& Director::getSpriteFrameCache() {
+    return *spriteFrameCache_;
+}
+SkeletonDataCache& Director::getSkeletonDataCache() {
+    return *skeletonDataCache_;
+}
 
 }  // namespace engine

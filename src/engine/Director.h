@@ -18,12 +18,13 @@ class Scene;
 class FileUtils;
 class TextureCache;
 class SpriteFrameCache;
+class SkeletonDataCache;
 
 // Runs the one scene. tick(dt) does a frame in a fixed order: work queued from other threads, the
 // scheduler, the actions, then drawing. Time comes only from tick: the SDL loop feeds real frame
 // times, the headless harness a virtual clock.
 class Director {
-public:
+  public:
     static Director& getInstance();
     // Drops the scene, every timer, action and cache: a fresh engine for the next run or test.
     void reset();
@@ -58,8 +59,9 @@ public:
     FileUtils& getFileUtils();
     TextureCache& getTextureCache();
     SpriteFrameCache& getSpriteFrameCache();
+    SkeletonDataCache& getSkeletonDataCache();
 
-private:
+  private:
     Director();
     ~Director();
 
@@ -72,6 +74,7 @@ private:
     std::unique_ptr<FileUtils> fileUtils_;
     std::unique_ptr<TextureCache> textureCache_;
     std::unique_ptr<SpriteFrameCache> spriteFrameCache_;
+    std::unique_ptr<SkeletonDataCache> skeletonDataCache_;
     double totalTime_ = 0;
     uint64_t frames_ = 0;
     bool drawEveryTick_ = true;
