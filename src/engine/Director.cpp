@@ -63,9 +63,7 @@ void Director::runWithScene(Ptr<Scene> scene) {
     }
 }
 
-Scene* Director::getRunningScene() const {
-    return scene_;
-}
+Scene* Director::getRunningScene() const { return scene_; }
 
 void Director::runOnEngineThread(std::function<void()> task) {
     std::lock_guard lock(queueMutex_);
@@ -97,17 +95,9 @@ void Director::drawScene() {
     }
 }
 
-FileUtils& Director::getFileUtils() {
-    return *fileUtils_;
-}
-TextureCache& Director::getTextureCache() {
-    return *textureCache_;
-}
-SpriteFrameCache& Director::getSpriteFrameCache() {
-    return *spriteFrameCache_;
-}
-SkeletonDataCache& Director::getSkeletonDataCache() {
-    return *skeletonDataCache_;
-}
+FileUtils& Director::getFileUtils() { return *fileUtils_; }
+TextureCache& Director::getTextureCache() { return *textureCache_; }
+SpriteFrameCache& Director::getSpriteFrameCache() { return *spriteFrameCache_; }
+SkeletonDataCache& Director::getSkeletonDataCache() { return *skeletonDataCache_; }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ class SkeletonDataCache;
 // scheduler, the actions, then drawing. Time comes only from tick: the SDL loop feeds real frame
 // times, the headless harness a virtual clock.
 class Director {
-  public:
+public:
     static Director& getInstance();
     // Drops the scene, every timer, action and cache: a fresh engine for the next run or test.
     void reset();
@@ -61,7 +61,7 @@ class Director {
     SpriteFrameCache& getSpriteFrameCache();
     SkeletonDataCache& getSkeletonDataCache();
 
-  private:
+private:
     Director();
     ~Director();
 
