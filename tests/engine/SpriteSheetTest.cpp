@@ -49,7 +49,7 @@ TEST(SpriteSheet, BrokenSheetsAddNothingAndSayWhy) {
         {"<plist><dict><key>frames</key><dict><key>a</key><integer>x1</integer></dict></dict></plist>",
          "is not a number"},
         {"<plist><dict><key>texture</key><string>b.png</string></dict></plist>", "has no frames"},
-        {frame("<key>width</key><integer>4</integer>"), "frame \"bad.png\" has a missing or bad number"},
+        {frame("<key>width</key><integer>4</integer>"), "frame \"bad.png\" has no size"},
         {frame("<key>width</key><integer>4</integer><key>height</key><integer>-1</integer>"),
          "negative size"},
     };

@@ -2,27 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/files/JsonFields.h"
 #include "engine/files/PlistReader.h"
 
 namespace engine {
 
 namespace {
 
-struct Fault : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using jsonfields::Fault;
 
 float numberIn(const nlohmann::json& dict, const std::string& key, float fallback) {
-    auto it = dict.find(key);
-    if (it == dict.end()) return fallback;
-    if (!it->is_number()) throw Fault("has a \"" + key + "\" that is not a number");
-    float v = it->get<float>();
-    if (!std::isfinite(v)) throw Fault("has a \"" + key + "\" that is not a finite number");
-    return v;
+    return jsonfields::number(dict, key.c_str(), fallback, "");
 }
 
 ParticleEmitterConfig::Range rangeIn(const nlohmann::json& dict, const std::string& key, float fallback) {
@@ -35,11 +28,6 @@ ParticleEmitterConfig::Color colorIn(const nlohmann::json& dict, const std::stri
     if (!it->is_object()) throw Fault("has a \"" + key + "\" that is not a dict");
     return {numberIn(*it, "red", fallback), numberIn(*it, "green", fallback), numberIn(*it, "blue", fallback),
             numberIn(*it, "alpha", fallback)};
-}
-
-std::string siblingOf(const std::string& file, const std::string& name) {
-    auto slash = file.rfind('/');
-    return slash == std::string::npos ? name : file.substr(0, slash + 1) + name;
 }
 
 }  // namespace
@@ -83,7 +71,7 @@ std::optional<ParticleEmitterConfig> ParticleEmitterConfig::read(const std::stri
         c.endColor = {colorIn(d, "endColor", 1), colorIn(d, "endColorVariance", 0)};
         auto texture = d.find("texture");
         if (texture == d.end() || !texture->is_string()) throw Fault("names no texture");
-        c.texture = siblingOf(plistFile, texture->get<std::string>());
+        c.texture = jsonfields::besides(plistFile, texture->get<std::string>());
         return c;
     } catch (const Fault& f) {
         Log::print("particle file \"", plistFile, "\" ", f.what());

@@ -1,28 +1,14 @@
 #include "engine/render/SpriteFrameCache.h"
 
-#include <cmath>
 #include <vector>
 
 #include "engine/Director.h"
 #include "engine/base/Log.h"
+#include "engine/files/JsonFields.h"
 #include "engine/files/PlistReader.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
-
-namespace {
-// A member that is a finite number, or the fallback when it is absent; NAN when it is anything else.
-float numberIn(const nlohmann::json& dict, const char* key, float fallback) {
-    auto it = dict.find(key);
-    if (it == dict.end()) return fallback;
-    return it->is_number() ? it->get<float>() : NAN;
-}
-
-std::string siblingOf(const std::string& file, const std::string& name) {
-    auto slash = file.rfind('/');
-    return slash == std::string::npos ? name : file.substr(0, slash + 1) + name;
-}
-}  // namespace
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistFile, const std::string& textureFile) {
     std::string fault;
@@ -38,7 +24,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistFile, con
     if (picture.empty()) {
         auto it = sheet->find("texture");
         if (it == sheet->end() || !it->is_string()) return fail("names no texture");
-        picture = siblingOf(plistFile, it->get<std::string>());
+        picture = jsonfields::besides(plistFile, it->get<std::string>());
     }
     struct Entry {
         std::string name;
@@ -48,21 +34,26 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistFile, con
         Size source;
     };
     std::vector<Entry> entries;
-    for (const auto& [name, f] : (*sheet)["frames"].items()) {
-        if (!f.is_object()) return fail("frame \"" + name + "\" is not a dict");
-        float x = numberIn(f, "x", 0), y = numberIn(f, "y", 0);
-        float w = numberIn(f, "width", NAN), h = numberIn(f, "height", NAN);
-        auto rotated = f.find("rotated");
-        bool isRotated = rotated != f.end() && rotated->is_boolean() && rotated->get<bool>();
-        Vec2 offset{numberIn(f, "offsetX", 0), numberIn(f, "offsetY", 0)};
-        Size source{numberIn(f, "sourceWidth", w), numberIn(f, "sourceHeight", h)};
-        for (float v : {x, y, w, h, offset.x, offset.y, source.width, source.height})
-            if (!std::isfinite(v)) return fail("frame \"" + name + "\" has a missing or bad number");
-        if (w < 0 || h < 0 || source.width < 0 || source.height < 0)
-            return fail("frame \"" + name + "\" has a negative size");
-        // The stored footprint of a frame turned clockwise in the sheet is its upright size swapped.
-        Rect rect{x, y, isRotated ? h : w, isRotated ? w : h};
-        entries.push_back({name, rect, isRotated, offset, source});
+    try {
+        for (const auto& [name, f] : (*sheet)["frames"].items()) {
+            std::string where = "frame \"" + name + "\"";
+            if (!f.is_object()) return fail(where + " is not a dict");
+            using jsonfields::number;
+            if (!f.contains("width") || !f.contains("height")) return fail(where + " has no size");
+            float w = number(f, "width", 0, where), h = number(f, "height", 0, where);
+            Vec2 offset{number(f, "offsetX", 0, where), number(f, "offsetY", 0, where)};
+            Size source{number(f, "sourceWidth", w, where), number(f, "sourceHeight", h, where)};
+            if (w < 0 || h < 0 || source.width < 0 || source.height < 0)
+                return fail(where + " has a negative size");
+            auto rotated = jsonfields::member(f, "rotated", nlohmann::json::value_t::boolean, where);
+            bool isRotated = rotated && rotated->get<bool>();
+            // The stored footprint of a frame turned clockwise in the sheet is its upright size swapped.
+            Rect rect{number(f, "x", 0, where), number(f, "y", 0, where), isRotated ? h : w,
+                      isRotated ? w : h};
+            entries.push_back({name, rect, isRotated, offset, source});
+        }
+    } catch (const jsonfields::Fault& f) {
+        return fail(f.what());
     }
     Ptr<Texture> texture = Director::getInstance().getTextureCache().addImage(picture);
     for (auto& e : entries)

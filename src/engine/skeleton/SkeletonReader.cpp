@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/JsonFields.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonAtlas.h"
 
@@ -18,45 +19,19 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct Fault : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using jsonfields::Fault;
+using jsonfields::member;
+using jsonfields::number;
+using jsonfields::text;
 
 std::string inQuotes(const std::string& s) {
     return "\"" + s + "\"";
-}
-
-const Json* member(const Json& object, const char* key, Json::value_t type, const std::string& where) {
-    auto it = object.find(key);
-    if (it == object.end()) return nullptr;
-    bool ok = it->type() == type || (type == Json::value_t::number_float && it->is_number());
-    if (!ok) throw Fault(where + " has a member " + inQuotes(key) + " of the wrong kind");
-    return &*it;
-}
-
-float number(const Json& object, const char* key, float fallback, const std::string& where) {
-    const Json* v = member(object, key, Json::value_t::number_float, where);
-    if (!v) return fallback;
-    float f = v->get<float>();
-    if (!std::isfinite(f))
-        throw Fault(where + " has a member " + inQuotes(key) + " that is not a finite number");
-    return f;
-}
-
-std::string text(const Json& object, const char* key, const std::string& where) {
-    const Json* v = member(object, key, Json::value_t::string, where);
-    return v ? v->get<std::string>() : std::string();
 }
 
 const Json& objectOf(const Json& object, const char* key, const std::string& where) {
     static const Json empty = Json::object();
     const Json* v = member(object, key, Json::value_t::object, where);
     return v ? *v : empty;
-}
-
-std::string directoryOf(const std::string& file) {
-    auto slash = file.rfind('/');
-    return slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
 }
 
 class Builder {
@@ -75,7 +50,7 @@ class Builder {
 
   private:
     void readBones(const Json& root) {
-        const Json* list = member(root, "bones", Json::value_t::array, "the file");
+        const Json* list = member(root, "bones", Json::value_t::array, "");
         if (!list) return;
         struct Raw {
             SkeletonData::Bone bone;
@@ -127,7 +102,7 @@ class Builder {
     }
 
     void readSlots(const Json& root) {
-        const Json* list = member(root, "slots", Json::value_t::array, "the file");
+        const Json* list = member(root, "slots", Json::value_t::array, "");
         if (!list) return;
         for (const Json& s : *list) {
             if (!s.is_object()) throw Fault("has a slot that is not an object");
@@ -145,7 +120,7 @@ class Builder {
     }
 
     void readSkins(const Json& root) {
-        const Json& skins = objectOf(root, "skins", "the file");
+        const Json& skins = objectOf(root, "skins", "");
         data_.skins.push_back(
             {"default", std::vector<std::vector<SkeletonData::Attachment>>(data_.slots.size())});
         for (const auto& [name, skin] : skins.items()) {
@@ -220,7 +195,7 @@ class Builder {
     }
 
     void readAnimations(const Json& root) {
-        for (const auto& [name, json] : objectOf(root, "animations", "the file").items()) {
+        for (const auto& [name, json] : objectOf(root, "animations", "").items()) {
             std::string where = "animation " + inQuotes(name);
             if (!json.is_object()) throw Fault(where + " is not an object");
             Animation animation;
@@ -334,9 +309,8 @@ Ptr<SkeletonData> SkeletonReader::read(const std::string& jsonFile, const std::s
         } catch (const nlohmann::json::parse_error& e) {
             throw Fault(std::string("is not valid JSON: ") + e.what());
         }
-        std::string dir = directoryOf(atlasFile);
         for (const auto& page : atlas.getPages())
-            data->pages.push_back(director.getTextureCache().addImage(dir + page));
+            data->pages.push_back(director.getTextureCache().addImage(jsonfields::besides(atlasFile, page)));
         Builder(*data, atlas, atlasFile).build(root);
     } catch (const Fault& f) {
         Log::print("skeleton ", inQuotes(jsonFile), " ", f.what());
