@@ -234,7 +234,7 @@ const BadFile kBadFiles[] = {
      kAtlas, "negative size"},
     {"number beyond float", R"({"bones":[{"name":"root","x":1e300}]})", kAtlas, "not a finite number"},
     {"number of the wrong kind", R"({"bones":[{"name":"root","rotation":"left"}]})", kAtlas,
-     "of the wrong kind"},
+     "\"rotation\" that is not a number"},
     {"truncated file", R"({"bones":[{"name":"root"},{"na)", kAtlas, "is not valid JSON"},
     {"unknown setup attachment",
      R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root","attachment":"x"}]})", kAtlas,
