@@ -6,12 +6,12 @@
 
 namespace engine {
 
-void AnimationState::setAnimation(Skeleton& skeleton, const Animation* animation, bool loop) {
+void AnimationState::setAnimation(Skeleton& skeleton, const SkeletonAnimationData* animation, bool loop) {
     queue_.clear();
     start(skeleton, {animation, loop}, 0);
 }
 
-void AnimationState::addAnimation(Skeleton& skeleton, const Animation* animation, bool loop) {
+void AnimationState::addAnimation(Skeleton& skeleton, const SkeletonAnimationData* animation, bool loop) {
     if (!current_.animation)
         start(skeleton, {animation, loop}, 0);
     else

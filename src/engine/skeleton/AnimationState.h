@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletonAnimationData.h"
 
 namespace engine {
 
@@ -14,12 +14,12 @@ class Skeleton;
 class AnimationState {
   public:
     // Replaces what plays and forgets the queue; poses the skeleton at the start.
-    void setAnimation(Skeleton& skeleton, const Animation* animation, bool loop);
+    void setAnimation(Skeleton& skeleton, const SkeletonAnimationData* animation, bool loop);
     // Plays at once when nothing plays.
-    void addAnimation(Skeleton& skeleton, const Animation* animation, bool loop);
+    void addAnimation(Skeleton& skeleton, const SkeletonAnimationData* animation, bool loop);
     void update(Skeleton& skeleton, float dt);
 
-    const Animation* getCurrent() const { return current_.animation; }
+    const SkeletonAnimationData* getCurrent() const { return current_.animation; }
     bool isLooping() const { return current_.loop; }
     float getTime() const { return time_; }
     size_t getQueueLength() const { return queue_.size(); }
@@ -28,7 +28,7 @@ class AnimationState {
 
   private:
     struct Entry {
-        const Animation* animation = nullptr;
+        const SkeletonAnimationData* animation = nullptr;
         bool loop = false;
     };
     void start(Skeleton& skeleton, Entry entry, float time);

@@ -18,21 +18,21 @@ SkeletonAnimation::SkeletonAnimation(Ptr<SkeletonData> data) {
     if (data) skeleton_ = std::make_unique<Skeleton>(std::move(data));
 }
 
-const Animation* SkeletonAnimation::animationNamed(const std::string& name) const {
+const SkeletonAnimationData* SkeletonAnimation::animationNamed(const std::string& name) const {
     if (!skeleton_) return nullptr;
-    const Animation* a = skeleton_->getData().findAnimation(name);
+    const SkeletonAnimationData* a = skeleton_->getData().findAnimation(name);
     if (!a) Log::print("skeleton \"", skeleton_->getData().file, "\" has no animation \"", name, "\"");
     return a;
 }
 
 bool SkeletonAnimation::setAnimation(const std::string& name, bool loop) {
-    const Animation* a = animationNamed(name);
+    const SkeletonAnimationData* a = animationNamed(name);
     if (a) state_.setAnimation(*skeleton_, a, loop);
     return a != nullptr;
 }
 
 bool SkeletonAnimation::addAnimation(const std::string& name, bool loop) {
-    const Animation* a = animationNamed(name);
+    const SkeletonAnimationData* a = animationNamed(name);
     if (a) state_.addAnimation(*skeleton_, a, loop);
     return a != nullptr;
 }

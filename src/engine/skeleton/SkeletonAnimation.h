@@ -38,7 +38,7 @@ class SkeletonAnimation : public Node {
     void draw(Renderer& renderer, const Affine& transform, float opacity) override;
 
   private:
-    const Animation* animationNamed(const std::string& name) const;
+    const SkeletonAnimationData* animationNamed(const std::string& name) const;
 
     std::unique_ptr<Skeleton> skeleton_;
     AnimationState state_;

@@ -30,7 +30,7 @@ const SkeletonData::Skin* SkeletonData::findSkin(std::string_view name) const {
     return i < 0 ? nullptr : &skins[i];
 }
 
-const Animation* SkeletonData::findAnimation(std::string_view name) const {
+const SkeletonAnimationData* SkeletonData::findAnimation(std::string_view name) const {
     auto it = animationIndex_.find(std::string(name));
     return it == animationIndex_.end() ? nullptr : &animations[it->second];
 }

@@ -8,7 +8,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Texture.h"
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletonAnimationData.h"
 
 namespace engine {
 
@@ -45,13 +45,13 @@ class SkeletonData : public Ref {
     std::vector<Bone> bones;
     std::vector<Slot> slots;  // in drawing order
     std::vector<Skin> skins;  // the first is the default skin
-    std::vector<Animation> animations;
+    std::vector<SkeletonAnimationData> animations;
     std::vector<Ptr<Texture>> pages;
 
     int findBone(std::string_view name) const;
     int findSlot(std::string_view name) const;
     const Skin* findSkin(std::string_view name) const;
-    const Animation* findAnimation(std::string_view name) const;
+    const SkeletonAnimationData* findAnimation(std::string_view name) const;
     void indexAnimations();
 
   private:

@@ -198,7 +198,7 @@ class Builder {
         for (const auto& [name, json] : objectOf(root, "animations", "").items()) {
             std::string where = "animation " + inQuotes(name);
             if (!json.is_object()) throw Fault(where + " is not an object");
-            Animation animation;
+            SkeletonAnimationData animation;
             animation.name = name;
             float lastKey = 0;
             for (const auto& [boneName, timelines] : objectOf(json, "bones", where).items()) {
@@ -207,12 +207,12 @@ class Builder {
                 if (!timelines.is_object())
                     throw Fault(where + " bone " + inQuotes(boneName) + " is not an object");
                 for (const auto& [kindName, keys] : timelines.items()) {
-                    Animation::BoneTimeline timeline{bone, boneKind(kindName, where), {}};
+                    SkeletonAnimationData::BoneTimeline timeline{bone, boneKind(kindName, where), {}};
                     std::string keyWhere = where + " bone " + inQuotes(boneName) + " " + kindName;
-                    bool isScale = timeline.kind == Animation::BoneTimeline::Kind::Scale;
+                    bool isScale = timeline.kind == SkeletonAnimationData::BoneTimeline::Kind::Scale;
                     forEachKey(keys, keyWhere, [&](const Json& k, float time) {
-                        Animation::Key key{time, 0, 0, curveOf(k, keyWhere)};
-                        if (timeline.kind == Animation::BoneTimeline::Kind::Rotate) {
+                        SkeletonAnimationData::Key key{time, 0, 0, curveOf(k, keyWhere)};
+                        if (timeline.kind == SkeletonAnimationData::BoneTimeline::Kind::Rotate) {
                             key.x = number(k, "angle", 0, keyWhere);
                         } else {
                             key.x = number(k, "x", isScale ? 1 : 0, keyWhere);
@@ -229,7 +229,7 @@ class Builder {
                 if (slot < 0) throw Fault(where + " keys missing slot " + inQuotes(slotName));
                 std::string keyWhere = where + " slot " + inQuotes(slotName);
                 if (!timelines.is_object()) throw Fault(keyWhere + " is not an object");
-                Animation::SlotTimeline timeline{slot, {}};
+                SkeletonAnimationData::SlotTimeline timeline{slot, {}};
                 const Json* keys = member(timelines, "attachment", Json::value_t::array, keyWhere);
                 if (keys) {
                     forEachKey(*keys, keyWhere, [&](const Json& k, float time) {
@@ -251,8 +251,9 @@ class Builder {
         data_.indexAnimations();
     }
 
-    static Animation::BoneTimeline::Kind boneKind(const std::string& name, const std::string& where) {
-        using Kind = Animation::BoneTimeline::Kind;
+    static SkeletonAnimationData::BoneTimeline::Kind boneKind(const std::string& name,
+                                                              const std::string& where) {
+        using Kind = SkeletonAnimationData::BoneTimeline::Kind;
         static const std::pair<const char*, Kind> kinds[] = {
             {"rotate", Kind::Rotate}, {"translate", Kind::Translate}, {"scale", Kind::Scale}};
         for (const auto& [n, k] : kinds)
@@ -260,10 +261,10 @@ class Builder {
         throw Fault(where + " has unknown bone keys " + inQuotes(name));
     }
 
-    static Animation::Curve curveOf(const Json& key, const std::string& where) {
+    static SkeletonAnimationData::Curve curveOf(const Json& key, const std::string& where) {
         std::string curve = text(key, "curve", where);
-        if (curve.empty() || curve == "linear") return Animation::Curve::Linear;
-        if (curve == "stepped") return Animation::Curve::Stepped;
+        if (curve.empty() || curve == "linear") return SkeletonAnimationData::Curve::Linear;
+        if (curve == "stepped") return SkeletonAnimationData::Curve::Stepped;
         throw Fault(where + " has unknown curve " + inQuotes(curve));
     }
 

@@ -1,4 +1,4 @@
-#include "engine/skeleton/Animation.h"
+#include "engine/skeleton/SkeletonAnimationData.h"
 
 #include <algorithm>
 
@@ -8,19 +8,19 @@ namespace engine {
 
 namespace {
 // The timeline's value at `time`: held before the first and after the last key.
-Animation::Key sample(const std::vector<Animation::Key>& keys, float time) {
+SkeletonAnimationData::Key sample(const std::vector<SkeletonAnimationData::Key>& keys, float time) {
     auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                 [](float t, const Animation::Key& k) { return t < k.time; });
+                                 [](float t, const SkeletonAnimationData::Key& k) { return t < k.time; });
     if (next == keys.begin()) return *next;
-    const Animation::Key& from = *(next - 1);
-    if (next == keys.end() || from.curve == Animation::Curve::Stepped) return from;
+    const SkeletonAnimationData::Key& from = *(next - 1);
+    if (next == keys.end() || from.curve == SkeletonAnimationData::Curve::Stepped) return from;
     float span = next->time - from.time;
     float f = span > 0 ? (time - from.time) / span : 1;
     return {time, from.x + (next->x - from.x) * f, from.y + (next->y - from.y) * f, from.curve};
 }
 }  // namespace
 
-void Animation::apply(Skeleton& skeleton, float lastTime, float time) const {
+void SkeletonAnimationData::apply(Skeleton& skeleton, float lastTime, float time) const {
     for (const auto& timeline : bones) {
         if (timeline.keys.empty()) continue;
         Key k = sample(timeline.keys, time);

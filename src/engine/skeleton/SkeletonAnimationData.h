@@ -9,7 +9,7 @@ class Skeleton;
 
 // A named, timed change of a skeleton's pose: bone keys relative to the setup pose, and attachment
 // switches that fire when the play head passes them.
-class Animation {
+class SkeletonAnimationData {
   public:
     enum class Curve { Linear, Stepped };
     // A value at a time; `curve` says how it leads to the next key. Rotate keys use `x` alone.
