@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/Backend.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/Renderer.h"
@@ -21,7 +22,8 @@ Director::Director()
     : fileUtils_(std::make_unique<FileUtils>()),
       textureCache_(std::make_unique<TextureCache>()),
       spriteFrameCache_(std::make_unique<SpriteFrameCache>()),
-      skeletonDataCache_(std::make_unique<SkeletonDataCache>()) {}
+      skeletonDataCache_(std::make_unique<SkeletonDataCache>()),
+      armatureDataManager_(std::make_unique<ArmatureDataManager>()) {}
 
 Director::~Director() = default;
 
@@ -36,6 +38,7 @@ void Director::reset() {
     scheduler_.unscheduleAll();
     actionManager_.update(0);
     skeletonDataCache_->clear();
+    armatureDataManager_->clear();
     spriteFrameCache_->removeSpriteFrames();
     textureCache_->removeAllTextures();
     *fileUtils_ = FileUtils();
@@ -99,5 +102,6 @@ FileUtils& Director::getFileUtils() { return *fileUtils_; }
 TextureCache& Director::getTextureCache() { return *textureCache_; }
 SpriteFrameCache& Director::getSpriteFrameCache() { return *spriteFrameCache_; }
 SkeletonDataCache& Director::getSkeletonDataCache() { return *skeletonDataCache_; }
+ArmatureDataManager& Director::getArmatureDataManager() { return *armatureDataManager_; }
 
 }  // namespace engine
