@@ -30,7 +30,13 @@ void append(std::vector<std::string>& to, std::vector<std::string> more) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(ScriptHooks& hooks, std::string shotsDir)
-    : hooks_(hooks), shotsDir_(std::move(shotsDir)) {}
+    : hooks_(hooks), shotsDir_(std::move(shotsDir)) {
+    engine::Log::setSink([this](std::string_view line) { logs_.emplace_back(line); });
+}
+
+ScriptRunner::~ScriptRunner() {
+    engine::Log::setSink(nullptr);
+}
 
 void ScriptRunner::advance(float seconds) {
     auto& director = engine::Director::getInstance();
@@ -51,8 +57,6 @@ ScriptRunner::Outcome ScriptRunner::run(const std::vector<ScriptLine>& lines) {
         std::filesystem::create_directories(shotsDir_, error);
         if (error) return {false, "cannot make the shots folder " + shotsDir_ + ": " + error.message()};
     }
-    engine::Log::setSink([this](std::string_view line) { logs_.emplace_back(line); });
-    forgetWhatHappened();
     Outcome outcome;
     bool afterCheck = false;
     for (const ScriptLine& line : lines) {
@@ -64,7 +68,6 @@ ScriptRunner::Outcome ScriptRunner::run(const std::vector<ScriptLine>& lines) {
             break;
         }
     }
-    engine::Log::setSink(nullptr);
     return outcome;
 }
 
