@@ -44,15 +44,23 @@ Ptr<Texture> SdlBackend::loadTexture(const std::string& path, const std::vector<
 
 Ptr<Texture> SdlBackend::createPlaceholderTexture(int width, int height) {
     width = std::max(1, width), height = std::max(1, height);
-    std::vector<Uint32> pixels(size_t(width) * size_t(height));
+    std::vector<uint32_t> pixels(size_t(width) * size_t(height));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             pixels[size_t(y) * size_t(width) + size_t(x)] =
                 ((x / kCheckerCell + y / kCheckerCell) % 2) ? kCheckerB : kCheckerA;
+    return createTexture(width, height, pixels);
+}
+
+Ptr<Texture> SdlBackend::createTexture(int width, int height, const std::vector<uint32_t>& argb) {
+    if (width <= 0 || height <= 0 || argb.size() < size_t(width) * size_t(height)) return nullptr;
     SDL_Texture* texture = SDL_CreateTexture(canvas_->renderer(), SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STATIC, width, height);
-    if (texture) SDL_UpdateTexture(texture, nullptr, pixels.data(), width * int(sizeof(Uint32)));
-    if (!texture) return make<Texture>(width, height);
+    if (!texture) {
+        Log::print("cannot make a texture: ", SDL_GetError());
+        return make<Texture>(width, height);
+    }
+    SDL_UpdateTexture(texture, nullptr, argb.data(), width * int(sizeof(uint32_t)));
     return make<SdlTexture>(canvas_, texture, width, height);
 }
 
