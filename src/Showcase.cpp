@@ -1,9 +1,16 @@
 #include "Showcase.h"
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/Director.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/RotateBy.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Scene.h"
@@ -88,21 +95,20 @@ void Showcase::addSprites(Layer& layer) {
     auto ball = backend_.createTexture(96, 96, ballPixels(96));
     auto card = backend_.createTexture(120, 80, cardPixels(120, 80));
 
-    // A row of balls bobbing, breathing and fading, each tinted.
+    // A row of balls bouncing, squashing and fading, each tinted and each at its own pace.
     for (int i = 0; i < 5; ++i) {
         auto sprite = Sprite::createWithTexture(ball);
         sprite->setColor(kTints[i]);
-        Vec2 home{win.width * (i + 1) / 6, win.height * 0.55f};
-        sprite->setPosition(home);
+        sprite->setPosition({win.width * (i + 1) / 6, win.height * 0.55f});
         layer.addChild(sprite, 1);
-        double clock = i * 0.6;
-        sprite->schedule([s = sprite.get(), home, clock](float dt) mutable {
-            clock += dt;
-            float t = float(clock);
-            s->setPositionY(home.y + 40 * std::abs(std::sin(t * 2)));
-            s->setScale(1 + 0.15f * std::sin(t * 3), 1 - 0.1f * std::sin(t * 3));
-            s->setOpacity(uint8_t(175 + 80 * std::sin(t)));
-        });
+        const float beat = 0.4f + 0.07f * i;
+        sprite->runAction(
+            RepeatForever::create(Sequence::create({EaseSineOut::create(MoveBy::create(beat, {0, 50})),
+                                                    EaseSineIn::create(MoveBy::create(beat, {0, -50}))})));
+        sprite->runAction(RepeatForever::create(
+            Sequence::create({ScaleTo::create(beat, 0.9f, 1.1f), ScaleTo::create(beat, 1.15f, 0.85f)})));
+        sprite->runAction(RepeatForever::create(
+            Sequence::create({FadeTo::create(beat * 3, 140), FadeTo::create(beat * 3, 255)})));
     }
 
     // Cards turning clockwise at different speeds, one flipped.
@@ -110,11 +116,9 @@ void Showcase::addSprites(Layer& layer) {
         auto sprite = Sprite::createWithTexture(card);
         sprite->setPosition({win.width * (i + 1) / 4, win.height * 0.33f});
         sprite->setFlippedX(i == 2);
-        layer.addChild(sprite, 1);
         sprite->setRotation(float(i * 30));
-        sprite->schedule([s = sprite.get(), speed = 40.f * (i + 1)](float dt) {
-            s->setRotation(std::fmod(s->getRotation() + speed * dt, 360.f));
-        });
+        layer.addChild(sprite, 1);
+        sprite->runAction(RepeatForever::create(RotateBy::create(9.f / (i + 1), 360)));
     }
 
     // The ball that follows the finger, with a shadow squashed on the ground (a rhombus: skewed).
