@@ -152,6 +152,12 @@ void Showcase::addSprites(Layer& layer) {
         Log::print("Showcase:ballDropped ", int(t.getLocation().x), " ", int(t.getLocation().y));
     };
     player->addEventListener(listener);
+
+    auto keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [](KeyCode key) {
+        if (key == KeyCode::Back) Log::line("Showcase:back");
+    };
+    layer.addEventListener(keys);
 }
 
 void Showcase::didEnterBackground() {
