@@ -3,11 +3,13 @@
 #include "game/packages/managers/GBEventManager.h"
 #include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/managers/UIEventManager.h"
+#include "game/packages/managers/UILayerManager.h"
 
 namespace test {
 
 GameHarness::GameHarness(engine::Size winSize) : EngineHarness(winSize) {
     resetGame();
+    game::UILayerManager::instance().setRootNode(scene());
 }
 
 GameHarness::~GameHarness() {
@@ -15,6 +17,7 @@ GameHarness::~GameHarness() {
 }
 
 void GameHarness::resetGame() {
+    game::UILayerManager::instance().reset();
     game::SchedulerManager::instance().reset();
     game::GBEventManager::instance().reset();
     game::UIEventManager::instance().reset();
