@@ -1,5 +1,6 @@
 #include "support/GameHarness.h"
 
+#include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/GBEventManager.h"
 #include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/managers/UIEventManager.h"
@@ -17,6 +18,7 @@ GameHarness::~GameHarness() {
 }
 
 void GameHarness::resetGame() {
+    game::PopWinUiManager::reset();
     game::UILayerManager::instance().reset();
     game::SchedulerManager::instance().reset();
     game::GBEventManager::instance().reset();

@@ -1,5 +1,6 @@
 #include "game/packages/base/BaseScreenLayer.h"
 
+#include "engine/Director.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventListener.h"
 #include "game/packages/managers/GBEventManager.h"
@@ -10,24 +11,31 @@ namespace game {
 
 namespace {
 constexpr float kTouchSetUpDelay = 0.1f;
+
+engine::Ptr<engine::Node> fitNode(engine::Size size, engine::Vec2 anchor, engine::Vec2 position) {
+    auto node = engine::Node::create();
+    node->setContentSize(size);
+    node->setAnchorPoint(anchor);
+    node->setPosition(position);
+    node->setScale(engine::Director::getInstance().getWinSize().width / 1024);
+    return node;
 }
+}  // namespace
 
 BaseScreenLayer::BaseScreenLayer(engine::Color4B color, const std::string& bgFile, bool tickFlag,
                                  bool touchFlag, std::function<void()> backFunc)
     : engine::LayerColor(color), m_tickFlag(tickFlag) {
     (void)bgFile;
     (void)backFunc;
+    engine::Size win = getContentSize();
+    m_top = fitNode({1024, 192}, {0.5f, 1}, {win.width / 2, win.height});
+    m_bottom = fitNode({1024, 192}, {0.5f, 0}, {win.width / 2, 0});
+    m_mid = fitNode({1024, 768}, {0.5f, 0.5f}, {win.width / 2, win.height / 2});
+    addChild(m_top, zorder_top);
+    addChild(m_bottom, zorder_bottom);
+    addChild(m_mid, zorder_mid);
     if (touchFlag) {
-        scheduleOnce(
-            [this] {
-                auto listener = engine::EventListenerTouchOneByOne::create();
-                listener->onTouchBegan = [this](const engine::Touch& t) { return onTouchBegan(t); };
-                listener->onTouchMoved = [this](const engine::Touch& t) { onTouchMoved(t); };
-                listener->onTouchEnded = [this](const engine::Touch& t) { onTouchEnded(t); };
-                listener->onTouchCancelled = [this](const engine::Touch& t) { onTouchCancelled(t); };
-                addEventListener(listener);
-            },
-            kTouchSetUpDelay);
+        scheduleOnce([this] { addEventListener(createTouchForwarder(false)); }, kTouchSetUpDelay);
     }
 }
 
@@ -36,6 +44,7 @@ BaseScreenLayer::~BaseScreenLayer() = default;
 void BaseScreenLayer::refresh() {
     if (m_background) m_background->removeAllChildren();
     if (m_background_base) m_background_base->removeAllChildren();
+    for (auto& anchor : {m_top, m_mid, m_bottom}) anchor->removeAllChildren();
     initData();
     initLayer();
 }
@@ -61,6 +70,16 @@ void BaseScreenLayer::leaveScene() {
         unschedule(m_tickHandle);
         m_tickHandle = 0;
     }
+}
+
+engine::Ptr<engine::EventListenerTouchOneByOne> BaseScreenLayer::createTouchForwarder(bool swallow) {
+    auto listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(swallow);
+    listener->onTouchBegan = [this](const engine::Touch& t) { return onTouchBegan(t); };
+    listener->onTouchMoved = [this](const engine::Touch& t) { onTouchMoved(t); };
+    listener->onTouchEnded = [this](const engine::Touch& t) { onTouchEnded(t); };
+    listener->onTouchCancelled = [this](const engine::Touch& t) { onTouchCancelled(t); };
+    return listener;
 }
 
 void BaseScreenLayer::removeBindings() {

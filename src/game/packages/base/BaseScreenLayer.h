@@ -13,6 +13,10 @@ namespace game {
 // screen put on its anchor nodes.
 class BaseScreenLayer : public engine::LayerColor {
   public:
+    static constexpr int zorder_top = 1001;
+    static constexpr int zorder_bottom = 1001;
+    static constexpr int zorder_mid = 1000;
+
     BaseScreenLayer(engine::Color4B color = {255, 255, 255, 0}, const std::string& bgFile = "",
                     bool tickFlag = false, bool touchFlag = false, std::function<void()> backFunc = {});
     ~BaseScreenLayer() override;
@@ -22,6 +26,12 @@ class BaseScreenLayer : public engine::LayerColor {
     // The full-window picture, when the screen has one (dialogs animate this node instead of themselves).
     engine::Ptr<engine::Node> m_background;
     engine::Ptr<engine::Node> m_background_base;
+
+    // Anchor nodes carrying design space: 1024 x 192 on the window's top and bottom edges, 1024 x 768
+    // on its centre, all scaled by the width scale.
+    engine::Node* getTop() const { return m_top; }
+    engine::Node* getMid() const { return m_mid; }
+    engine::Node* getBottom() const { return m_bottom; }
 
     // Clears the background's and the anchor nodes' children, then builds the content again.
     virtual void refresh();
@@ -47,9 +57,12 @@ class BaseScreenLayer : public engine::LayerColor {
     void leaveScene();
     // What onExit clears by default: the timers and event bindings of this screen.
     void removeBindings();
+    // A single-touch listener that hands the touch to the on-touch operations; not yet attached.
+    engine::Ptr<engine::EventListenerTouchOneByOne> createTouchForwarder(bool swallow);
 
   private:
     bool m_tickFlag;
+    engine::Ptr<engine::Node> m_top, m_mid, m_bottom;
     engine::Scheduler::Handle m_tickHandle = 0;
 };
 

@@ -4,7 +4,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/nodes/Node.h"
+#include "game/app/views/widgets/TouchLayer.h"
 #include "game/packages/base/BaseScreenLayer.h"
+#include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/SchedulerManager.h"
 
 namespace game {
@@ -134,8 +136,21 @@ void UILayerManager::runLayerTransform(engine::Node* layer, Direction direction,
     done();
 }
 
-void UILayerManager::showTouchNode(std::optional<float>) {}
-void UILayerManager::showLoading(std::optional<float>) {}
+void UILayerManager::showTouchNode(std::optional<float> seconds) {
+    presentTouchNode(TouchLayer::create(), seconds);
+}
+
+void UILayerManager::showLoading(std::optional<float> seconds) {
+    presentTouchNode(TouchLayer::create(), seconds);
+}
+
+void UILayerManager::presentTouchNode(engine::Ptr<PopWinLayer> node, std::optional<float> seconds) {
+    removeTouchNode();
+    touchNode = node;
+    // A refused mask stays the touch node unattached: it blocks nothing, and its timer never runs.
+    PopWinUiManager::getInstance().popWin(node);
+    if (seconds && *seconds >= 0) node->scheduleOnce([this] { removeTouchNode(); }, *seconds);
+}
 
 void UILayerManager::removeTouchNode() {
     if (!touchNode) return;

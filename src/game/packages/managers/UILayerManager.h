@@ -13,6 +13,8 @@ class Node;
 
 namespace game {
 
+class PopWinLayer;
+
 // How a push or pop animates. The two scale kinds apply to dialogs only.
 enum class LAYER_ACTION_TYPE {
     ACTION_NONE = 0,
@@ -63,6 +65,7 @@ class UILayerManager {
 
     // Replaces any mask at once. With seconds (not negative) it removes itself after them.
     void showTouchNode(std::optional<float> seconds = std::nullopt);
+    // For now the loading overlay is a plain touch mask: it swallows touches and shows nothing.
     void showLoading(std::optional<float> seconds = std::nullopt);
     void removeTouchNode();
     engine::Node* getTouchNode() const { return touchNode; }
@@ -72,7 +75,7 @@ class UILayerManager {
 
   private:
     UILayerManager() = default;
-    void presentTouchNode(engine::Ptr<engine::Node> node, std::optional<float> seconds);
+    void presentTouchNode(engine::Ptr<PopWinLayer> node, std::optional<float> seconds);
     void runLayerTransform(engine::Node* layer, Direction direction, LAYER_ACTION_TYPE kind,
                            std::function<void()> done);
 
