@@ -174,3 +174,48 @@ TEST(UILayerManager, RemoveAllLayerLeavesPopupsAndTheMask) {
     EXPECT_EQ(gate->getParent(), h.scene());
     EXPECT_EQ(stack.getTouchNode()->getParent(), h.scene());
 }
+
+TEST(PopWinLayer, BackdropTakesItsOpacityAndTouchesCloseOnlyWhenAsked) {
+    test::GameHarness h;
+    TouchCounter below(h.scene());
+    auto& presenter = PopWinUiManager::getInstance();
+    struct Case {
+        game::PopWinParams params;
+        bool closedByTap;
+        int touchesBelow;
+    } cases[] = {
+        {{.type = PopWinDomain_type::PopWinType_noticeDialog, .tag = "helpInfo", .opacity = 150}, false, 0},
+        {{.type = PopWinDomain_type::PopWinType_noticeDialog, .tag = "helpInfo", .isTouchClose = true},
+         true,
+         0},
+        {{.type = PopWinDomain_type::PopWinType_noticeDialog, .tag = "helpInfo", .isCannotTouch = true},
+         false,
+         1},
+    };
+    for (const Case& c : cases) {
+        below.began = 0;
+        auto p = engine::make<PopWinLayer>(c.params);
+        ASSERT_TRUE(presenter.popWin(p));
+        EXPECT_EQ(p->getOpacity(), c.params.opacity);
+        h.tap(500, 400);
+        h.advance(0.6f);  // a closing panel shrinks for 0.5 s
+        EXPECT_EQ(p->getParent() == nullptr, c.closedByTap) << int(c.params.opacity);
+        EXPECT_EQ(below.began, c.touchesBelow);
+        p->PopBack(true);
+    }
+    EXPECT_TRUE(PopWinUiManager::Dialog_PermissionLow.empty());
+}
+
+TEST(PopWinLayer, AStackedPopupLeavesTheScreenStackWhenClosed) {
+    test::GameHarness h;
+    auto& stack = UILayerManager::instance();
+    auto room = engine::make<game::BaseScreenLayer>();
+    auto careGame =
+        engine::make<PopWinLayer>(game::PopWinParams{.type = PopWinDomain_type::PopWinType_noticeDialog});
+    stack.pushLayer(room);
+    stack.pushLayer(careGame);
+    careGame->PopBack();
+    EXPECT_FALSE(stack.isHaveTargetLayer(careGame));
+    EXPECT_EQ(careGame->getParent(), nullptr);
+    EXPECT_EQ(stack.getRecentLayer(), room.get());
+}

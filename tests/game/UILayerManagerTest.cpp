@@ -173,3 +173,29 @@ TEST(UILayerManager, APoppedScreenLosesItsTimersAndBindingsAtOnceAHiddenOneKeeps
     EXPECT_EQ(thinks, 3);
     EXPECT_TRUE(h.logged("self.name AreaLayer"));
 }
+
+TEST(UILayerManager, AnEventWhoseHandlerPopsItsScreenSkipsTheBindingsRemovedWithIt) {
+    test::GameHarness h;
+    auto& stack = UILayerManager::instance();
+    auto& bus = game::GBEventManager::instance();
+    auto game1 = dialog("Game"), next = screen("Next");
+    engine::Node* room = nullptr;
+    {
+        auto r = screen("Room");  // the stack holds the only reference
+        stack.pushLayer(r);
+        room = r;
+    }
+    stack.pushLayer(game1);
+    std::vector<std::string> heard;
+    bus.bindGBEvent(room, game::GBEventMsg::GameNodeTouch, [&](engine::Node*) {
+        heard.push_back("Room");
+        stack.popTargetLayer(room);  // the room takes its game along
+        stack.pushLayer(next);
+    });
+    bus.bindGBEvent(game1, game::GBEventMsg::GameNodeTouch, [&](engine::Node*) { heard.push_back("Game"); });
+    bus.bindGBEvent(next, game::GBEventMsg::GameNodeTouch, [&](engine::Node*) { heard.push_back("Next"); });
+    bus.sendGBEvent(game::GBEventMsg::GameNodeTouch);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Room", "Next"}));  // the game went before its turn
+    EXPECT_EQ(bus.bindingCount(), 1u);
+    EXPECT_EQ(stack.getRecentLayer(), next.get());
+}
