@@ -11,6 +11,8 @@ namespace engine {
 class SpriteFrameCache {
 public:
     void addSpriteFrame(Ptr<SpriteFrame> frame, const std::string& name) { frames_[name] = std::move(frame); }
+    // Adds every frame of a sprite sheet: an XML plist found along the search paths, beside its picture.
+    void addSpriteFramesWithFile(const std::string& plist);
     SpriteFrame* getSpriteFrameByName(const std::string& name) const {
         auto it = frames_.find(name);
         return it == frames_.end() ? nullptr : it->second.get();

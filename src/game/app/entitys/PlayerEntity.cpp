@@ -1,0 +1,10 @@
+#include "game/app/entitys/PlayerEntity.h"
+
+namespace game {
+
+PlayerEntity& PlayerEntity::instance() {
+    static PlayerEntity player;
+    return player;
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+
+// Where the remembered values live: the database file, its one table and the keys of its rows.
+namespace game::SQLDomain {
+
+inline constexpr const char* SQL_PATH_ = "Wagmoor_DataBase.sqlite3";
+
+namespace SQL_TABLESETS_ {
+inline constexpr const char* USERDATA_ = "user_data";
+inline constexpr std::array<const char*, 1> all = {USERDATA_};
+}  // namespace SQL_TABLESETS_
+
+inline constexpr const char* DB_ID_USERDATA_ENGAME_TIMES_ = "enterGameTimes";
+inline constexpr const char* DB_ID_USERDATA_ISMUSIC_OPEN_ = "isMusicOpen";
+inline constexpr const char* DB_ID_USERDATA_ISEFFECT_OPEN_ = "isEffectOpen";
+
+}  // namespace game::SQLDomain

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "game/packages/base/BaseManager.h"
+
+namespace game {
+
+// The game's store: opens the database at the first getInstance, loads the remembered values into
+// their owners once per launch and saves one value at a time. A failed save raises sql::Error; callers
+// catch it, log it and go on without the value stored.
+class SQLManager : public ManagerInstance<SQLManager> {
+  public:
+    void createAllTables();
+    void createInitData() {}
+    // Hands each known key's content to its owner; the last row of a key decides.
+    void readAll(const std::string& tableName);
+    // Updates the key's rows when there are any, else inserts one.
+    void saveOne(const std::string& tableName, const std::string& key, const std::string& content);
+
+    // Closes the database; the next getInstance opens it again.
+    static void reset();
+
+  private:
+    friend class ManagerInstance<SQLManager>;
+    SQLManager() = default;
+    void _init() override;
+};
+
+}  // namespace game

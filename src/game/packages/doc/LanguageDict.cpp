@@ -1,0 +1,39 @@
+#include "game/packages/doc/LanguageDict.h"
+
+#include <utility>
+
+#include "game/packages/doc/LanguageTexts.h"
+
+namespace game {
+
+namespace {
+
+const std::pair<const char*, const LanguageTexts*> kLanguages[] = {
+    {"1", &doc::cn_::texts},
+    {"2", &doc::tw_::texts},
+    {"3", &doc::en_::texts},
+};
+
+const LanguageTexts& textsOf(const std::string& language) {
+    for (const auto& [code, texts] : kLanguages)
+        if (language == code) return *texts;
+    return doc::en_::texts;
+}
+
+}  // namespace
+
+void LanguageDict::load(const std::string& language, const std::vector<std::string>& contactLines) {
+    const LanguageTexts& texts = textsOf(language);
+
+    ParentControlTips.clear();
+    for (const char* second : texts.gateSecondLines)
+        ParentControlTips.push_back({std::string(texts.gateFirstLine) + "\n" + second});
+
+    ParentAbout.assign(texts.aboutParagraphs.begin(), texts.aboutParagraphs.end());
+    std::string contact = texts.contactHeading;
+    for (const std::string& line : contactLines)
+        if (!texts.contactEmailOnly || line.find('@') != std::string::npos) contact += "\n" + line;
+    ParentAbout.push_back(contact);
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class AudioEngine;
+}
+
+namespace game {
+
+// All of the game's sound: one looping music track and any number of effects, under two switches that
+// are remembered between launches. The switches only gate what starts or resumes; turning one off
+// stops nothing.
+class SoundManager {
+  public:
+    static SoundManager& instance();
+
+    // Set the switch and save it ("1" / "0"); a failed save is logged and the switch holds for this run.
+    void setIsMusicOpen(bool open);
+    void setIsEffectOpen(bool open);
+
+    // Music on: stops the music and every effect, then loops the file. Music off: nothing at all.
+    void playMusic(const std::string& file);
+    void stopMusic();
+    void playEffect(const std::string& file, bool loop = false);
+    void stopAllEffects();
+    void pauseBackgroundMusic();
+    void resumeBackgroundMusic();
+    void pauseAllEffects();
+    void resumeAllEffects();
+    void setMusicVolume(float volume);
+
+    // Both switches on again, as at creation.
+    void reset();
+
+    bool isMusicOpen = true;
+    bool isEffectOpen = true;
+
+  private:
+    SoundManager() = default;
+    static engine::AudioEngine& audio();
+    void save(const char* key, bool open);
+};
+
+}  // namespace game

@@ -1,0 +1,124 @@
+#include "game/packages/util/sql.h"
+
+#include <sqlite3.h>
+
+#include "engine/Director.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+
+namespace game::sql {
+
+namespace {
+
+sqlite3* db = nullptr;
+
+std::string identifier(const std::string& name) {
+    std::string quoted = "\"";
+    for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+// One prepared statement; `code` is the first failure's SQLite result code, or SQLITE_OK.
+class Statement {
+  public:
+    explicit Statement(const std::string& text) {
+        code = sqlite3_prepare_v2(db, text.c_str(), -1, &stmt_, nullptr);
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // The text must outlive the statement's run.
+    void bind(int index, const std::string& text) {
+        if (code == SQLITE_OK)
+            code = sqlite3_bind_text(stmt_, index, text.data(), int(text.size()), SQLITE_STATIC);
+    }
+    // Steps once: true while a row is there; on the end or a failure false, with `code` set.
+    bool step() {
+        if (code != SQLITE_OK) return false;
+        int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc != SQLITE_DONE) code = rc;
+        return false;
+    }
+    std::string text(int column) const {
+        auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return chars ? std::string(chars, size_t(sqlite3_column_bytes(stmt_, column))) : std::string();
+    }
+
+    int code = SQLITE_OK;
+
+  private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+int runWithKeyAndContent(const std::string& text, const std::string& key, const std::string& content) {
+    Statement s(text);
+    s.bind(1, key);
+    s.bind(2, content);
+    s.step();
+    return s.code;
+}
+
+}  // namespace
+
+int _openDB(const std::string& fileName) {
+    _closeDB();
+    std::string path = engine::Director::getInstance().getFileUtils().getWritablePath() + fileName;
+    engine::Log::line("sqlite filePath:" + path);
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Opening is lazy: a damaged file shows only when something is read, so read the schema now.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return 0;
+    engine::Log::print("sqlite open error from errorCode: ", rc);
+    _closeDB();
+    return -1;
+}
+
+void _closeDB() {
+    sqlite3_close(db);
+    db = nullptr;
+}
+
+bool _isOpen() {
+    return db != nullptr;
+}
+
+void _create_table(const std::string& tableName) {
+    if (!db) return;
+    Statement s("CREATE TABLE IF NOT EXISTS " + identifier(tableName) + " (\"key\", \"content\")");
+    s.step();
+    if (s.code != SQLITE_OK)
+        throw Error("create table " + tableName + " error from errorCode: " + std::to_string(s.code));
+    engine::Log::line("sql create table ok");
+}
+
+std::vector<Row> _queryAll(const std::string& tableName) {
+    std::vector<Row> rows;
+    if (!db) return rows;
+    Statement s("SELECT \"key\", \"content\" FROM " + identifier(tableName));
+    while (s.step()) rows.push_back({s.text(0), s.text(1)});
+    if (s.code != SQLITE_OK) engine::Log::print("sql query ", tableName, " error from errorCode: ", s.code);
+    return rows;
+}
+
+void _update(const std::string& tableName, const std::string& key, const std::string& content) {
+    if (!db) return;
+    int code = runWithKeyAndContent(
+        "UPDATE " + identifier(tableName) + " SET \"content\" = ?2 WHERE \"key\" = ?1", key, content);
+    if (code != SQLITE_OK)
+        throw Error("update table" + tableName + " key: " + key + " from errorCode: " + std::to_string(code));
+    engine::Log::line("sql update ok");
+}
+
+void _insert(const std::string& tableName, const std::string& key, const std::string& content) {
+    if (!db) return;
+    int code = runWithKeyAndContent(
+        "INSERT INTO " + identifier(tableName) + " (\"key\", \"content\") VALUES (?1, ?2)", key, content);
+    if (code != SQLITE_OK)
+        throw Error("insert into " + tableName + " error from errorCode: " + std::to_string(code));
+    engine::Log::line("sql insert into ok");
+}
+
+}  // namespace game::sql

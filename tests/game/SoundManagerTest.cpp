@@ -1,0 +1,99 @@
+#include "game/packages/managers/SoundManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/files/FileUtils.h"
+#include "game/app/manager/SQLDomain.h"
+#include "game/app/manager/SQLManager.h"
+#include "support/GameHarness.h"
+
+using game::SoundManager;
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// The audio calls since the last look, as "what path loop".
+Calls takeCalls(test::GameHarness& h) {
+    Calls out;
+    for (const auto& c : h.backend().audio().calls())
+        out.push_back(c.what + (c.path.empty() ? "" : " " + c.path) + (c.loop ? " loop" : ""));
+    h.backend().audio().clearCalls();
+    return out;
+}
+
+}  // namespace
+
+TEST(SoundManager, PlayMusicStopsAllSoundThenLoopsTheTrackAgainFromTheStart) {
+    test::GameHarness h;
+    std::filesystem::create_directories(h.writablePath() + "musics");
+    std::ofstream(h.writablePath() + "musics/found.mp3") << "x";
+    h.director().getFileUtils().addSearchPath(h.writablePath());
+    const std::string found = h.writablePath() + "musics/found.mp3";
+    SoundManager& sound = SoundManager::instance();
+
+    sound.playEffect("sounds/lap.mp3", true);
+    sound.playMusic("musics/found.mp3");
+    sound.playMusic("musics/found.mp3");
+    sound.playEffect("sounds/click.mp3");
+    EXPECT_EQ(takeCalls(h), (Calls{"playEffect sounds/lap.mp3 loop", "stopMusic", "stopAllEffects",
+                                   "playMusic " + found + " loop", "stopMusic", "stopAllEffects",
+                                   "playMusic " + found + " loop", "playEffect sounds/click.mp3"}));
+}
+
+TEST(SoundManager, WithMusicOffNothingStartsOrResumesButPauseAndStopStillWork) {
+    test::GameHarness h;
+    SoundManager& sound = SoundManager::instance();
+    sound.playMusic("musics/a.mp3");
+    sound.playEffect("sounds/lap.mp3", true);
+    takeCalls(h);
+
+    sound.setIsMusicOpen(false);
+    EXPECT_TRUE(takeCalls(h).empty());  // the music goes on
+    sound.playMusic("musics/b.mp3");
+    EXPECT_TRUE(takeCalls(h).empty());  // and so does the effect
+    sound.pauseBackgroundMusic();
+    sound.resumeBackgroundMusic();
+    sound.pauseAllEffects();
+    sound.resumeAllEffects();
+    sound.stopMusic();
+    EXPECT_EQ(takeCalls(h), (Calls{"pauseMusic", "pauseAllEffects", "resumeAllEffects", "stopMusic"}));
+
+    sound.setIsMusicOpen(true);
+    sound.resumeBackgroundMusic();
+    EXPECT_EQ(takeCalls(h), (Calls{"resumeMusic"}));
+}
+
+TEST(SoundManager, WithEffectsOffNoEffectStartsOrResumes) {
+    test::GameHarness h;
+    SoundManager& sound = SoundManager::instance();
+    sound.setIsEffectOpen(false);
+    sound.playEffect("sounds/shower.mp3", true);
+    sound.playEffect("sounds/click.mp3");
+    sound.pauseAllEffects();
+    sound.resumeAllEffects();
+    sound.stopAllEffects();
+    sound.playMusic("musics/a.mp3");
+    EXPECT_EQ(takeCalls(h), (Calls{"pauseAllEffects", "stopAllEffects", "stopMusic", "stopAllEffects",
+                                   "playMusic musics/a.mp3 loop"}));
+}
+
+TEST(SoundManager, TheSwitchesAreRememberedAcrossARestart) {
+    test::GameHarness h;
+    SoundManager& sound = SoundManager::instance();
+    sound.setIsMusicOpen(false);
+    sound.setIsEffectOpen(false);
+    sound.setIsEffectOpen(true);
+
+    game::SQLManager::reset();
+    sound.reset();
+    sound.isEffectOpen = false;  // only the stored value may turn it back on
+    game::SQLManager::getInstance().readAll(game::SQLDomain::SQL_TABLESETS_::USERDATA_);
+    EXPECT_FALSE(sound.isMusicOpen);
+    EXPECT_TRUE(sound.isEffectOpen);
+}
