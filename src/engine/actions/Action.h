@@ -13,7 +13,7 @@ class Node;
 // action finishes or is stopped from outside (the target may be in its destructor then): stop() must
 // not touch the target, and after it no part of the action does.
 class Action : public Ref {
-public:
+  public:
     static constexpr int kInvalidTag = -1;
 
     virtual void startWithTarget(Node* target);
@@ -30,11 +30,11 @@ public:
     // Each run needs its own copy: an action holds the state of one run.
     virtual Ptr<Action> clone() const = 0;
 
-protected:
+  protected:
     Node* target_ = nullptr;
     bool stopped_ = false;
 
-private:
+  private:
     friend class ActionManager;
     int tag_ = kInvalidTag;
     bool queued_ = false;  // in the ActionManager's list
@@ -43,38 +43,41 @@ private:
 // An action with a duration, whose effect at any moment is update(t) with t in [0, 1] (easings may
 // pass values outside that range).
 class FiniteTimeAction : public Action {
-public:
+  public:
+    // Frame times are sums of floats: a moment counts as reached within this margin, in seconds.
+    static constexpr double kTimeEpsilon = 1e-6;
+
     float getDuration() const { return duration_; }
     // Applies the state at fraction t of the duration.
     virtual void update(float t) = 0;
     Ptr<FiniteTimeAction> cloneFinite() const { return ptr_cast<FiniteTimeAction>(clone()); }
 
-protected:
+  protected:
     explicit FiniteTimeAction(float duration) : duration_(duration < 0 ? 0 : duration) {}
     float duration_;
 };
 
 // Runs over its duration. Elapsed time is kept in double so that 60 frames of 1/60 s make 1 s.
 class ActionInterval : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;
     double getElapsed() const { return elapsed_; }
 
-protected:
+  protected:
     explicit ActionInterval(float duration) : FiniteTimeAction(duration) {}
     double elapsed_ = 0;
 };
 
 // Happens at once, at its first step.
 class ActionInstant : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return done_; }
 
-protected:
+  protected:
     ActionInstant() : FiniteTimeAction(0) {}
     bool done_ = false;
 };

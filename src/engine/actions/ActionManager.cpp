@@ -12,7 +12,9 @@ void ActionManager::add(Ptr<Action> action) {
     actions_.push_back(std::move(action));
 }
 
-void ActionManager::remove(Action*) { ++removed_; }
+void ActionManager::remove(Action*) {
+    ++removed_;
+}
 
 void ActionManager::update(float dt) {
     const size_t count = actions_.size();

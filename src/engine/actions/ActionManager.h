@@ -10,14 +10,14 @@ namespace engine {
 // zero-delay steps requested in one frame run at the next tick in request order. An action steps only
 // while its target is in the running scene; actions started during a tick first step at the next.
 class ActionManager {
-public:
+  public:
     void add(Ptr<Action> action);
     // Called by Node when it stops an action or is destroyed.
     void remove(Action* action);
     void update(float dt);
     size_t size() const { return actions_.size(); }
 
-private:
+  private:
     std::vector<Ptr<Action>> actions_;
     size_t removed_ = 0;
 };
