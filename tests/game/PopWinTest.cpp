@@ -95,8 +95,10 @@ TEST(PopWinUiManager, TheBackKeyClosesTheFrontLowPopupStillInTheScene) {
     presenter.popWin(second);
     auto offstage = engine::Node::create();
     presenter.popWin(gone, offstage);  // listed, but not in the running scene
+    h.advance(0.6f);                   // the panels have grown
 
     EXPECT_FALSE(presenter.removeDialogFromFront());
+    h.advance(0.6f);  // and the front one has shrunk away
     EXPECT_EQ(second->getParent(), nullptr);
     EXPECT_EQ(first->getParent(), h.scene());
 
@@ -197,6 +199,7 @@ TEST(PopWinLayer, BackdropTakesItsOpacityAndTouchesCloseOnlyWhenAsked) {
         auto p = engine::make<PopWinLayer>(c.params);
         ASSERT_TRUE(presenter.popWin(p));
         EXPECT_EQ(p->getOpacity(), c.params.opacity);
+        h.advance(0.6f);
         h.tap(500, 400);
         h.advance(0.6f);  // a closing panel shrinks for 0.5 s
         EXPECT_EQ(p->getParent() == nullptr, c.closedByTap) << int(c.params.opacity);
@@ -218,4 +221,62 @@ TEST(PopWinLayer, AStackedPopupLeavesTheScreenStackWhenClosed) {
     EXPECT_FALSE(stack.isHaveTargetLayer(careGame));
     EXPECT_EQ(careGame->getParent(), nullptr);
     EXPECT_EQ(stack.getRecentLayer(), room.get());
+}
+
+TEST(PopWinLayer, PopBackWaitsForThePanelUnlessQuick) {
+    test::GameHarness h;
+    auto& presenter = PopWinUiManager::getInstance();
+    auto gate = notice();
+    ASSERT_TRUE(presenter.popWin(gate));
+    EXPECT_EQ(gate->getPopwinBg()->getScale(), 0);
+    h.advance(0.2f);
+    gate->PopBack();  // still growing: ignored
+    h.advance(0.4f);
+    EXPECT_EQ(gate->getParent(), h.scene());
+    EXPECT_FLOAT_EQ(gate->getPopwinBg()->getScale(), 1);
+
+    gate->PopBack();  // shrinks for 0.5 s, then goes
+    h.advance(0.2f);
+    gate->PopBack();  // ignored during the shrink
+    EXPECT_EQ(gate->getParent(), h.scene());
+    h.advance(0.35f);
+    EXPECT_EQ(gate->getParent(), nullptr);
+    EXPECT_TRUE(PopWinUiManager::Dialog_PermissionLow.empty());
+
+    auto second = notice();
+    presenter.popWin(second, nullptr, 0.9f);
+    h.advance(0.1f);
+    second->PopBack(true);
+    EXPECT_EQ(second->getParent(), nullptr);
+
+    auto third = notice();
+    presenter.popWin(third, nullptr, 0.9f);
+    h.advance(0.6f);
+    EXPECT_FLOAT_EQ(third->getPopwinBg()->getScale(), 0.9f);
+}
+
+TEST(PopWinLayer, AnAutoCloseRefusedDuringTheGrowthIsRetriedOneCloseTimeLater) {
+    test::GameHarness h;
+    auto p = engine::make<PopWinLayer>(game::PopWinParams{
+        .type = PopWinDomain_type::PopWinType_noticeDialog, .tag = "reckonTime", .closeTime = 0.3f});
+    PopWinUiManager::getInstance().popWin(p);
+    h.advance(0.35f);  // the first try falls in the 0.5 s growth
+    EXPECT_EQ(p->getParent(), h.scene());
+    EXPECT_LT(p->timer, 0.1f);
+    h.advance(0.3f);  // the second try closes it ("reckonTime" closes without shrinking)
+    EXPECT_EQ(p->getParent(), nullptr);
+}
+
+TEST(PopWinLayer, AStackedTaggedPopupShrinksOffTheStack) {
+    test::GameHarness h;
+    auto& stack = UILayerManager::instance();
+    auto room = engine::make<game::BaseScreenLayer>();
+    auto pause = notice("pause");
+    stack.pushLayer(room);
+    stack.pushLayer(pause);
+    pause->PopBack();
+    h.advance(0.5f);
+    EXPECT_TRUE(stack.isHaveTargetLayer(pause));
+    h.advance(0.55f);
+    EXPECT_FALSE(stack.isHaveTargetLayer(pause));
 }

@@ -1,5 +1,9 @@
 #include "game/packages/base/PopWinLayer.h"
 
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "game/packages/managers/UILayerManager.h"
 
@@ -8,6 +12,7 @@ namespace game {
 namespace {
 constexpr int kPanelZOrder = 10;
 constexpr engine::Vec2 kPanelCentre{512, 384};
+constexpr float kPanelSeconds = 0.5f;
 }  // namespace
 
 PopWinLayer::PopWinLayer(const PopWinParams& params) : BasePopWinLayer(params.type), m_params(params) {
@@ -19,7 +24,7 @@ PopWinLayer::PopWinLayer(const PopWinParams& params) : BasePopWinLayer(params.ty
 
 void PopWinLayer::scaleIn(float targetScale) {
     popwinBg->setScale(0);
-    popwinBg->setScale(targetScale);
+    popwinBg->runAction(engine::EaseBackOut::create(engine::ScaleTo::create(kPanelSeconds, targetScale)));
 }
 
 void PopWinLayer::PopBack(bool isQuickDestroy) {
@@ -35,7 +40,10 @@ void PopWinLayer::PopBack(bool isQuickDestroy) {
     } else if (stacked) {
         stack.popTargetLayer(this, LAYER_ACTION_TYPE::ACTION_SCALE_BIG_TO_SMALL);
     } else {
-        destroy();
+        // The panel is a child of this popup: removing the popup stops the shrink with it.
+        popwinBg->runAction(
+            engine::Sequence::create({engine::EaseBackIn::create(engine::ScaleTo::create(kPanelSeconds, 0)),
+                                      engine::CallFunc::create([this] { destroy(); })}));
     }
 }
 

@@ -2,12 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/Director.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Node.h"
 #include "game/app/views/widgets/TouchLayer.h"
 #include "game/packages/base/BaseScreenLayer.h"
 #include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/SchedulerManager.h"
+#include "game/packages/managers/SoundManager.h"
 
 namespace game {
 
@@ -21,6 +30,45 @@ bool isDialog(engine::Node* layer) {
     BaseScreenLayer* screen = asScreen(layer);
     return screen && screen->isDialogLayer;
 }
+
+// A node is marked while its transition animation runs: the animation carries this tag.
+constexpr int kTransitionTag = 0x5C3E;
+constexpr float kTransitionSeconds = 1;
+constexpr float kScaleTail = 0.25f;
+constexpr float kMaskSeconds = 1;
+
+bool isSlide(LAYER_ACTION_TYPE kind) {
+    return kind >= LAYER_ACTION_TYPE::ACTION_LEFT_TO_RIGHT && kind <= LAYER_ACTION_TYPE::ACTION_BOTTOM_TO_TOP;
+}
+
+bool isScale(LAYER_ACTION_TYPE kind) {
+    return kind == LAYER_ACTION_TYPE::ACTION_SCALE_SMALL_TO_BIG ||
+           kind == LAYER_ACTION_TYPE::ACTION_SCALE_BIG_TO_SMALL;
+}
+
+// Where an incoming node starts, relative to where it ends; an outgoing node ends the other way.
+engine::Vec2 slideOffset(LAYER_ACTION_TYPE kind) {
+    engine::Size win = engine::Director::getInstance().getWinSize();
+    switch (kind) {
+        case LAYER_ACTION_TYPE::ACTION_RIGHT_TO_LEFT:
+            return {win.width, 0};
+        case LAYER_ACTION_TYPE::ACTION_LEFT_TO_RIGHT:
+            return {-win.width, 0};
+        case LAYER_ACTION_TYPE::ACTION_TOP_TO_BOTTOM:
+            return {0, win.height};
+        case LAYER_ACTION_TYPE::ACTION_BOTTOM_TO_TOP:
+            return {0, -win.height};
+        default:
+            return {};
+    }
+}
+
+void runMarked(engine::Node* node, engine::Ptr<engine::FiniteTimeAction> animation) {
+    animation->setTag(kTransitionTag);
+    node->runAction(animation);
+}
+
+constexpr const char* kSwitchLayerSound = "musics/switchLayer.mp3";
 
 }  // namespace
 
@@ -128,12 +176,103 @@ void UILayerManager::showRecentLayer(bool refresh) {
     }
 }
 
+bool UILayerManager::isPushOrPop(const engine::Node* node) {
+    return node && node->getActionByTag(kTransitionTag) != nullptr;
+}
+
 void UILayerManager::runLayerTransform(engine::Node* layer, Direction direction, LAYER_ACTION_TYPE kind,
                                        std::function<void()> done) {
-    (void)layer;
-    (void)direction;
-    (void)kind;
-    done();
+    if (kind == LAYER_ACTION_TYPE::ACTION_NONE || !rootNode) {
+        done();
+        return;
+    }
+    std::vector<engine::Node*> screens = getBaseLayerVec();
+    engine::Node* top = screens.empty() ? nullptr : screens.back();
+    engine::Node* second = screens.size() < 2 ? nullptr : screens[screens.size() - 2];
+    BaseScreenLayer* screen = asScreen(layer);
+    if (screen && !screen->isDialogLayer) {
+        // A slide needs a partner; without one the change happens at once, unanimated.
+        if (!second) return done();
+        if (direction == Direction::PUSH)
+            runBaseTransfrom(layer, second, kind, std::move(done));
+        else
+            runBaseTransfrom(second, layer, kind, std::move(done));
+    } else {
+        if (!top) return done();
+        runDialogTransfrom(layer, top, direction, kind, std::move(done));
+    }
+}
+
+void UILayerManager::runBaseTransfrom(engine::Node* incoming, engine::Node* outgoing, LAYER_ACTION_TYPE kind,
+                                      std::function<void()> done) {
+    if (isPushOrPop(incoming) || isPushOrPop(outgoing)) return;
+    incoming->setPosition(0, 0);
+    outgoing->setPosition(0, 0);
+    showTouchNode(kMaskSeconds);
+    float duration = 0;
+    if (isSlide(kind)) {
+        duration = kTransitionSeconds;
+        moveAction(kind, incoming, outgoing, duration);
+    }
+    finishAfter(duration, std::move(done));
+}
+
+void UILayerManager::runDialogTransfrom(engine::Node* dialog, engine::Node* screen, Direction direction,
+                                        LAYER_ACTION_TYPE kind, std::function<void()> done) {
+    if (isPushOrPop(dialog) || isPushOrPop(screen)) return;
+    BaseScreenLayer* layer = asScreen(dialog);
+    engine::Node* node = layer && layer->m_background ? layer->m_background.get() : dialog;
+    if (isPushOrPop(node)) return;
+    showTouchNode(kMaskSeconds);
+    float duration = 0;
+    if (isScale(kind)) {
+        duration = kTransitionSeconds;
+        scaleAction(kind, node, duration);
+    } else if (isSlide(kind)) {
+        duration = kTransitionSeconds;
+        if (direction == Direction::PUSH)
+            moveAction(kind, node, nullptr, duration);
+        else
+            moveAction(kind, nullptr, node, duration);
+    }
+    finishAfter(duration, std::move(done));
+}
+
+void UILayerManager::finishAfter(float seconds, std::function<void()> done) {
+    rootNode->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(done))}));
+}
+
+void UILayerManager::scaleAction(LAYER_ACTION_TYPE kind, engine::Node* node, float duration) {
+    using namespace engine;
+    bool grow = kind == LAYER_ACTION_TYPE::ACTION_SCALE_SMALL_TO_BIG;
+    node->setScale(grow ? 0 : 1);
+    Ptr<FiniteTimeAction> scale;
+    if (grow)
+        scale = EaseBackOut::create(ScaleTo::create(duration, 1));
+    else
+        scale = EaseBackIn::create(ScaleTo::create(duration - kScaleTail, 0));
+    runMarked(node, Sequence::create({Show::create(), scale, DelayTime::create(kScaleTail)}));
+}
+
+void UILayerManager::moveAction(LAYER_ACTION_TYPE kind, engine::Node* incoming, engine::Node* outgoing,
+                                float duration) {
+    using namespace engine;
+    Node* lead = incoming ? incoming : outgoing;
+    Vec2 home = lead->getPosition();
+    Vec2 offset = slideOffset(kind);
+    lead->runAction(Sequence::create({DelayTime::create(duration / 2), CallFunc::create([] {
+                                          SoundManager::instance().playEffect(kSwitchLayerSound);
+                                      })}));
+    if (incoming)
+        runMarked(incoming, Sequence::create({Hide::create(), Place::create(home + offset), Show::create(),
+                                              EaseExponentialInOut::create(MoveTo::create(duration, home)),
+                                              Place::create(home)}));
+    if (outgoing)
+        runMarked(outgoing,
+                  Sequence::create({Show::create(),
+                                    EaseExponentialInOut::create(MoveTo::create(duration, home - offset)),
+                                    Hide::create(), Place::create(home)}));
 }
 
 void UILayerManager::showTouchNode(std::optional<float> seconds) {

@@ -73,11 +73,24 @@ class UILayerManager {
     // Forgets the stack, the root and the mask: a fresh manager for the next run.
     void reset();
 
+    // Whether a transition is moving the node now. A transition that finds its layers (or the dialog's
+    // animated node) moving is dropped whole: no mask, no animation, no completion.
+    static bool isPushOrPop(const engine::Node* node);
+
   private:
     UILayerManager() = default;
     void presentTouchNode(engine::Ptr<PopWinLayer> node, std::optional<float> seconds);
+    // Animates a push or pop, then runs `done` from the root node (at once for ACTION_NONE).
     void runLayerTransform(engine::Node* layer, Direction direction, LAYER_ACTION_TYPE kind,
                            std::function<void()> done);
+    void runBaseTransfrom(engine::Node* incoming, engine::Node* outgoing, LAYER_ACTION_TYPE kind,
+                          std::function<void()> done);
+    void runDialogTransfrom(engine::Node* dialog, engine::Node* screen, Direction direction,
+                            LAYER_ACTION_TYPE kind, std::function<void()> done);
+    void finishAfter(float seconds, std::function<void()> done);
+    void scaleAction(LAYER_ACTION_TYPE kind, engine::Node* node, float duration);
+    // Either node may be absent.
+    void moveAction(LAYER_ACTION_TYPE kind, engine::Node* incoming, engine::Node* outgoing, float duration);
 
     std::vector<engine::Ptr<engine::Node>> layerList;
     engine::Ptr<engine::Node> rootNode;
