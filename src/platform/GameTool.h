@@ -8,13 +8,28 @@
 #include <thread>
 #include <vector>
 
+namespace engine {
+class SkeletonAnimation;
+}
+
 namespace platform {
 
-// The native tool object's web calls. The launch blocks on getString before its first frame, so all
-// blocking queries of a run share one time budget: an unanswered service costs the launch at most that
-// long, and a query made after the budget is spent answers "" at once.
+// The native layer's tools that the game calls directly: skeleton queries and web calls. The launch blocks on
+// getString before its first frame, so all blocking queries of a run share one time budget: an unanswered
+// service costs the launch at most that long, and a query made after the budget is spent answers "" at once.
 class GameTool {
   public:
+    // JSON object, one member per slot that has something to show, keyed by slot name:
+    // {"SlotName": slot, "AttachName": what it shows, or would show when turned on}.
+    static std::string getAttachmentWithSpineSkeleton(engine::SkeletonAnimation* skeleton);
+    // JSON object, one member per slot showing an attachment, keyed by slot name: {"name": slot,
+    // "p1".."p4": {"x", "y"}}, the corners in the skeleton's own units in its pose of the moment.
+    static std::string getRectVecWithSpineSkeleton(engine::SkeletonAnimation* skeleton);
+    // "nil" empties the slot.
+    static void setAttachmentWithSpineSkeleton(engine::SkeletonAnimation* skeleton,
+                                               const std::string& slotName,
+                                               const std::string& attachmentName);
+
     struct Limits {
         std::chrono::milliseconds queryBudget{3000};
         std::chrono::milliseconds connectTimeout{2000};
