@@ -11,6 +11,8 @@
 #include "engine/files/FileUtils.h"
 #include "game/GameEntry.h"
 #include "game/packages/doc/LanguageDict.h"
+#include "game/packages/managers/UILayerManager.h"
+#include "game/packages/util/GameTools.h"
 #include "game/packages/util/GlobalV.h"
 #include "game/packages/util/common.h"
 #include "platform/GameTool.h"
@@ -66,9 +68,19 @@ TEST(GameEntry, BootReadsDeviceAndLanguageThroughTheBridgeAndStartsAScene) {
     ASSERT_NE(h.scene(), nullptr);
     EXPECT_NE(h.scene(), before);
     EXPECT_TRUE(h.scene()->isRunning());
+    EXPECT_EQ(game::UILayerManager::instance().getRootNode(), h.scene());
+    EXPECT_FALSE(game::GameTools::getInstance().isAndroid());
     auto& files = h.director().getFileUtils();
     EXPECT_EQ(files.getWritablePath(), h.writablePath());
     EXPECT_EQ(files.getSearchPaths(), (std::vector<std::string>{"src/", "res/"}));
+}
+
+TEST(GameEntry, TheAndroidPlatformSettingReachesGameToolsBeforeTheScreens) {
+    test::GameHarness h({2048, 768});
+    h.settings().platform = "android";
+    ASSERT_TRUE(h.boot());
+    EXPECT_TRUE(game::GameTools::getInstance().isAndroid());
+    EXPECT_FLOAT_EQ(game::GameTools::getInstance().fScaleX, 2);
 }
 
 TEST(GameEntry, RepliesOutsideTheBridgeContractFallBackToEnglishAndDefaults) {

@@ -9,7 +9,6 @@
 #include "engine/nodes/MenuItemSprite.h"
 #include "engine/render/TextureCache.h"
 #include "game/packages/util/GameTools.h"
-#include "game/packages/util/PlatformBridge.h"
 #include "support/GameHarness.h"
 #include "support/RecordingRenderer.h"
 
@@ -133,22 +132,11 @@ TEST(GameToolsUtilities, DrawsReplayUnderTheSameSeed) {
 }
 
 TEST(GameToolsUtilities, NetworkIsOnOnlyWhenTheBridgeAnswersOne) {
-    struct Bridge : game::PlatformBridge {
-        std::string answer;
-        std::vector<std::pair<std::string, std::string>> calls;
-        std::string callPlatformFunction(const std::string& name, const std::string& args) override {
-            calls.emplace_back(name, args);
-            return answer;
-        }
-    } bridge;
     test::GameHarness h;
     auto& tools = GameTools::getInstance();
-    EXPECT_FALSE(tools.isNetWorkOn());  // no bridge yet
-    tools.setBridge(&bridge);
     for (auto [answer, on] : {std::pair{"1", true}, {"0", false}, {"", false}, {"11", false}}) {
-        bridge.answer = answer;
+        h.native().setAnswer("isNetworkOk", answer);
         EXPECT_EQ(tools.isNetWorkOn(), on) << answer;
     }
-    EXPECT_EQ(bridge.calls.back(), (std::pair<std::string, std::string>{"isNetworkOk", "{}"}));
-    tools.setBridge(nullptr);
+    EXPECT_EQ(h.native().calls().back(), (platform::ScriptedPlatform::Call{"isNetworkOk", "{}"}));
 }

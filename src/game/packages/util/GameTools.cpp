@@ -22,7 +22,7 @@
 #include "engine/nodes/MenuItemSprite.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "game/packages/util/PlatformBridge.h"
+#include "platform/PlatformUtil.h"
 
 namespace game {
 
@@ -230,7 +230,7 @@ std::vector<int> GameTools::randFromDataForUniqueness(int n, int k) const {
 }
 
 bool GameTools::isNetWorkOn() const {
-    return m_bridge && m_bridge->callPlatformFunction("isNetworkOk", "{}") == "1";
+    return platform::PlatformUtil::getInstance().callPlatformFunction("isNetworkOk", "{}") == "1";
 }
 
 }  // namespace game

@@ -18,8 +18,6 @@ class Sprite;
 
 namespace game {
 
-class PlatformBridge;
-
 // Maps the 1024 x 768 design space onto the window, and builds the widgets every screen shares.
 // The window size is read once, when the singleton is first obtained at start-up; a later change of
 // the window is deliberately not followed, so that every screen lays out with the same factors.
@@ -85,9 +83,8 @@ class GameTools {
     // --- utilities
     // min(n, k) different numbers from 1 to n in random order; empty when that is 0 or less.
     std::vector<int> randFromDataForUniqueness(int n, int k) const;
-    // Asks the native layer; without a bridge there is no network.
+    // Asks the native layer; any answer but "1" means no network.
     bool isNetWorkOn() const;
-    void setBridge(PlatformBridge* bridge) { m_bridge = bridge; }
 
     // --- environment
     bool isAndroid() const { return m_isAndroid; }
@@ -107,7 +104,6 @@ class GameTools {
     float m_fitInScale = 1;
     float m_fitOutScale = 1;
     bool m_isAndroid = false;
-    PlatformBridge* m_bridge = nullptr;
 };
 
 }  // namespace game
