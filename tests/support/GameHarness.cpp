@@ -12,9 +12,10 @@
 #include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/managers/SoundManager.h"
 #include "game/packages/managers/UIEventManager.h"
-#include "game/packages/util/GameTools.h"
-#include "platform/PlatformUtil.h"
 #include "game/packages/managers/UILayerManager.h"
+#include "game/packages/util/GameTools.h"
+#include "platform/GameTool.h"
+#include "platform/PlatformUtil.h"
 
 namespace test {
 
@@ -66,6 +67,7 @@ void GameHarness::resetGame() {
     game::SQLManager::reset();
     game::SoundManager::instance().reset();
     game::PlayerEntity::instance().initData();
+    platform::GameTool::getInstance().reset();
 }
 
 }  // namespace test
