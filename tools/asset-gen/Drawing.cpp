@@ -1,6 +1,7 @@
 #include "Drawing.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace assetgen {
 
@@ -21,10 +22,38 @@ std::vector<Shape> figure(std::vector<Shape> parts, float width = kLine, Rgba ed
     return out;
 }
 
+// A slice of a circle from angle a0 to a1 (degrees, clockwise from the right, as y points down).
+Shape wedge(float cx, float cy, float r, float a0, float a1, Rgba c) {
+    std::vector<Point> pts{{cx, cy}};
+    constexpr int kSteps = 16;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float a = (a0 + (a1 - a0) * i / kSteps) * 3.14159265f / 180.f;
+        pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    return S::polygon(pts, c);
+}
+
+// A bar of the given length and thickness running out from (cx, cy) at angle a (degrees).
+Shape spoke(float cx, float cy, float r0, float r1, float halfWidth, float a, Rgba c) {
+    const float rad = a * 3.14159265f / 180.f, ux = std::cos(rad), uy = std::sin(rad);
+    const float nx = -uy * halfWidth, ny = ux * halfWidth;
+    return S::polygon({{cx + ux * r0 + nx, cy + uy * r0 + ny},
+                       {cx + ux * r1 + nx, cy + uy * r1 + ny},
+                       {cx + ux * r1 - nx, cy + uy * r1 - ny},
+                       {cx + ux * r0 - nx, cy + uy * r0 - ny}},
+                      c);
+}
+
 std::vector<Shape> join(std::initializer_list<std::vector<Shape>> groups) {
     std::vector<Shape> out;
     for (const auto& g : groups) out.insert(out.end(), g.begin(), g.end());
     return out;
+}
+
+std::vector<Shape> gear() {
+    std::vector<Shape> parts{S::circle(50, 50, 28, p::white)};
+    for (int i = 0; i < 8; ++i) parts.push_back(spoke(50, 50, 20, 42, 8, i * 45.f, p::white));
+    return join({figure(parts), {S::circle(50, 50, 11, p::grey).outline(kLine, kEdge)}});
 }
 
 std::vector<Shape> cloud(float x, float y, float s, Rgba c = p::white) {
@@ -111,8 +140,9 @@ const std::vector<Drawing>& drawings() {
                 S::capsule(16, 32, 40, 32, 3, p::gloss)}})},
         {"ball", 100, 100,
          join({figure({S::circle(50, 50, 40, p::red)}),
-               {S::ellipse(50, 50, 40, 12, p::white), S::circle(50, 50, 8, p::lemon),
-                S::ellipse(34, 28, 10, 6, p::gloss)}})},
+               {wedge(50, 50, 40, -150, -90, p::white), wedge(50, 50, 40, -30, 30, p::lemon),
+                wedge(50, 50, 40, 90, 150, p::white), S::circle(50, 50, 7, p::white).outline(2, kEdge),
+                S::ellipse(36, 28, 10, 6, p::gloss)}})},
         {"frisbee", 100, 100,
          join({figure({S::ellipse(50, 54, 45, 24, p::blue)}),
                {S::ellipse(50, 50, 32, 14, p::skyDeep), S::ellipse(50, 48, 16, 6, p::sky),
@@ -149,11 +179,7 @@ const std::vector<Drawing>& drawings() {
          figure({S::box(16, 28, 84, 62, 12, p::rose), S::box(12, 54, 88, 78, 8, shade(p::rose, 1.15f)),
                  S::box(4, 44, 24, 82, 8, p::rose), S::box(76, 44, 96, 82, 8, p::rose),
                  S::capsule(14, 82, 14, 90, 3, p::brown), S::capsule(86, 82, 86, 90, 3, p::brown)})},
-        {"gear", 100, 100,
-         join({figure({S::capsule(50, 14, 50, 86, 9, p::white), S::capsule(14, 50, 86, 50, 9, p::white),
-                       S::capsule(25, 25, 75, 75, 9, p::white), S::capsule(75, 25, 25, 75, 9, p::white),
-                       S::circle(50, 50, 26, p::white)}),
-               {S::circle(50, 50, 10, p::grey).outline(kLine, kEdge)}})},
+        {"gear", 100, 100, gear()},
 
         // Other glyphs.
         {"play", 100, 100, figure({S::polygon({{34, 18}, {34, 82}, {84, 50}}, p::white)})},
@@ -290,7 +316,8 @@ const std::vector<Drawing>& drawings() {
                 S::box(80, 90, 330, 330, 18, p::sky).outline(12, p::white),
                 S::capsule(205, 90, 205, 330, 5, p::white), S::capsule(80, 210, 330, 210, 5, p::white)},
                cloud(190, 170, 0.5f),
-               {S::box(430, 110, 590, 230, 8, p::lemon).outline(10, p::brown)},
+               {S::box(430, 110, 590, 230, 8, p::lemon).outline(10, p::brown),
+                S::circle(510, 182, 22, p::tan), S::circle(486, 150, 9, p::tan).tile(4, 1, 16, 0)},
                figure({S::box(720, 330, 1000, 470, 30, p::rose),
                        S::box(700, 430, 1020, 540, 24, shade(p::rose, 1.15f)),
                        S::box(690, 400, 750, 550, 20, p::rose), S::box(970, 400, 1024, 550, 20, p::rose)},

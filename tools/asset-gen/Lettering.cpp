@@ -41,6 +41,8 @@ Lettering::Lettering(const std::string& latinFont, const std::string& cjkFont)
     : latin_(TTF_OpenFont(latinFont.c_str(), 24)), cjk_(TTF_OpenFontIndex(cjkFont.c_str(), 24, 0)) {
     if (!latin_) throw std::runtime_error("cannot open font " + latinFont + ": " + TTF_GetError());
     if (!cjk_) throw std::runtime_error("cannot open font " + cjkFont + ": " + TTF_GetError());
+    // The CJK face has no bold cut; emboldened it stands beside the bold Latin face.
+    TTF_SetFontStyle(cjk_.get(), TTF_STYLE_BOLD);
 }
 
 Lettering::~Lettering() = default;

@@ -52,7 +52,7 @@ void Painter::paintLook(const AssetRow& row, Canvas& canvas) {
         }
         case Look::Panel: {
             const float r = std::min(w, h) * 0.22f, border = std::max(4.f, std::min(w, h) * 0.04f);
-            canvas.paint(Shape::box(0, 0, w, h, r, shade(c, 0.75f)), {});
+            canvas.paint(Shape::box(0, 0, w, h, r, mix(c, palette::ink, 0.35f)), {});
             canvas.paint(Shape::box(border, border, w - border, h - border, r - border, c), {});
             return;
         }

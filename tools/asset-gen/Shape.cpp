@@ -52,6 +52,10 @@ Shape Shape::capsule(float x0, float y0, float x1, float y1, float halfWidth, Rg
 }
 
 Shape Shape::polygon(std::initializer_list<Point> corners, Rgba fill) {
+    return polygon(std::vector<Point>(corners), fill);
+}
+
+Shape Shape::polygon(const std::vector<Point>& corners, Rgba fill) {
     std::vector<float> v;
     for (Point c : corners) {
         v.push_back(c.x);

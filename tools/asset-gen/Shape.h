@@ -26,6 +26,7 @@ class Shape {
     // A thick line with round ends, half as thick as halfWidth says.
     static Shape capsule(float x0, float y0, float x1, float y1, float halfWidth, Rgba fill);
     static Shape polygon(std::initializer_list<Point> corners, Rgba fill);
+    static Shape polygon(const std::vector<Point>& corners, Rgba fill);
     static Shape ring(float cx, float cy, float r, float halfWidth, Rgba fill);
 
     // An outline of the given width drawn outside the shape's edge.
