@@ -87,34 +87,26 @@ std::vector<std::string> Generator::check(const std::vector<AssetRow>& rows) con
     return problems;
 }
 
-std::vector<std::string> Generator::write(const std::vector<AssetRow>& rows) const {
-    std::vector<std::string> failures;
+std::string Generator::write(const std::vector<AssetRow>& rows) const {
     const Painter painter(lettering_);
     std::string list;
     for (const auto& out : expand(rows)) {
         const auto file = outDir_ / out.path;
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
-        if (ec) {
-            failures.push_back("cannot create " + file.parent_path().string() + ": " + ec.message());
-            continue;
-        }
+        if (ec) return "cannot create " + file.parent_path().string() + ": " + ec.message();
         Canvas canvas(out.row->w, out.row->h);
         if (!painter.paint(*out.row, out.words, canvas)) {
-            failures.push_back("cannot set the words of " + out.path + ": " + SDL_GetError());
-        } else if (!canvas.savePng(file.string())) {
-            failures.push_back("cannot write " + file.string() + ": " + SDL_GetError());
-        } else {
-            list += out.path + "\n";
+            return "cannot set the words of " + out.path + ": " + SDL_GetError();
         }
+        if (!canvas.savePng(file.string())) return "cannot write " + file.string() + ": " + SDL_GetError();
+        list += out.path + "\n";
     }
     // The list is the build's record that the pictures are in place: written only after all of them.
-    if (failures.empty()) {
-        std::ofstream listFile(outDir_ / kListFile, std::ios::trunc);
-        listFile << list;
-        if (!listFile.flush()) failures.push_back("cannot write " + (outDir_ / kListFile).string());
-    }
-    return failures;
+    std::ofstream listFile(outDir_ / kListFile, std::ios::trunc);
+    listFile << list;
+    if (!listFile.flush()) return "cannot write " + (outDir_ / kListFile).string();
+    return {};
 }
 
 }  // namespace assetgen

@@ -26,8 +26,9 @@ class Generator {
     static std::vector<Output> expand(const std::vector<AssetRow>& rows);
     // One line per problem, naming the row; empty when the table is sound.
     std::vector<std::string> check(const std::vector<AssetRow>& rows) const;
-    // Writes every picture and the list of them ("asset-gen.list"); one line per failure.
-    std::vector<std::string> write(const std::vector<AssetRow>& rows) const;
+    // Writes every picture and then the list of them ("asset-gen.list"); stops at the first failure
+    // and says what it was, empty on success.
+    std::string write(const std::vector<AssetRow>& rows) const;
 
     static constexpr const char* kListFile = "asset-gen.list";
 

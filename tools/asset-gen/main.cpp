@@ -50,8 +50,8 @@ int run(const Options& o) {
         for (const auto& p : problems) std::cerr << "asset-gen: " << p << "\n";
         return 1;
     }
-    if (const auto failures = generator.write(rows); !failures.empty()) {
-        for (const auto& f : failures) std::cerr << "asset-gen: " << f << "\n";
+    if (const auto failure = generator.write(rows); !failure.empty()) {
+        std::cerr << "asset-gen: " << failure << "\n";
         return 1;
     }
     const auto ms =
