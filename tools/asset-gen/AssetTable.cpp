@@ -266,6 +266,18 @@ std::vector<AssetRow> build() {
 
 }  // namespace
 
+const std::vector<SheetRow>& sheetTable() {
+    static const std::vector<SheetRow> sheets = {
+        // The biscuit game plays frames 1 to 6 and stays on the last; shown at 1.5 times the prop scale.
+        {kParlour,
+         "spr_biscuit_frame",
+         100,
+         50,
+         {"biscuit1", "biscuit2", "biscuit3", "biscuit4", "biscuit5", "biscuit6"}},
+    };
+    return sheets;
+}
+
 const std::vector<AssetRow>& assetTable() {
     static const std::vector<AssetRow> rows = build();
     return rows;

@@ -36,9 +36,18 @@ struct AssetRow {
     Ink ink;
 };
 
+// A sprite sheet: its frames side by side in one picture, named in an XML plist beside it.
+struct SheetRow {
+    std::string dir;   // ends in '/'
+    std::string name;  // the sheet is name.png and name.plist; frame i (from 1) is name_i.png
+    int frameW, frameH;
+    std::vector<std::string> frames;  // the drawing of each frame, in order
+};
+
 // The language folders, in the order of AssetRow::words.
 inline constexpr std::array<const char*, 3> kLanguageFolders = {"cn_/", "tw_/", "en_/"};
 
 const std::vector<AssetRow>& assetTable();
+const std::vector<SheetRow>& sheetTable();
 
 }  // namespace assetgen

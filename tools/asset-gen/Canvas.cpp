@@ -34,6 +34,12 @@ void Canvas::blend(int x, int y, Rgba c, float cov) {
     d = {c.r * a + d.r * (1 - a), c.g * a + d.g * (1 - a), c.b * a + d.b * (1 - a), a + d.a * (1 - a)};
 }
 
+void Canvas::clear(int x, int y, float cov) {
+    Rgba& d = pixels_[static_cast<size_t>(y) * width_ + x];
+    const float keep = 1 - cov;
+    d = {d.r * keep, d.g * keep, d.b * keep, d.a * keep};
+}
+
 void Canvas::paint(const Shape& shape, Placement place) {
     for (int j = 0; j < shape.rows(); ++j) {
         for (int i = 0; i < shape.cols(); ++i)
@@ -59,8 +65,23 @@ void Canvas::paintCopy(const Shape& shape, Placement place, Point offset) {
             const Point p{(x + 0.5f - place.x) / place.scale - offset.x,
                           (y + 0.5f - place.y) / place.scale - offset.y};
             const float d = shape.distance(p) * place.scale;
+            if (shape.erases()) {
+                clear(x, y, coverage(d));
+                continue;
+            }
             if (line > 0) blend(x, y, shape.outlineColour(), coverage(d - line * place.scale));
             blend(x, y, shape.fillAt(p.y), coverage(d));
+        }
+    }
+}
+
+void Canvas::place(const Canvas& other, int left, int top) {
+    for (int y = 0; y < other.height_; ++y) {
+        for (int x = 0; x < other.width_; ++x) {
+            const int cx = left + x, cy = top + y;
+            if (cx < 0 || cy < 0 || cx >= width_ || cy >= height_) continue;
+            pixels_[static_cast<size_t>(cy) * width_ + cx] =
+                other.pixels_[static_cast<size_t>(y) * other.width_ + x];
         }
     }
 }

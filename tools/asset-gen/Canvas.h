@@ -24,6 +24,8 @@ class Canvas {
     int height() const { return height_; }
 
     void paint(const Shape& shape, Placement place);
+    // Copies another canvas in with its top-left corner at (x, y), replacing what is there.
+    void place(const Canvas& other, int x, int y);
     // Blends a surface (any pixel format with alpha) with its top-left corner at (x, y).
     void blit(SDL_Surface* surface, int x, int y);
     // False, with SDL's error set, when the file cannot be written.
@@ -31,6 +33,7 @@ class Canvas {
 
   private:
     void blend(int x, int y, Rgba colour, float coverage);
+    void clear(int x, int y, float coverage);
     void paintCopy(const Shape& shape, Placement place, Point offset);
 
     int width_, height_;

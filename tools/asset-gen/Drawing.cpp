@@ -94,8 +94,25 @@ std::vector<Shape> dots(float w, float h, float step, Rgba c) {
                 .tile(static_cast<int>(w / step) + 1, static_cast<int>(h / step) + 1, step, step)};
 }
 
-const std::vector<Drawing>& drawings() {
-    static const std::vector<Drawing> all = {
+// The biscuit being eaten from its right end: frame 1 whole, frame 6 crumbs.
+std::vector<Shape> biscuitFrame(int frame) {
+    static const std::vector<Shape> bites = {S::circle(96, 8, 16, p::none), S::circle(96, 42, 16, p::none),
+                                             S::circle(80, 25, 18, p::none), S::circle(58, 12, 16, p::none),
+                                             S::circle(56, 40, 16, p::none)};
+    if (frame >= 6) {
+        return {S::circle(30, 38, 4, p::tan).outline(1.5f, kEdge),
+                S::circle(46, 42, 3, p::tan).outline(1.5f, kEdge),
+                S::circle(62, 39, 3.5f, p::tan).outline(1.5f, kEdge)};
+    }
+    auto shapes = join(
+        {bone(p::tan),
+         {S::circle(40, 25, 3, p::brown), S::circle(50, 20, 3, p::brown), S::circle(60, 27, 3, p::brown)}});
+    for (int i = 0; i < frame - 1; ++i) shapes.push_back(bites[i].erase());
+    return shapes;
+}
+
+std::vector<Drawing> build() {
+    std::vector<Drawing> all = {
         // Care-game icons, one per game key.
         {"food", 100, 100,
          join({figure({S::box(22, 22, 78, 92, 10, p::orange),
@@ -361,6 +378,14 @@ const std::vector<Drawing>& drawings() {
          join({{S::box(0, 0, 1024, 768, 0, p::lilac).fadeTo(p::pink)},
                dots(1024, 768, 96, rgb(0xffffff, 0.35f))})},
     };
+    static const char* const kBiscuitFrames[] = {"biscuit1", "biscuit2", "biscuit3",
+                                                 "biscuit4", "biscuit5", "biscuit6"};
+    for (int i = 0; i < 6; ++i) all.push_back({kBiscuitFrames[i], 100, 50, biscuitFrame(i + 1)});
+    return all;
+}
+
+const std::vector<Drawing>& drawings() {
+    static const std::vector<Drawing> all = build();
     return all;
 }
 

@@ -16,7 +16,7 @@ struct Output {
     std::string words;
 };
 
-// Turns the table into files: checks every row first, so a bad table writes nothing.
+// Turns the tables into files: checks every row first, so a bad table writes nothing.
 class Generator {
   public:
     Generator(const Lettering& lettering, std::filesystem::path outDir)
@@ -24,16 +24,22 @@ class Generator {
 
     // Every picture the rows name, one per language folder for per-language rows.
     static std::vector<Output> expand(const std::vector<AssetRow>& rows);
-    // One line per problem, naming the row; empty when the table is sound.
-    std::vector<std::string> check(const std::vector<AssetRow>& rows) const;
-    // Writes every picture and then the list of them ("asset-gen.list"); stops at the first failure
-    // and says what it was, empty on success.
-    std::string write(const std::vector<AssetRow>& rows) const;
+    // One line per problem, naming the row; empty when the tables are sound.
+    std::vector<std::string> check(const std::vector<AssetRow>& rows,
+                                   const std::vector<SheetRow>& sheets) const;
+    // Writes every picture and sheet, then the list of the files written ("asset-gen.list"), and removes
+    // what an earlier run listed that is no longer made. Stops at the first failure and says what it
+    // was; empty on success.
+    std::string write(const std::vector<AssetRow>& rows, const std::vector<SheetRow>& sheets) const;
 
     static constexpr const char* kListFile = "asset-gen.list";
 
   private:
     std::string checkRow(const AssetRow& row) const;
+    static std::string checkSheet(const SheetRow& sheet);
+    std::string writePicture(const Output& out) const;
+    std::string writeSheet(const SheetRow& sheet) const;
+    std::string writeList(const std::vector<std::string>& written) const;
 
     const Lettering& lettering_;
     std::filesystem::path outDir_;

@@ -18,11 +18,12 @@ class Painter {
     static Area wordsArea(const AssetRow& row);
     // False when the words cannot be set.
     bool paint(const AssetRow& row, const std::string& words, Canvas& canvas) const;
+    // Fits a drawing into an area of the canvas, centred.
+    static void paintDrawing(const Drawing& drawing, Area area, Canvas& canvas);
 
   private:
     static Area contentArea(const AssetRow& row);
     static void paintLook(const AssetRow& row, Canvas& canvas);
-    static void paintDrawing(const Drawing& drawing, Area area, Canvas& canvas);
 
     const Lettering& lettering_;
 };

@@ -90,6 +90,12 @@ Shape Shape::tile(int cols, int rows, float dx, float dy) const {
     return s;
 }
 
+Shape Shape::erase() const {
+    Shape s = *this;
+    s.erase_ = true;
+    return s;
+}
+
 Shape Shape::grown(float width, Rgba colour) const {
     Shape s = *this;
     s.grow_ += width;

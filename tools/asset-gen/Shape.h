@@ -35,6 +35,8 @@ class Shape {
     Shape fadeTo(Rgba bottom) const;
     // The shape drawn cols x rows times, copy (i, j) moved by (i * dx, j * dy).
     Shape tile(int cols, int rows, float dx, float dy) const;
+    // Paints transparency instead of colour: takes a bite out of what is below.
+    Shape erase() const;
     // The same shape grown by width on every side and filled with colour: a silhouette's edge.
     Shape grown(float width, Rgba colour) const;
 
@@ -43,6 +45,7 @@ class Shape {
     Bounds bounds() const;
     Rgba fillAt(float y) const;
 
+    bool erases() const { return erase_; }
     float outlineWidth() const { return outlineWidth_; }
     Rgba outlineColour() const { return outlineColour_; }
     int cols() const { return cols_; }
@@ -63,6 +66,7 @@ class Shape {
     float outlineWidth_ = 0;
     Rgba outlineColour_{};
     float grow_ = 0;
+    bool erase_ = false;
     int cols_ = 1, rows_ = 1;
     Point step_{};
 };

@@ -1,4 +1,4 @@
-// Writes every picture the game names into one folder, from the table in AssetTable.cpp.
+// Writes every picture and sprite sheet the game names into one folder, from the tables in AssetTable.cpp.
 //   asset-gen --out DIR [--latin-font FILE] [--cjk-font FILE]
 // Exits non-zero, writing nothing, when a row is malformed; non-zero when a file cannot be written.
 
@@ -46,19 +46,20 @@ int run(const Options& o) {
     const assetgen::Lettering lettering(o.latinFont, o.cjkFont);
     const assetgen::Generator generator(lettering, o.out);
     const auto& rows = assetgen::assetTable();
-    if (const auto problems = generator.check(rows); !problems.empty()) {
+    const auto& sheets = assetgen::sheetTable();
+    if (const auto problems = generator.check(rows, sheets); !problems.empty()) {
         for (const auto& p : problems) std::cerr << "asset-gen: " << p << "\n";
         return 1;
     }
-    if (const auto failure = generator.write(rows); !failure.empty()) {
+    if (const auto failure = generator.write(rows, sheets); !failure.empty()) {
         std::cerr << "asset-gen: " << failure << "\n";
         return 1;
     }
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
             .count();
-    std::cout << "asset-gen: " << assetgen::Generator::expand(rows).size() << " pictures in " << o.out << " ("
-              << ms << " ms)\n";
+    std::cout << "asset-gen: " << assetgen::Generator::expand(rows).size() << " pictures and "
+              << sheets.size() << " sprite sheets in " << o.out << " (" << ms << " ms)\n";
     return 0;
 }
 
