@@ -199,7 +199,7 @@ std::vector<Drawing> build() {
         {"gear", 100, 100, gear()},
 
         // Other glyphs.
-        {"play", 100, 100, figure({S::polygon({{34, 18}, {34, 82}, {84, 50}}, p::white)})},
+        {"play", 100, 100, figure({S::polygon({{28, 10}, {28, 90}, {90, 50}}, p::white)})},
         {"cross", 100, 100,
          figure({S::capsule(28, 28, 72, 72, 9, p::white), S::capsule(72, 28, 28, 72, 9, p::white)})},
         {"arrow",
