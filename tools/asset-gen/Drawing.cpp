@@ -295,7 +295,7 @@ std::vector<Drawing> build() {
         {"banner",
          1024,
          100,
-         {S::box(0, 0, 1024, 80, 0, p::lilac), S::circle(32, 80, 32, p::lilac).tile(16, 1, 64, 0),
+         {S::box(0, 0, 1024, 80, 0, p::skyDeep), S::circle(32, 80, 32, p::skyDeep).tile(16, 1, 64, 0),
           S::circle(60, 30, 6, rgb(0xffffff, 0.6f)).tile(8, 1, 128, 0)}},
 
         // Full-screen scenes, 1024 x 768.
