@@ -62,7 +62,10 @@ int runWindow(const platform::Settings& settings) {
     options.width = settings.windowWidth, options.height = settings.windowHeight;
     options.fullscreen = settings.fullscreen;
     auto canvas = engine::SdlCanvas::createWindow(options);
-    if (!canvas) return EXIT_FAILURE;
+    if (!canvas) {
+        SDL_Quit();
+        return EXIT_FAILURE;
+    }
     {
         engine::SdlBackend backend(canvas, std::make_unique<engine::SdlAudio>());
         setUpDirector(backend, settings);
