@@ -18,6 +18,8 @@ class Scene;
 class FileUtils;
 class TextureCache;
 class SpriteFrameCache;
+class SkeletonDataCache;
+class ArmatureDataManager;
 
 // Runs the one scene. tick(dt) does a frame in a fixed order: work queued from other threads, the
 // scheduler, the actions, then drawing. Time comes only from tick: the SDL loop feeds real frame
@@ -52,12 +54,25 @@ public:
     // Thread-safe: the task runs on the engine's thread at the start of the next tick.
     void runOnEngineThread(std::function<void()> task);
 
+    // The backend reports the app leaving for the background and coming back; the game installs what
+    // happens then. Both run on the engine's thread, between frames.
+    void setLifecycleHandlers(std::function<void()> didEnterBackground,
+                              std::function<void()> willEnterForeground);
+    void applicationDidEnterBackground();
+    void applicationWillEnterForeground();
+
+    // Asks the main loop to stop after the current frame; the program then ends normally.
+    void end() { ended_ = true; }
+    bool isEnded() const { return ended_; }
+
     Scheduler& getScheduler() { return scheduler_; }
     ActionManager& getActionManager() { return actionManager_; }
     EventDispatcher& getEventDispatcher() { return eventDispatcher_; }
     FileUtils& getFileUtils();
     TextureCache& getTextureCache();
     SpriteFrameCache& getSpriteFrameCache();
+    SkeletonDataCache& getSkeletonDataCache();
+    ArmatureDataManager& getArmatureDataManager();
 
 private:
     Director();
@@ -72,9 +87,14 @@ private:
     std::unique_ptr<FileUtils> fileUtils_;
     std::unique_ptr<TextureCache> textureCache_;
     std::unique_ptr<SpriteFrameCache> spriteFrameCache_;
+    std::unique_ptr<SkeletonDataCache> skeletonDataCache_;
+    std::unique_ptr<ArmatureDataManager> armatureDataManager_;
     double totalTime_ = 0;
     uint64_t frames_ = 0;
     bool drawEveryTick_ = true;
+    bool ended_ = false;
+    std::function<void()> didEnterBackground_;
+    std::function<void()> willEnterForeground_;
 
     std::mutex queueMutex_;
     std::vector<std::function<void()>> queue_;
