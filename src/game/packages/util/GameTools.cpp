@@ -205,8 +205,9 @@ GameTools::FrameAnimation GameTools::createFrameAnimation(const std::string& for
         frames.emplace_back(frame);
     }
     auto animation = engine::Animation::create(std::move(frames), delayPerUnit);
-    Ptr<engine::Action> action = engine::Animate::create(animation);
-    if (loop == -1) action = engine::RepeatForever::create(engine::Animate::create(animation));
+    auto animate = engine::Animate::create(animation);
+    Ptr<engine::Action> action = animate;
+    if (loop == -1) action = engine::RepeatForever::create(animate);
     return {action, animation};
 }
 
