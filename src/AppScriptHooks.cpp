@@ -5,6 +5,7 @@
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/nodes/Scene.h"
 #include "engine/sdl/SdlBackend.h"
+#include "game/packages/managers/UILayerManager.h"
 
 void AppScriptHooks::didEnterBackground() {
     engine::Director::getInstance().applicationDidEnterBackground();
@@ -22,6 +23,8 @@ bool AppScriptHooks::shot(const std::string& path) {
 }
 
 std::string AppScriptHooks::topLayerName() {
+    if (engine::Node* top = game::UILayerManager::instance().getRecentLayer()) return top->getName();
+    // No screen yet: whatever fills the scene (the showcase).
     engine::Scene* scene = engine::Director::getInstance().getRunningScene();
     if (!scene || scene->getChildren().empty()) return {};
     return scene->getChildren().back()->getName();

@@ -21,7 +21,7 @@ class AppScriptHooks : public platform::ScriptHooks {
     void willEnterForeground() override;
     void nativeMessage(const std::string& json) override;
     bool shot(const std::string& path) override;
-    // Until the screen stack joins: the name of the scene's topmost child.
+    // The top of the screen stack; while it is empty, the scene's topmost child.
     std::string topLayerName() override;
     std::vector<std::string> takeBridgeCalls() override;
     std::vector<std::string> takeSounds() override;

@@ -21,6 +21,8 @@
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlMainLoop.h"
 #include "game/GameEntry.h"
+#include "game/packages/base/PopWinUiManager.h"
+#include "game/packages/managers/UILayerManager.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/SettingsParser.h"
 #include "platform/script/ScriptParser.h"
@@ -58,6 +60,9 @@ void startGame(engine::SdlBackend& backend, const platform::Settings& settings) 
 }
 
 void stopGame() {
+    // The screen stack and the popups hold nodes, whose textures must go while their renderer lives.
+    game::PopWinUiManager::reset();
+    game::UILayerManager::instance().reset();
     auto& director = engine::Director::getInstance();
     director.reset();
     director.setBackend(nullptr);
