@@ -4,32 +4,65 @@
 #include <filesystem>
 
 #include "engine/files/FileUtils.h"
+#include "game/GameEntry.h"
 #include "game/app/entitys/PlayerEntity.h"
 #include "game/app/manager/SQLManager.h"
+#include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/GBEventManager.h"
 #include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/managers/SoundManager.h"
 #include "game/packages/managers/UIEventManager.h"
+#include "game/packages/util/GameTools.h"
+#include "platform/PlatformUtil.h"
+#include "game/packages/managers/UILayerManager.h"
 
 namespace test {
 
 GameHarness::GameHarness(engine::Size winSize) : EngineHarness(winSize) {
     resetGame();
+    game::UILayerManager::instance().setRootNode(scene());
     std::string pattern = (std::filesystem::temp_directory_path() / "pupcare-test-XXXXXX").string();
     if (mkdtemp(pattern.data())) director().getFileUtils().setWritablePath(pattern);
     writablePath_ = director().getFileUtils().getWritablePath();
+
+    native_.setAnswer("getSystemInfo", kSystemInfo);
+    native_.setAnswer("getLanguage", "3");
+    platform::PlatformUtil::setInstance(&native_);
+    settings_.headless = true;
+    settings_.dataDir = writablePath_;
+    settings_.windowWidth = int(winSize.width);
+    settings_.windowHeight = int(winSize.height);
 }
 
 GameHarness::~GameHarness() {
     resetGame();
+    platform::PlatformUtil::setInstance(nullptr);
+    platform::PlatformUtil::setLuaHandler(nullptr);
     std::error_code ec;
     if (!writablePath_.empty()) std::filesystem::remove_all(writablePath_, ec);
 }
 
+bool GameHarness::boot() {
+    return game::GameEntry::start(settings_);
+}
+
+void GameHarness::background() {
+    director().applicationDidEnterBackground();
+}
+void GameHarness::foreground() {
+    director().applicationWillEnterForeground();
+}
+void GameHarness::nativeReport(const std::string& json) {
+    platform::PlatformUtil::callLua(json);
+}
+
 void GameHarness::resetGame() {
+    game::PopWinUiManager::reset();
+    game::UILayerManager::instance().reset();
     game::SchedulerManager::instance().reset();
     game::GBEventManager::instance().reset();
     game::UIEventManager::instance().reset();
+    game::GameTools::reset();
     game::SQLManager::reset();
     game::SoundManager::instance().reset();
     game::PlayerEntity::instance().initData();
