@@ -22,6 +22,7 @@
 #include "engine/nodes/MenuItemSprite.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "game/packages/util/PlatformBridge.h"
 
 namespace game {
@@ -205,6 +206,13 @@ GameTools::FrameAnimation GameTools::createFrameAnimation(const std::string& for
     Ptr<engine::Action> action = engine::Animate::create(animation);
     if (loop == -1) action = engine::RepeatForever::create(engine::Animate::create(animation));
     return {action, animation};
+}
+
+Ptr<engine::SkeletonAnimation> GameTools::createBoneAnimationWithSpine(const std::string& directory,
+                                                                       const std::string& name,
+                                                                       const std::string& atlas) const {
+    return engine::SkeletonAnimation::createWithJsonFile(
+        directory + "/" + name + ".json", directory + "/" + (atlas.empty() ? name : atlas) + ".atlas");
 }
 
 void GameTools::addLayerBg(const std::string& file, engine::Node* layer) const {
