@@ -24,6 +24,7 @@
 #include "engine/nodes/MenuItemSprite.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "game/packages/util/GlobalV.h"
 #include "platform/PlatformUtil.h"
 
@@ -209,6 +210,13 @@ GameTools::FrameAnimation GameTools::createFrameAnimation(const std::string& for
     Ptr<engine::Action> action = animate;
     if (loop == -1) action = engine::RepeatForever::create(animate);
     return {action, animation};
+}
+
+Ptr<engine::SkeletonAnimation> GameTools::createBoneAnimationWithSpine(const std::string& directory,
+                                                                       const std::string& name,
+                                                                       const std::string& atlas) const {
+    return engine::SkeletonAnimation::createWithJsonFile(
+        directory + "/" + name + ".json", directory + "/" + (atlas.empty() ? name : atlas) + ".atlas");
 }
 
 void GameTools::addLayerBg(const std::string& file, engine::Node* layer) const {

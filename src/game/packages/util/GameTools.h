@@ -13,6 +13,7 @@ class Animation;
 class Menu;
 class MenuItemSprite;
 class Node;
+class SkeletonAnimation;
 class Sprite;
 }  // namespace engine
 
@@ -77,6 +78,12 @@ class GameTools {
     FrameAnimation createFrameAnimation(const std::string& format, int count, float delayPerUnit,
                                         int loop = 0, const std::string& prefix = {},
                                         bool reverse = false) const;
+    // The skeleton `directory` + "/" + `name` + ".json" with the atlas `directory` + "/" + `atlas` +
+    // ".atlas", the atlas named as the skeleton when left empty, at scale 1: not attached, playing
+    // nothing. Built from the engine's shared cache, so it is cheap to make again.
+    engine::Ptr<engine::SkeletonAnimation> createBoneAnimationWithSpine(const std::string& directory,
+                                                                        const std::string& name,
+                                                                        const std::string& atlas = {}) const;
     // A picture centred on the window and stretched over it, added to `layer`.
     void addLayerBg(const std::string& file, engine::Node* layer) const;
 
