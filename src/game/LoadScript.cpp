@@ -26,9 +26,10 @@ const std::vector<LoadScript::Module>& LoadScript::modules() {
              GlobalV = GlobalValues{};
              GlobalV.connectUtil = ConnectUtil::forHost(settings.promoUrl);
          }},
+        // Reads the window now, before any screen exists.
         {"packages/util/GameTools",
          [](const platform::Settings& settings) {
-             // Reads the window and computes the scale factors before any screen exists.
+             GameTools::reset();
              GameTools::getInstance().setAndroid(settings.platform == "android");
          }},
         {"packages/util/common", [](const platform::Settings&) { common::load(); }},

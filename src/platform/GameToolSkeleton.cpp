@@ -10,11 +10,12 @@ using engine::SkeletonAnimation;
 using engine::SkeletonData;
 
 namespace {
-// What a slot shows, else what it shows in the setup pose, else the first it can show.
+// What a slot shows, else what it shows in the setup pose, else the first it can show under the skin.
 const std::string* attachmentOf(const engine::Skeleton& skeleton, size_t slot) {
     const auto& s = skeleton.getSlots()[slot];
     if (s.attachment) return &s.attachment->name;
-    if (!s.data->attachment.empty()) return &s.data->attachment;
+    if (!s.data->attachment.empty() && skeleton.findAttachment(int(slot), s.data->attachment))
+        return &s.data->attachment;
     for (const SkeletonData::Skin* skin : {skeleton.getSkin(), &skeleton.getData().skins.front()})
         if (skin && !skin->slots[slot].empty()) return &skin->slots[slot].front().name;
     return nullptr;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -28,8 +27,6 @@ std::string writeWav(const std::filesystem::path& path) {
 class SdlAudioTest : public ::testing::Test {
   protected:
     SdlAudioTest() {
-        // Plays into nothing, on any machine.
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         Log::setEcho(false);
         Log::setSink([this](std::string_view line) { log.emplace_back(line); });
         std::filesystem::create_directories(folder);

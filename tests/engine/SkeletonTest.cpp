@@ -143,14 +143,20 @@ TEST_F(SkeletonTest, AttachmentSwitchesFireEachRoundAndLeaveOtherChangesAlone) {
 
 TEST_F(SkeletonTest, SkinsReplaceTheirSlotsAndFallBackToTheDefault) {
     auto node = pup();
+    // The collar is in the spotted skin alone: nothing until that skin is on.
+    EXPECT_EQ(shown(*node, "collar"), nullptr);
     ASSERT_TRUE(node->setSkin("spotted"));
     EXPECT_EQ(shown(*node, "body")->source, Rect(0, 60, 100, 60));
+    EXPECT_EQ(shownName(*node, "collar"), "collar");
     EXPECT_EQ(shown(*node, "eye")->source, Rect(100, 28, 10, 10));
     node->setAttachment("body", "");
     node->setAttachment("body", "body");
     EXPECT_EQ(shown(*node, "body")->source, Rect(0, 60, 100, 60));
     ASSERT_TRUE(node->setSkin("default"));
     EXPECT_EQ(shown(*node, "body")->source, Rect(0, 0, 100, 60));
+    EXPECT_EQ(shown(*node, "collar"), nullptr);
+    ASSERT_TRUE(node->setSkin("spotted"));
+    EXPECT_EQ(shownName(*node, "collar"), "collar");
     EXPECT_FALSE(node->setSkin("striped"));
     EXPECT_TRUE(h.logged("has no skin \"striped\""));
 }

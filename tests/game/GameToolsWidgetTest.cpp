@@ -9,6 +9,7 @@
 #include "engine/nodes/MenuItemSprite.h"
 #include "engine/render/TextureCache.h"
 #include "game/packages/util/GameTools.h"
+#include "game/packages/util/GlobalV.h"
 #include "support/GameHarness.h"
 #include "support/RecordingRenderer.h"
 
@@ -139,4 +140,35 @@ TEST(GameToolsUtilities, NetworkIsOnOnlyWhenTheBridgeAnswersOne) {
         EXPECT_EQ(tools.isNetWorkOn(), on) << answer;
     }
     EXPECT_EQ(h.native().calls().back(), (platform::ScriptedPlatform::Call{"isNetworkOk", "{}"}));
+}
+
+TEST(GameToolsEnvironment, LanguageFolderFollowsTheLanguageCode) {
+    test::GameHarness h;
+    auto& tools = GameTools::getInstance();
+    struct Case {
+        const char* code;
+        const char* folder;
+    };
+    for (Case c : {Case{"1", "cn_"}, Case{"2", "tw_"}, Case{"3", "en_"}}) {
+        game::GlobalV.language = c.code;
+        EXPECT_EQ(tools.getCurLanguageDict(), std::string(c.folder) + "/");
+        EXPECT_EQ(tools.getCurLanguageDict(true), std::string(c.folder) + "/");
+        EXPECT_EQ(tools.getCurLanguageDict(false), c.folder);
+    }
+    game::GlobalV = game::GlobalValues{};
+}
+
+TEST(GameToolsEnvironment, StartUpReadsTheWindowAndThePlatform) {
+    struct Case {
+        const char* platform;
+        bool android;
+    };
+    for (Case c : {Case{"android", true}, Case{"", false}, Case{"ios", false}}) {
+        test::GameHarness h({2048, 768});
+        h.settings().platform = c.platform;
+        ASSERT_TRUE(h.boot());
+        EXPECT_EQ(GameTools::getInstance().isAndroid(), c.android) << c.platform;
+        EXPECT_FLOAT_EQ(GameTools::getInstance().fScaleX, 2);
+        game::GlobalV = game::GlobalValues{};
+    }
 }

@@ -11,7 +11,10 @@ Skeleton::Skeleton(Ptr<SkeletonData> data) : data_(std::move(data)) {
     slots_.reserve(data_->slots.size());
     for (size_t i = 0; i < data_->slots.size(); ++i) {
         const auto& s = data_->slots[i];
-        slots_.push_back({&s, s.attachment.empty() ? nullptr : findAttachment(int(i), s.attachment)});
+        if (s.attachment.empty())
+            slots_.push_back({&s});
+        else
+            slots_.push_back({&s, findAttachment(int(i), s.attachment), &s.attachment});
     }
     updateWorldTransform();
 }
@@ -42,7 +45,7 @@ bool Skeleton::setSkin(std::string_view name) {
     skin_ = skin == &data_->skins.front() ? nullptr : skin;
     // Each slot keeps the name it shows, now taken from the new skin.
     for (size_t i = 0; i < slots_.size(); ++i)
-        if (slots_[i].attachment) slots_[i].attachment = findAttachment(int(i), slots_[i].attachment->name);
+        if (slots_[i].name) slots_[i].attachment = findAttachment(int(i), *slots_[i].name);
     return true;
 }
 
@@ -56,11 +59,13 @@ bool Skeleton::setAttachment(int slot, std::string_view name) {
     if (slot < 0 || size_t(slot) >= slots_.size()) return false;
     if (name.empty()) {
         slots_[slot].attachment = nullptr;
+        slots_[slot].name = nullptr;
         return true;
     }
     const SkeletonData::Attachment* a = findAttachment(slot, name);
     if (!a) return false;
     slots_[slot].attachment = a;
+    slots_[slot].name = &a->name;
     return true;
 }
 

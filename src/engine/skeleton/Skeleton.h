@@ -21,6 +21,8 @@ class Skeleton {
     struct Slot {
         const SkeletonData::Slot* data;
         const SkeletonData::Attachment* attachment = nullptr;
+        // The name the slot shows: kept when the current skin lacks it, so that a later skin may have it.
+        const std::string* name = nullptr;
     };
 
     explicit Skeleton(Ptr<SkeletonData> data);

@@ -1,6 +1,8 @@
 #include "game/packages/util/GameTools.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <memory>
 #include <numeric>
 
@@ -22,6 +24,8 @@
 #include "engine/nodes/MenuItemSprite.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "game/packages/util/GlobalV.h"
 #include "platform/PlatformUtil.h"
 
 namespace game {
@@ -202,9 +206,17 @@ GameTools::FrameAnimation GameTools::createFrameAnimation(const std::string& for
         frames.emplace_back(frame);
     }
     auto animation = engine::Animation::create(std::move(frames), delayPerUnit);
-    Ptr<engine::Action> action = engine::Animate::create(animation);
-    if (loop == -1) action = engine::RepeatForever::create(engine::Animate::create(animation));
+    auto animate = engine::Animate::create(animation);
+    Ptr<engine::Action> action = animate;
+    if (loop == -1) action = engine::RepeatForever::create(animate);
     return {action, animation};
+}
+
+Ptr<engine::SkeletonAnimation> GameTools::createBoneAnimationWithSpine(const std::string& directory,
+                                                                       const std::string& name,
+                                                                       const std::string& atlas) const {
+    return engine::SkeletonAnimation::createWithJsonFile(
+        directory + "/" + name + ".json", directory + "/" + (atlas.empty() ? name : atlas) + ".atlas");
 }
 
 void GameTools::addLayerBg(const std::string& file, engine::Node* layer) const {
@@ -231,6 +243,18 @@ std::vector<int> GameTools::randFromDataForUniqueness(int n, int k) const {
 
 bool GameTools::isNetWorkOn() const {
     return platform::PlatformUtil::getInstance().callPlatformFunction("isNetworkOk", "{}") == "1";
+}
+
+std::string GameTools::getCurLanguageDict(bool withSlash) const {
+    // By language code 1, 2, 3.
+    static constexpr std::array<const char*, 3> kFolders = {"cn_", "tw_", "en_"};
+    const std::string& code = GlobalV.language;
+    int number = 0;
+    std::from_chars(code.data(), code.data() + code.size(), number);
+    // The entry sequence lets only 1 to 3 through; should another code get here, English is what the
+    // entry sequence falls back to as well.
+    if (number < 1 || number > int(kFolders.size())) number = 3;
+    return std::string(kFolders[size_t(number - 1)]) + (withSlash ? "/" : "");
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@ class Animation;
 class Menu;
 class MenuItemSprite;
 class Node;
+class SkeletonAnimation;
 class Sprite;
 }  // namespace engine
 
@@ -77,19 +78,28 @@ class GameTools {
     FrameAnimation createFrameAnimation(const std::string& format, int count, float delayPerUnit,
                                         int loop = 0, const std::string& prefix = {},
                                         bool reverse = false) const;
+    // The skeleton `directory` + "/" + `name` + ".json" with the atlas `directory` + "/" + `atlas` +
+    // ".atlas", the atlas named as the skeleton when left empty, at scale 1: not attached, playing
+    // nothing. Built from the engine's shared cache, so it is cheap to make again.
+    engine::Ptr<engine::SkeletonAnimation> createBoneAnimationWithSpine(const std::string& directory,
+                                                                        const std::string& name,
+                                                                        const std::string& atlas = {}) const;
     // A picture centred on the window and stretched over it, added to `layer`.
     void addLayerBg(const std::string& file, engine::Node* layer) const;
 
     // --- utilities
     // min(n, k) different numbers from 1 to n in random order; empty when that is 0 or less.
     std::vector<int> randFromDataForUniqueness(int n, int k) const;
-    // Asks the native layer; any answer but "1" means no network.
+    // Asks the native layer; only its "1" means online.
     bool isNetWorkOn() const;
 
     // --- environment
     bool isAndroid() const { return m_isAndroid; }
     // Start-up tells which platform the game runs as (the "android" platform setting).
     void setAndroid(bool android) { m_isAndroid = android; }
+    // The folder of the current language's assets: "cn_/", "tw_/" or "en_/", or without the slash
+    // when `withSlash` is false, which names the folder on its own.
+    std::string getCurLanguageDict(bool withSlash = true) const;
 
     static constexpr float default_width = 1024;
     static constexpr float default_height = 768;
