@@ -3,11 +3,13 @@
 #include <cassert>
 
 #include "engine/Backend.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/skeleton/SkeletonDataCache.h"
 
 namespace engine {
 
@@ -19,7 +21,9 @@ Director& Director::getInstance() {
 Director::Director()
     : fileUtils_(std::make_unique<FileUtils>()),
       textureCache_(std::make_unique<TextureCache>()),
-      spriteFrameCache_(std::make_unique<SpriteFrameCache>()) {}
+      spriteFrameCache_(std::make_unique<SpriteFrameCache>()),
+      skeletonDataCache_(std::make_unique<SkeletonDataCache>()),
+      armatureDataManager_(std::make_unique<ArmatureDataManager>()) {}
 
 Director::~Director() = default;
 
@@ -33,6 +37,8 @@ void Director::reset() {
     eventDispatcher_ = EventDispatcher();
     scheduler_.unscheduleAll();
     actionManager_.update(0);
+    skeletonDataCache_->clear();
+    armatureDataManager_->clear();
     spriteFrameCache_->removeSpriteFrames();
     textureCache_->removeAllTextures();
     *fileUtils_ = FileUtils();
@@ -95,5 +101,7 @@ void Director::drawScene() {
 FileUtils& Director::getFileUtils() { return *fileUtils_; }
 TextureCache& Director::getTextureCache() { return *textureCache_; }
 SpriteFrameCache& Director::getSpriteFrameCache() { return *spriteFrameCache_; }
+SkeletonDataCache& Director::getSkeletonDataCache() { return *skeletonDataCache_; }
+ArmatureDataManager& Director::getArmatureDataManager() { return *armatureDataManager_; }
 
 }  // namespace engine

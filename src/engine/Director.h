@@ -18,6 +18,8 @@ class Scene;
 class FileUtils;
 class TextureCache;
 class SpriteFrameCache;
+class SkeletonDataCache;
+class ArmatureDataManager;
 
 // Runs the one scene. tick(dt) does a frame in a fixed order: work queued from other threads, the
 // scheduler, the actions, then drawing. Time comes only from tick: the SDL loop feeds real frame
@@ -58,6 +60,8 @@ public:
     FileUtils& getFileUtils();
     TextureCache& getTextureCache();
     SpriteFrameCache& getSpriteFrameCache();
+    SkeletonDataCache& getSkeletonDataCache();
+    ArmatureDataManager& getArmatureDataManager();
 
 private:
     Director();
@@ -72,6 +76,8 @@ private:
     std::unique_ptr<FileUtils> fileUtils_;
     std::unique_ptr<TextureCache> textureCache_;
     std::unique_ptr<SpriteFrameCache> spriteFrameCache_;
+    std::unique_ptr<SkeletonDataCache> skeletonDataCache_;
+    std::unique_ptr<ArmatureDataManager> armatureDataManager_;
     double totalTime_ = 0;
     uint64_t frames_ = 0;
     bool drawEveryTick_ = true;

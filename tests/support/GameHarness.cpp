@@ -12,6 +12,7 @@
 #include "game/packages/managers/SoundManager.h"
 #include "game/packages/managers/UIEventManager.h"
 #include "game/packages/managers/UILayerManager.h"
+#include "game/packages/util/GameTools.h"
 
 namespace test {
 
@@ -35,6 +36,7 @@ void GameHarness::resetGame() {
     game::SchedulerManager::instance().reset();
     game::GBEventManager::instance().reset();
     game::UIEventManager::instance().reset();
+    game::GameTools::reset();
     game::SQLManager::reset();
     game::SoundManager::instance().reset();
     game::PlayerEntity::instance().initData();

@@ -11,8 +11,10 @@ namespace engine {
 class SpriteFrameCache {
 public:
     void addSpriteFrame(Ptr<SpriteFrame> frame, const std::string& name) { frames_[name] = std::move(frame); }
-    // Adds every frame of a sprite sheet: an XML plist found along the search paths, beside its picture.
-    void addSpriteFramesWithFile(const std::string& plist);
+    // Every frame of a sprite sheet (a plist of named frames, docs/sprite-sheet-format.md), on the
+    // sheet's own picture or on `textureFile`. False, adding nothing, with one log line, for a
+    // missing or broken sheet.
+    bool addSpriteFramesWithFile(const std::string& plistFile, const std::string& textureFile = {});
     SpriteFrame* getSpriteFrameByName(const std::string& name) const {
         auto it = frames_.find(name);
         return it == frames_.end() ? nullptr : it->second.get();

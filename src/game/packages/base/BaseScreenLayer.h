@@ -9,8 +9,8 @@
 namespace game {
 
 // A window-sized colour layer that every full screen and, through the dialog base, every dialog is
-// built on. Leaving the scene drops the screen's timers and event bindings; `refresh` rebuilds what the
-// screen put on its anchor nodes.
+// built on, with an optional background picture stretched over the window. Leaving the scene drops the
+// screen's timers and event bindings; `refresh` rebuilds what the screen put on its anchor nodes.
 class BaseScreenLayer : public engine::LayerColor {
   public:
     static constexpr int zorder_top = 1001;
@@ -61,6 +61,9 @@ class BaseScreenLayer : public engine::LayerColor {
     engine::Ptr<engine::EventListenerTouchOneByOne> createTouchForwarder(bool swallow);
 
   private:
+    // Android only: the back key runs `backFunc` when no popup was open to close instead.
+    void listenForBackKey(std::function<void()> backFunc);
+
     bool m_tickFlag;
     engine::Ptr<engine::Node> m_top, m_mid, m_bottom;
     engine::Scheduler::Handle m_tickHandle = 0;

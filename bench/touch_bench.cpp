@@ -1,0 +1,38 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/input/EventListener.h"
+#include "engine/nodes/Node.h"
+#include "support/EngineHarness.h"
+
+using namespace engine;
+
+// A touch offered to 1,000 listeners, the deepest of which claims it: the worst case of a busy screen,
+// where nothing above swallows. The listeners sit ten to a parent, as buttons do in lists.
+static void BM_TouchThroughListeners(benchmark::State& state) {
+    test::EngineHarness h;
+    const int count = int(state.range(0));
+    int offered = 0;
+    Ptr<Node> group;
+    for (int i = 0; i < count; ++i) {
+        if (i % 10 == 0) {
+            group = Node::create();
+            h.scene()->addChild(group);
+        }
+        auto node = Node::create();
+        auto listener = EventListenerTouchOneByOne::create();
+        const bool claims = i == 0;
+        listener->onTouchBegan = [&offered, claims](const Touch&) { return ++offered, claims; };
+        listener->onTouchEnded = [](const Touch&) {};
+        node->addEventListener(listener);
+        group->addChild(node);
+    }
+    for (auto _ : state) {
+        h.touchDown(10, 10);
+        h.touchUp(10, 10);
+    }
+    benchmark::DoNotOptimize(offered);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_TouchThroughListeners)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,147 @@
+#include "engine/armature/ArmatureData.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/Director.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/JsonFields.h"
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+using jsonfields::Fault;
+using jsonfields::number;
+using jsonfields::text;
+
+std::string inQuotes(const std::string& s) {
+    return "\"" + s + "\"";
+}
+
+ArmatureData::Pose poseOf(const Json& json, const ArmatureData::Pose& base, const std::string& where) {
+    ArmatureData::Pose p;
+    p.x = number(json, "x", base.x, where);
+    p.y = number(json, "y", base.y, where);
+    p.rotation = number(json, "rotation", base.rotation, where);
+    p.scaleX = number(json, "scaleX", base.scaleX, where);
+    p.scaleY = number(json, "scaleY", base.scaleY, where);
+    p.opacity = number(json, "opacity", base.opacity, where);
+    if (p.opacity < 0 || p.opacity > 255) throw Fault(where + " has an opacity outside 0 to 255");
+    p.frame = json.contains("frame") ? text(json, "frame", where) : base.frame;
+    return p;
+}
+
+const Json& listOf(const Json& object, const char* key, const std::string& where) {
+    static const Json empty = Json::array();
+    const Json* v = jsonfields::member(object, key, Json::value_t::array, where);
+    return v ? *v : empty;
+}
+
+void readBones(ArmatureData& data, const Json& root) {
+    for (const Json& b : listOf(root, "bones", "")) {
+        if (!b.is_object()) throw Fault("has a bone that is not an object");
+        ArmatureData::Bone bone;
+        bone.name = text(b, "name", "a bone");
+        if (bone.name.empty()) throw Fault("has a bone without a name");
+        std::string where = "bone " + inQuotes(bone.name);
+        if (data.findBone(bone.name) >= 0) throw Fault("has two bones named " + inQuotes(bone.name));
+        std::string parent = text(b, "parent", where);
+        if (!parent.empty()) {
+            bone.parent = data.findBone(parent);
+            // Parents come first, which also rules out cycles.
+            if (bone.parent < 0)
+                throw Fault(where + " has unknown parent " + inQuotes(parent) + " (parents come first)");
+        }
+        bone.z = int(number(b, "z", 0, where));
+        bone.setup = poseOf(b, {}, where);
+        data.bones.push_back(std::move(bone));
+    }
+}
+
+void readAnimations(ArmatureData& data, const Json& root) {
+    for (const Json& a : listOf(root, "animations", "")) {
+        if (!a.is_object()) throw Fault("has an animation that is not an object");
+        ArmatureData::Animation animation;
+        animation.name = text(a, "name", "an animation");
+        std::string where = "animation " + inQuotes(animation.name);
+        float lastKey = 0;
+        static const Json none = Json::object();
+        const Json* bones = jsonfields::member(a, "bones", Json::value_t::object, where);
+        for (const auto& [boneName, keys] : (bones ? *bones : none).items()) {
+            int bone = data.findBone(boneName);
+            std::string keyWhere = where + " bone " + inQuotes(boneName);
+            if (bone < 0) throw Fault(where + " keys missing bone " + inQuotes(boneName));
+            if (!keys.is_array()) throw Fault(keyWhere + " keys are not a list");
+            ArmatureData::Track track{bone, {}};
+            ArmatureData::Pose previous = data.bones[bone].setup;
+            for (const Json& k : keys) {
+                if (!k.is_object()) throw Fault(keyWhere + " has a key that is not an object");
+                ArmatureData::Key key;
+                key.time = number(k, "time", 0, keyWhere);
+                if (key.time < 0 || (!track.keys.empty() && key.time < track.keys.back().time))
+                    throw Fault(keyWhere + " has keys out of time order");
+                ArmatureData::Pose base = data.bones[bone].setup;
+                base.frame = previous.frame;
+                key.pose = poseOf(k, base, keyWhere);
+                std::string curve = text(k, "curve", keyWhere);
+                if (!curve.empty() && curve != "linear" && curve != "stepped")
+                    throw Fault(keyWhere + " has unknown curve " + inQuotes(curve));
+                key.stepped = curve == "stepped";
+                previous = key.pose;
+                lastKey = std::max(lastKey, key.time);
+                track.keys.push_back(std::move(key));
+            }
+            animation.tracks.push_back(std::move(track));
+        }
+        animation.duration = number(a, "duration", lastKey, where);
+        if (animation.duration < 0) throw Fault(where + " has a negative duration");
+        data.animations.push_back(std::move(animation));
+    }
+}
+
+std::string baseName(const std::string& file) {
+    auto slash = file.rfind('/');
+    std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+    return name.substr(0, name.find('.'));
+}
+
+}  // namespace
+
+Ptr<ArmatureData> ArmatureData::read(const std::string& file) {
+    auto data = make<ArmatureData>();
+    try {
+        auto textOfFile = Director::getInstance().getFileUtils().getStringFromFile(file);
+        if (!textOfFile) throw Fault("is missing");
+        Json root;
+        try {
+            root = Json::parse(*textOfFile);
+        } catch (const nlohmann::json::parse_error& e) {
+            throw Fault(std::string("is not valid JSON: ") + e.what());
+        }
+        if (!root.is_object()) throw Fault("is not a JSON object");
+        data->name = text(root, "name", "");
+        if (data->name.empty()) data->name = baseName(file);
+        readBones(*data, root);
+        readAnimations(*data, root);
+    } catch (const Fault& f) {
+        Log::print("armature ", inQuotes(file), " ", f.what());
+        return nullptr;
+    }
+    return data;
+}
+
+int ArmatureData::findBone(std::string_view n) const {
+    auto it = std::find_if(bones.begin(), bones.end(), [&](const Bone& b) { return b.name == n; });
+    return it == bones.end() ? -1 : int(it - bones.begin());
+}
+
+const ArmatureData::Animation* ArmatureData::findAnimation(std::string_view n) const {
+    auto it =
+        std::find_if(animations.begin(), animations.end(), [&](const Animation& a) { return a.name == n; });
+    return it == animations.end() ? nullptr : &*it;
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+namespace engine::jsonfields {
+
+// Checked reading of the members of a decoded data file. A fault names where it is, e.g.
+// `bone "tail" has a "x" that is not a number`; `where` may be empty for the top level.
+struct Fault : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+inline std::string faultAt(const std::string& where, const std::string& what) {
+    return where.empty() ? what : where + " " + what;
+}
+
+// The member if present and of that kind (any number for number_float); null if absent.
+template <class Json>
+const Json* member(const Json& object, const char* key, nlohmann::json::value_t type,
+                   const std::string& where) {
+    auto it = object.find(key);
+    if (it == object.end()) return nullptr;
+    if (it->type() != type && !(type == nlohmann::json::value_t::number_float && it->is_number()))
+        throw Fault(faultAt(where, std::string("has a \"") + key + "\" of the wrong kind"));
+    return &*it;
+}
+
+template <class Json>
+float number(const Json& object, const char* key, float fallback, const std::string& where) {
+    auto it = object.find(key);
+    if (it == object.end()) return fallback;
+    if (!it->is_number())
+        throw Fault(faultAt(where, std::string("has a \"") + key + "\" that is not a number"));
+    float f = it->template get<float>();
+    if (!std::isfinite(f))
+        throw Fault(faultAt(where, std::string("has a \"") + key + "\" that is not a finite number"));
+    return f;
+}
+
+template <class Json>
+std::string text(const Json& object, const char* key, const std::string& where) {
+    const Json* v = member(object, key, nlohmann::json::value_t::string, where);
+    return v ? v->template get<std::string>() : std::string();
+}
+
+// The file `name` in the same folder as `file`.
+inline std::string besides(const std::string& file, const std::string& name) {
+    auto slash = file.rfind('/');
+    return slash == std::string::npos ? name : file.substr(0, slash + 1) + name;
+}
+
+}  // namespace engine::jsonfields

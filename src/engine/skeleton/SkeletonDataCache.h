@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/skeleton/SkeletonData.h"
+
+namespace engine {
+
+// Skeleton files read once per pair of file names and shared. A broken pair is remembered as broken,
+// so it is reported once and not read again.
+class SkeletonDataCache {
+  public:
+    // Null for a missing or broken pair.
+    Ptr<SkeletonData> get(const std::string& jsonFile, const std::string& atlasFile);
+    void clear() { entries_.clear(); }
+
+  private:
+    std::unordered_map<std::string, Ptr<SkeletonData>> entries_;
+};
+
+}  // namespace engine
