@@ -45,6 +45,9 @@ void Director::reset() {
     totalTime_ = 0;
     frames_ = 0;
     drawEveryTick_ = true;
+    ended_ = false;
+    didEnterBackground_ = nullptr;
+    willEnterForeground_ = nullptr;
     std::lock_guard lock(queueMutex_);
     queue_.clear();
 }
@@ -71,6 +74,20 @@ Scene* Director::getRunningScene() const { return scene_; }
 void Director::runOnEngineThread(std::function<void()> task) {
     std::lock_guard lock(queueMutex_);
     queue_.push_back(std::move(task));
+}
+
+void Director::setLifecycleHandlers(std::function<void()> didEnterBackground,
+                                    std::function<void()> willEnterForeground) {
+    didEnterBackground_ = std::move(didEnterBackground);
+    willEnterForeground_ = std::move(willEnterForeground);
+}
+
+void Director::applicationDidEnterBackground() {
+    if (didEnterBackground_) didEnterBackground_();
+}
+
+void Director::applicationWillEnterForeground() {
+    if (willEnterForeground_) willEnterForeground_();
 }
 
 void Director::tick(float dt) {

@@ -54,6 +54,17 @@ public:
     // Thread-safe: the task runs on the engine's thread at the start of the next tick.
     void runOnEngineThread(std::function<void()> task);
 
+    // The backend reports the app leaving for the background and coming back; the game installs what
+    // happens then. Both run on the engine's thread, between frames.
+    void setLifecycleHandlers(std::function<void()> didEnterBackground,
+                              std::function<void()> willEnterForeground);
+    void applicationDidEnterBackground();
+    void applicationWillEnterForeground();
+
+    // Asks the main loop to stop after the current frame; the program then ends normally.
+    void end() { ended_ = true; }
+    bool isEnded() const { return ended_; }
+
     Scheduler& getScheduler() { return scheduler_; }
     ActionManager& getActionManager() { return actionManager_; }
     EventDispatcher& getEventDispatcher() { return eventDispatcher_; }
@@ -81,6 +92,9 @@ private:
     double totalTime_ = 0;
     uint64_t frames_ = 0;
     bool drawEveryTick_ = true;
+    bool ended_ = false;
+    std::function<void()> didEnterBackground_;
+    std::function<void()> willEnterForeground_;
 
     std::mutex queueMutex_;
     std::vector<std::function<void()>> queue_;

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace engine {
 class SkeletonAnimation;
@@ -8,7 +14,9 @@ class SkeletonAnimation;
 
 namespace platform {
 
-// The native layer's tools that the game calls directly. None calls back.
+// The native layer's tools that the game calls directly: skeleton queries and web calls. The launch blocks on
+// getString before its first frame, so all blocking queries of a run share one time budget: an unanswered
+// service costs the launch at most that long, and a query made after the budget is spent answers "" at once.
 class GameTool {
   public:
     // JSON object, one member per slot that has something to show, keyed by slot name:
@@ -21,6 +29,43 @@ class GameTool {
     static void setAttachmentWithSpineSkeleton(engine::SkeletonAnimation* skeleton,
                                                const std::string& slotName,
                                                const std::string& attachmentName);
+
+    struct Limits {
+        std::chrono::milliseconds queryBudget{3000};
+        std::chrono::milliseconds connectTimeout{2000};
+        std::size_t textCap = 64 * 1024;
+        std::chrono::milliseconds imageTimeout{10000};
+        std::size_t imageCap = 2 * 1024 * 1024;
+    };
+
+    static GameTool& getInstance();
+    GameTool();
+    explicit GameTool(Limits limits);
+    // Gives up the downloads in flight and waits for their threads.
+    ~GameTool();
+    GameTool(const GameTool&) = delete;
+    GameTool& operator=(const GameTool&) = delete;
+
+    // The reply body of a GET, or "" on any failure; blocks until the query is over.
+    std::string getString(const std::string& url);
+    // Downloads a picture off the engine thread and puts it in the texture cache under `key`, made on
+    // the engine thread; the caller does not wait. `path` is "" in every use: the picture lives only in
+    // the cache.
+    void getHeadForURL(const std::string& key, const std::string& path, const std::string& url);
+    // Blocks until every download started so far has handed over its result.
+    void waitForDownloads();
+
+    std::chrono::milliseconds budgetLeft() const { return budgetLeft_; }
+
+    // Percent-encodes a query value: everything but letters, digits and "-._~".
+    static std::string urlEncode(const std::string& value);
+
+  private:
+    Limits limits_;
+    std::chrono::milliseconds budgetLeft_;
+    std::atomic<bool> abort_{false};
+    std::mutex downloadsMutex_;
+    std::vector<std::thread> downloads_;
 };
 
 }  // namespace platform

@@ -19,7 +19,8 @@ public:
     ~EngineHarness();
 
     engine::Director& director() { return engine::Director::getInstance(); }
-    engine::Scene* scene() { return scene_; }
+    // The running scene: the harness's own until something runs another.
+    engine::Scene* scene() { return director().getRunningScene(); }
     engine::HeadlessBackend& backend() { return backend_; }
     // Lines logged since the harness started.
     const std::vector<std::string>& logLines() const { return log_; }

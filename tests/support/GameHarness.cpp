@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/files/FileUtils.h"
+#include "game/GameEntry.h"
 #include "game/app/entitys/PlayerEntity.h"
 #include "game/app/manager/SQLManager.h"
 #include "game/packages/base/PopWinUiManager.h"
@@ -13,6 +14,7 @@
 #include "game/packages/managers/UIEventManager.h"
 #include "game/packages/managers/UILayerManager.h"
 #include "game/packages/util/GameTools.h"
+#include "platform/PlatformUtil.h"
 
 namespace test {
 
@@ -22,12 +24,36 @@ GameHarness::GameHarness(engine::Size winSize) : EngineHarness(winSize) {
     std::string pattern = (std::filesystem::temp_directory_path() / "pupcare-test-XXXXXX").string();
     if (mkdtemp(pattern.data())) director().getFileUtils().setWritablePath(pattern);
     writablePath_ = director().getFileUtils().getWritablePath();
+
+    native_.setAnswer("getSystemInfo", kSystemInfo);
+    native_.setAnswer("getLanguage", "3");
+    platform::PlatformUtil::setInstance(&native_);
+    settings_.headless = true;
+    settings_.dataDir = writablePath_;
+    settings_.windowWidth = int(winSize.width);
+    settings_.windowHeight = int(winSize.height);
 }
 
 GameHarness::~GameHarness() {
     resetGame();
+    platform::PlatformUtil::setInstance(nullptr);
+    platform::PlatformUtil::setLuaHandler(nullptr);
     std::error_code ec;
     if (!writablePath_.empty()) std::filesystem::remove_all(writablePath_, ec);
+}
+
+bool GameHarness::boot() {
+    return game::GameEntry::start(settings_);
+}
+
+void GameHarness::background() {
+    director().applicationDidEnterBackground();
+}
+void GameHarness::foreground() {
+    director().applicationWillEnterForeground();
+}
+void GameHarness::nativeReport(const std::string& json) {
+    platform::PlatformUtil::callLua(json);
 }
 
 void GameHarness::resetGame() {

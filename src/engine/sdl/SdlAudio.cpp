@@ -1,0 +1,123 @@
+#include "engine/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr int kInitialChannels = 16;
+
+int toMixVolume(float volume) {
+    return int(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
+}
+}  // namespace
+
+SdlAudio::SdlAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::print("no audio device: ", SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        Log::print("no audio device: ", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    open_ = true;
+    channelEffect_.assign(size_t(Mix_AllocateChannels(kInitialChannels)), 0);
+}
+
+SdlAudio::~SdlAudio() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    for (auto& [path, chunk] : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::missing(const std::string& path) {
+    if (reportedMissing_.insert(path).second) Log::print("missing sound: ", path);
+}
+
+void SdlAudio::playMusic(const std::string& path, bool loop) {
+    if (!open_) return;
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    music_ = Mix_LoadMUS(path.c_str());
+    if (!music_) return missing(path);
+    Mix_PlayMusic(music_, loop ? -1 : 1);
+}
+
+void SdlAudio::stopMusic() {
+    if (open_) Mix_HaltMusic();
+}
+void SdlAudio::pauseMusic() {
+    if (open_) Mix_PauseMusic();
+}
+void SdlAudio::resumeMusic() {
+    if (open_) Mix_ResumeMusic();
+}
+bool SdlAudio::isMusicPlaying() const {
+    return open_ && Mix_PlayingMusic() && !Mix_PausedMusic();
+}
+void SdlAudio::setMusicVolume(float volume) {
+    if (open_) Mix_VolumeMusic(toMixVolume(volume));
+}
+
+Mix_Chunk* SdlAudio::chunk(const std::string& path) {
+    if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) missing(path);
+    chunks_[path] = chunk;
+    return chunk;
+}
+
+AudioEngine::EffectId SdlAudio::playEffect(const std::string& path, bool loop) {
+    if (!open_) return 0;
+    Mix_Chunk* c = chunk(path);
+    if (!c) return 0;
+    // Every channel busy: open more rather than cut a sound short.
+    if (Mix_Playing(-1) >= int(channelEffect_.size()))
+        channelEffect_.resize(size_t(Mix_AllocateChannels(int(channelEffect_.size()) * 2)), 0);
+    int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    if (channel < 0) return 0;
+    Mix_Volume(channel, effectsVolume_);
+    EffectId id = nextEffect_++;
+    channelEffect_[size_t(channel)] = id;
+    return id;
+}
+
+void SdlAudio::stopEffect(EffectId id) {
+    if (!open_ || id == 0) return;
+    // A channel is reused once its effect ends: stop it only while it still plays this one.
+    auto it = std::find(channelEffect_.begin(), channelEffect_.end(), id);
+    if (it == channelEffect_.end()) return;
+    int channel = int(it - channelEffect_.begin());
+    if (Mix_Playing(channel)) Mix_HaltChannel(channel);
+    *it = 0;
+}
+
+void SdlAudio::stopAllEffects() {
+    if (open_) Mix_HaltChannel(-1);
+}
+void SdlAudio::pauseAllEffects() {
+    if (open_) Mix_Pause(-1);
+}
+void SdlAudio::resumeAllEffects() {
+    if (open_) Mix_Resume(-1);
+}
+void SdlAudio::setEffectsVolume(float volume) {
+    effectsVolume_ = toMixVolume(volume);
+    if (open_) Mix_Volume(-1, effectsVolume_);
+}
+
+}  // namespace engine

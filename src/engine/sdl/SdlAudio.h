@@ -1,0 +1,51 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/AudioEngine.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace engine {
+
+// Sound through SDL2_mixer: one music stream and as many effect channels as are asked for at once.
+// Without an audio device everything is silence (one log line); a missing file is silence and one log
+// line per file.
+class SdlAudio : public AudioEngine {
+  public:
+    SdlAudio();
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    void playMusic(const std::string& path, bool loop) override;
+    void stopMusic() override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    bool isMusicPlaying() const override;
+    void setMusicVolume(float volume) override;
+    EffectId playEffect(const std::string& path, bool loop) override;
+    void stopEffect(EffectId id) override;
+    void stopAllEffects() override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+    void setEffectsVolume(float volume) override;
+
+  private:
+    Mix_Chunk* chunk(const std::string& path);
+    void missing(const std::string& path);
+
+    bool open_ = false;
+    Mix_Music* music_ = nullptr;
+    std::unordered_map<std::string, Mix_Chunk*> chunks_;
+    std::set<std::string> reportedMissing_;
+    std::vector<EffectId> channelEffect_;  // which effect each channel plays
+    EffectId nextEffect_ = 1;
+    int effectsVolume_ = 128;
+};
+
+}  // namespace engine

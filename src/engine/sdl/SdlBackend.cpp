@@ -1,0 +1,99 @@
+#include "engine/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/base/Log.h"
+#include "engine/sdl/SdlCanvas.h"
+#include "engine/sdl/SdlTexture.h"
+
+namespace engine {
+
+namespace {
+// Placeholder look: magenta and black squares, impossible to mistake for art.
+constexpr int kCheckerCell = 8;
+constexpr Uint32 kCheckerA = 0xFFFF00FF, kCheckerB = 0xFF000000;
+}  // namespace
+
+Color4B SdlBackend::Pixels::at(int x, int y) const {
+    int row = height - 1 - y;
+    if (x < 0 || x >= width || row < 0 || row >= height) return {0, 0, 0, 0};
+    uint32_t p = argb[size_t(row) * size_t(width) + size_t(x)];
+    return {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)};
+}
+
+SdlBackend::SdlBackend(std::shared_ptr<SdlCanvas> canvas, std::unique_ptr<AudioEngine> audio)
+    : canvas_(canvas), audio_(std::move(audio)), renderer_(canvas), text_(canvas) {
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) Log::print("SDL_image: ", IMG_GetError());
+}
+
+SdlBackend::~SdlBackend() {
+    IMG_Quit();
+}
+
+Ptr<Texture> SdlBackend::loadTexture(const std::string& path, const std::vector<uint8_t>& bytes) {
+    if (bytes.empty()) return nullptr;
+    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(canvas_->renderer(), surface);
+    int w = surface->w, h = surface->h;
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    return make<SdlTexture>(canvas_, texture, w, h, path);
+}
+
+Ptr<Texture> SdlBackend::createPlaceholderTexture(int width, int height) {
+    width = std::max(1, width), height = std::max(1, height);
+    std::vector<uint32_t> pixels(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels[size_t(y) * size_t(width) + size_t(x)] =
+                ((x / kCheckerCell + y / kCheckerCell) % 2) ? kCheckerB : kCheckerA;
+    return createTexture(width, height, pixels);
+}
+
+Ptr<Texture> SdlBackend::createTexture(int width, int height, const std::vector<uint32_t>& argb) {
+    if (width <= 0 || height <= 0 || argb.size() < size_t(width) * size_t(height)) return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(canvas_->renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) {
+        Log::print("cannot make a texture: ", SDL_GetError());
+        return make<Texture>(width, height);
+    }
+    SDL_UpdateTexture(texture, nullptr, argb.data(), width * int(sizeof(uint32_t)));
+    return make<SdlTexture>(canvas_, texture, width, height);
+}
+
+Size SdlBackend::measureText(const std::string& text, const TextStyle& style) {
+    return text_.measure(text, style);
+}
+
+Ptr<Texture> SdlBackend::renderText(const std::string& text, const TextStyle& style) {
+    return text_.render(text, style);
+}
+
+SdlBackend::Pixels SdlBackend::readPixels() const {
+    Pixels out;
+    Size size = canvas_->sizeInPixels();
+    out.width = int(size.width), out.height = int(size.height);
+    out.argb.resize(size_t(out.width) * size_t(out.height));
+    if (SDL_RenderReadPixels(canvas_->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, out.argb.data(),
+                             out.width * int(sizeof(uint32_t))) != 0) {
+        Log::print("cannot read the screen: ", SDL_GetError());
+        out = {};
+    }
+    return out;
+}
+
+bool SdlBackend::savePng(const std::string& path) const {
+    Pixels pixels = readPixels();
+    if (pixels.argb.empty()) return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.argb.data(), pixels.width, pixels.height,
+                                                              32, pixels.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) Log::print("cannot write ", path, ": ", IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace engine

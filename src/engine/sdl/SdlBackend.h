@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Backend.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlTextRenderer.h"
+
+namespace engine {
+
+class SdlCanvas;
+
+// The engine on SDL2: pictures through SDL2_image, text through SDL2_ttf, drawing through SDL_Renderer
+// on a window or offscreen. Sound is whichever AudioEngine it is given (SDL2_mixer in a window, the
+// recording one in headless runs).
+class SdlBackend : public Backend {
+  public:
+    // What the canvas shows now, as 0xAARRGGBB, row by row from the top.
+    struct Pixels {
+        int width = 0, height = 0;
+        std::vector<uint32_t> argb;
+        // In engine points: origin bottom-left, y up (one point one pixel on an offscreen canvas).
+        Color4B at(int x, int y) const;
+    };
+
+    SdlBackend(std::shared_ptr<SdlCanvas> canvas, std::unique_ptr<AudioEngine> audio);
+    ~SdlBackend() override;
+
+    Ptr<Texture> loadTexture(const std::string& path, const std::vector<uint8_t>& bytes) override;
+    Ptr<Texture> createPlaceholderTexture(int width, int height) override;
+    Size measureText(const std::string& text, const TextStyle& style) override;
+    Ptr<Texture> renderText(const std::string& text, const TextStyle& style) override;
+    Renderer* getRenderer() override { return &renderer_; }
+    AudioEngine& getAudio() override { return *audio_; }
+
+    // A texture from pixels made in code, 0xAARRGGBB row by row from the top; null when too few.
+    Ptr<Texture> createTexture(int width, int height, const std::vector<uint32_t>& argb);
+    SdlCanvas& canvas() const { return *canvas_; }
+    // Read back what the last drawing left on the canvas (before it was presented, in a window).
+    Pixels readPixels() const;
+    // Writes the canvas as a PNG; false, with a log line, when it cannot.
+    bool savePng(const std::string& path) const;
+
+  private:
+    std::shared_ptr<SdlCanvas> canvas_;
+    std::unique_ptr<AudioEngine> audio_;
+    SdlRenderer renderer_;
+    SdlTextRenderer text_;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/sdl/SdlCanvas.h"
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+std::shared_ptr<SdlCanvas> SdlCanvas::createWindow(const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::print("SDL video: ", SDL_GetError());
+        return nullptr;
+    }
+    std::shared_ptr<SdlCanvas> canvas(new SdlCanvas);
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    canvas->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags);
+    if (!canvas->window_) {
+        Log::print("SDL window: ", SDL_GetError());
+        return nullptr;
+    }
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    canvas->renderer_ = SDL_CreateRenderer(canvas->window_, -1, rendererFlags);
+    // No GPU: the software renderer draws the same.
+    if (!canvas->renderer_)
+        canvas->renderer_ = SDL_CreateRenderer(canvas->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!canvas->renderer_) {
+        Log::print("SDL renderer: ", SDL_GetError());
+        return nullptr;
+    }
+    return canvas;
+}
+
+std::shared_ptr<SdlCanvas> SdlCanvas::createOffscreen(int width, int height) {
+    std::shared_ptr<SdlCanvas> canvas(new SdlCanvas);
+    canvas->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!canvas->surface_) {
+        Log::print("SDL surface: ", SDL_GetError());
+        return nullptr;
+    }
+    canvas->renderer_ = SDL_CreateSoftwareRenderer(canvas->surface_);
+    if (!canvas->renderer_) {
+        Log::print("SDL renderer: ", SDL_GetError());
+        return nullptr;
+    }
+    return canvas;
+}
+
+SdlCanvas::~SdlCanvas() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+Size SdlCanvas::sizeInPoints() const {
+    if (window_) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        return {float(w), float(h)};
+    }
+    return sizeInPixels();
+}
+
+Size SdlCanvas::sizeInPixels() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {float(w), float(h)};
+}
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/sdl/SdlCanvas.h"
+#include "engine/sdl/SdlTexture.h"
+
+namespace engine {
+
+namespace {
+// How far from square a quad's corner may be and still count as a rectangle.
+constexpr float kSkewTolerance = 1e-4f;
+
+SDL_Color toSdl(Color4B c) {
+    return {c.r, c.g, c.b, c.a};
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(std::shared_ptr<SdlCanvas> canvas) : canvas_(std::move(canvas)) {
+    white_ = SDL_CreateTexture(canvas_->renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const Uint32 pixel = 0xFFFFFFFF;
+    SDL_UpdateTexture(white_, nullptr, &pixel, sizeof pixel);
+    SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    beginFrame();
+}
+
+SdlRenderer::~SdlRenderer() {
+    SDL_DestroyTexture(white_);
+}
+
+void SdlRenderer::beginFrame() {
+    Size points = canvas_->sizeInPoints(), pixels = canvas_->sizeInPixels();
+    pointsHigh_ = points.height;
+    if (points.width > 0 && points.height > 0) {
+        pixelsPerPointX_ = pixels.width / points.width;
+        pixelsPerPointY_ = pixels.height / points.height;
+    }
+    SDL_Renderer* r = canvas_->renderer();
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+}
+
+void SdlRenderer::endFrame() {
+    SDL_RenderPresent(canvas_->renderer());
+}
+
+SDL_Texture* SdlRenderer::sdlTextureOf(const Texture* texture) const {
+    if (!texture) return white_;
+    auto* sdl = dynamic_cast<const SdlTexture*>(texture);
+    return sdl ? sdl->sdlTexture() : nullptr;
+}
+
+void SdlRenderer::drawQuad(const Quad& quad) {
+    SDL_Texture* texture = sdlTextureOf(quad.texture);
+    if (!texture || quad.color.a == 0) return;
+    const float w = quad.size.width, h = quad.size.height;
+    if (w <= 0 || h <= 0) return;
+
+    // Maps the picture as stored (x right, y down, spanning w x h, or h x w when the sheet holds it turned
+    // clockwise) to canvas pixels.
+    const Affine toPixels{pixelsPerPointX_, 0, 0, -pixelsPerPointY_, 0, pointsHigh_ * pixelsPerPointY_};
+    const Affine pictureToQuad{1, 0, 0, -1, 0, h};
+    Affine m = toPixels * quad.transform * pictureToQuad;
+    float dw = w, dh = h;
+    if (quad.sourceRotated) {
+        m = m * Affine{0, -1, 1, 0, 0, h};
+        dw = h, dh = w;
+    }
+
+    SDL_Rect source{0, 0, 1, 1};
+    if (quad.texture)
+        source = {int(std::lround(quad.source.origin.x)), int(std::lround(quad.source.origin.y)),
+                  int(std::lround(quad.source.size.width)), int(std::lround(quad.source.size.height))};
+
+    const float lenX = std::hypot(m.a, m.b), lenY = std::hypot(m.c, m.d);
+    const float det = m.a * m.d - m.b * m.c;
+    if (lenX == 0 || lenY == 0 || det == 0) return;
+
+    if (std::fabs(m.a * m.c + m.b * m.d) <= kSkewTolerance * lenX * lenY) {
+        SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
+        SDL_SetTextureAlphaMod(texture, quad.color.a);
+        const bool flipped = det < 0;
+        const float angle = flipped ? std::atan2(-m.b, -m.a) : std::atan2(m.b, m.a);
+        const Vec2 centre = m.apply({dw / 2, dh / 2});
+        const SDL_FRect target{centre.x - lenX * dw / 2, centre.y - lenY * dh / 2, lenX * dw, lenY * dh};
+        if (angle == 0 && !flipped) {
+            SDL_RenderCopyF(canvas_->renderer(), texture, &source, &target);
+        } else {
+            SDL_RenderCopyExF(canvas_->renderer(), texture, &source, &target,
+                              angle * 180.0 / std::numbers::pi, nullptr,
+                              flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        }
+        return;
+    }
+
+    // Skewed: two textured triangles.
+    int tw = 1, th = 1;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const Vec2 corners[4] = {{0, 0}, {dw, 0}, {dw, dh}, {0, dh}};
+    const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = m.apply(corners[i]);
+        vertices[i] = {
+            {p.x, p.y},
+            toSdl(quad.color),
+            {(source.x + uv[i].x * source.w) / float(tw), (source.y + uv[i].y * source.h) / float(th)}};
+    }
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(canvas_->renderer(), texture, vertices, 4, kIndices, 6);
+}
+
+void SdlRenderer::drawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
+                                const std::vector<int>& indices) {
+    SDL_Texture* sdl = sdlTextureOf(texture);
+    if (!sdl || vertices.empty()) return;
+    const float tw = texture ? float(texture->getPixelsWide()) : 1.f;
+    const float th = texture ? float(texture->getPixelsHigh()) : 1.f;
+    SDL_SetTextureColorMod(sdl, 255, 255, 255);
+    SDL_SetTextureAlphaMod(sdl, 255);
+    scratch_.resize(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        scratch_[i] = {{v.position.x * pixelsPerPointX_, (pointsHigh_ - v.position.y) * pixelsPerPointY_},
+                       toSdl(v.color),
+                       {texture ? v.uv.x / tw : 0.5f, texture ? v.uv.y / th : 0.5f}};
+    }
+    SDL_RenderGeometry(canvas_->renderer(), sdl, scratch_.data(), int(scratch_.size()),
+                       indices.empty() ? nullptr : indices.data(), int(indices.size()));
+}
+
+}  // namespace engine

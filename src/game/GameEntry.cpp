@@ -1,0 +1,128 @@
+#include "game/GameEntry.h"
+
+#include <array>
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/files/FileUtils.h"
+#include "engine/nodes/Scene.h"
+#include "game/LoadScript.h"
+#include "game/packages/doc/LanguageDict.h"
+#include "game/packages/util/GlobalV.h"
+#include "game/packages/util/PlatformUtil_test.h"
+
+namespace game {
+
+namespace {
+
+using nlohmann::json;
+
+// Runs one step; an error leaving it names the step, with the error nested.
+template <class Step>
+void step(const char* name, Step&& run) {
+    try {
+        run();
+    } catch (...) {
+        std::throw_with_nested(std::runtime_error(name));
+    }
+}
+
+// Outermost first: the steps an error passed through, then the error itself.
+void collect(const std::exception& e, std::vector<std::string>& chain) {
+    chain.emplace_back(e.what());
+    try {
+        std::rethrow_if_nested(e);
+    } catch (const std::exception& inner) {
+        collect(inner, chain);
+    } catch (...) {
+        chain.emplace_back("unknown error");
+    }
+}
+
+void logFailure(const std::exception& e) {
+    std::vector<std::string> chain;
+    collect(e, chain);
+    engine::Log::print("start-up error: ", chain.back());
+    engine::Log::line("stack traceback:");
+    for (size_t i = chain.size() - 1; i-- > 0;) engine::Log::print("\tin ", chain[i]);
+}
+
+json decodeSystemInfo(const std::string& text) {
+    json info = json::parse(text, nullptr, false);
+    if (info.is_object()) return info;
+    engine::Log::line("systemInfo is not a JSON object: using defaults");
+    return json::object();
+}
+
+std::string checkedLanguage(const std::string& code) {
+    if (code == "1" || code == "2" || code == "3") return code;
+    engine::Log::print("getLanguage gave \"", code, "\": using English");
+    return "3";
+}
+
+void copySystemInfo(const json& info) {
+    const std::array<std::pair<const char*, std::string*>, 7> fields = {{
+        {"channel", &GlobalV.channel},
+        {"version", &GlobalV.version},
+        {"platform", &GlobalV.platform},
+        {"deviceid", &GlobalV.deviceid},
+        {"gameid", &GlobalV.gameid},
+        {"phoneModel", &GlobalV.phoneModel},
+        {"apkSign", &GlobalV.apkSign},
+    }};
+    for (auto [key, field] : fields) {
+        auto it = info.find(key);
+        if (it != info.end() && it->is_string()) *field = it->get<std::string>();
+    }
+}
+
+void runGuarded(const platform::Settings& settings) {
+    step("seeding the random generator", [] {
+        std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        engine::Random::seed(GameEntry::randomSeed(local));
+    });
+    step("LoadScript", [&] { LoadScript::run(settings); });
+    step("reading the device", [] {
+        std::string text = PlatformUtil_test::callPlatformFunction("getSystemInfo", "{}");
+        engine::Log::print("systemInfo=>", text);
+        json info = decodeSystemInfo(text);
+        GlobalV.language = checkedLanguage(PlatformUtil_test::callPlatformFunction("getLanguage", "{}"));
+        copySystemInfo(info);
+    });
+    step("loading the text table", [&] { LanguageDict::load(GlobalV.language, settings.contactLines); });
+    // The scene goes to the screen stack with the launch screen on it once those modules join.
+    step("starting the scene", [] { engine::Director::getInstance().runWithScene(engine::Scene::create()); });
+}
+
+}  // namespace
+
+std::uint32_t GameEntry::randomSeed(const std::tm& t) {
+    return std::uint32_t(t.tm_mday) * 1000000u + std::uint32_t(t.tm_hour) * 10000u +
+           std::uint32_t(t.tm_min) * 100u + std::uint32_t(t.tm_sec);
+}
+
+bool GameEntry::start(const platform::Settings& settings) {
+    auto& files = engine::Director::getInstance().getFileUtils();
+    // Source modules would resolve under the first, pictures and sounds under the second.
+    files.addSearchPath("src/");
+    files.addSearchPath("res/");
+    // The settings name the data folder (the parser resolves its default).
+    if (!settings.dataDir.empty()) files.setWritablePath(settings.dataDir);
+    try {
+        runGuarded(settings);
+        return true;
+    } catch (const std::exception& e) {
+        logFailure(e);
+        return false;
+    }
+}
+
+}  // namespace game

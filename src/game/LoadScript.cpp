@@ -1,0 +1,55 @@
+#include "game/LoadScript.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "game/app/entitys/PlayerEntity.h"
+#include "game/packages/managers/GBEventManager.h"
+#include "game/packages/managers/SchedulerManager.h"
+#include "game/packages/managers/SoundManager.h"
+#include "game/packages/managers/UIEventManager.h"
+#include "game/packages/util/GlobalV.h"
+#include "game/packages/util/common.h"
+
+namespace game {
+
+const std::vector<LoadScript::Module>& LoadScript::modules() {
+    // Modules without a load step take part only in the order; the managers made from BaseManager set
+    // themselves up at their first use.
+    static const std::vector<Module> list = {
+        {"packages/util/GlobalV",
+         [](const platform::Settings& settings) {
+             GlobalV = GlobalValues{};
+             GlobalV.connectUtil = ConnectUtil::forHost(settings.promoUrl);
+         }},
+        {"packages/util/common", [](const platform::Settings&) { common::load(); }},
+        {"packages/util/sql", nullptr},
+        {"packages/util/PlatformUtil_test", nullptr},
+        {"packages/base/baseManager/BaseManager", nullptr},
+        {"app/manager/resManager/ResManager", nullptr},
+        {"app/manager/sqlManager/SQLDomain", nullptr},
+        {"app/manager/sqlManager/SQLManager", nullptr},
+        {"app/entitys/PlayerEntity/PlayerEntity",
+         [](const platform::Settings&) { PlayerEntity::instance(); }},
+        {"packages/managers/GBEventManager", [](const platform::Settings&) { GBEventManager::instance(); }},
+        {"packages/managers/UIEventManager", [](const platform::Settings&) { UIEventManager::instance(); }},
+        {"packages/managers/SchedulerManager",
+         [](const platform::Settings&) { SchedulerManager::instance(); }},
+        {"packages/managers/SoundManager", [](const platform::Settings&) { SoundManager::instance(); }},
+    };
+    return list;
+}
+
+void LoadScript::run(const platform::Settings& settings) {
+    for (const Module& m : modules()) {
+        if (!m.load) continue;
+        try {
+            m.load(settings);
+        } catch (...) {
+            std::throw_with_nested(std::runtime_error("loading " + std::string(m.path)));
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace game {
+
+// Base addresses of the promotion service's endpoints, each ending in "?": callers append their
+// query directly.
+struct ConnectUtil {
+    std::string HOST_URL_GET_PROMOTIN;
+    std::string HOST_URL_RATE;
+    std::string HOST_URL_GET_PROMOTE_PAGE;
+
+    // The endpoints on the host at `baseUrl` ("http://host:port"); all "" when the base is, which
+    // keeps the game offline.
+    static ConnectUtil forHost(std::string baseUrl);
+};
+
+// The run-time record every part of the game reads: device facts, language, promotion state and the
+// service endpoints.
+struct GlobalValues {
+    std::string channel;
+    std::string version;
+    std::string platform;
+    std::string deviceid;
+    std::string gameid;
+    std::string phoneModel;
+    std::string apkSign;
+    // "1", "2" or "3": simplified Chinese, traditional Chinese, English. Kept as text.
+    std::string language = "1";
+    std::string rateURL;
+    bool isInPromote = false;
+    nlohmann::json promoteMsg = nlohmann::json::object();
+    std::optional<std::string> GFW;
+    ConnectUtil connectUtil;
+};
+
+extern GlobalValues GlobalV;
+
+}  // namespace game

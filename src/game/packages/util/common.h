@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace game {
+
+// The entry points the native layer calls, and the text expander.
+
+// False until the first return to the foreground; while false, a return shows no interstitial. The
+// parents' area clears it before it sends the player out of the app.
+extern bool isShowAds;
+
+void applicationDidEnterBackground();
+void applicationWillEnterForeground();
+// A report of the native layer: a JSON object whose `fun` names it.
+void callLua(const std::string& param);
+
+// `text` with every "$" followed by letters or digits replaced by the value of that name; a name
+// without a value keeps its placeholder.
+std::string expand(const std::string& text, const std::map<std::string, std::string>& values);
+
+namespace common {
+// Clears isShowAds and installs the entry points with the engine and the native layer.
+void load();
+}  // namespace common
+
+}  // namespace game

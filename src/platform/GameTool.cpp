@@ -1,0 +1,104 @@
+#include "platform/GameTool.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "engine/Director.h"
+#include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
+#include "platform/HttpClient.h"
+
+namespace platform {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+// Lines from download threads are logged on the engine thread, like everything else.
+void logOnEngineThread(std::string line) {
+    engine::Director::getInstance().runOnEngineThread([line = std::move(line)] { engine::Log::line(line); });
+}
+}  // namespace
+
+GameTool& GameTool::getInstance() {
+    // The Director is made first so that it outlives the tool's download threads at exit.
+    engine::Director::getInstance();
+    static GameTool tool;
+    return tool;
+}
+
+GameTool::GameTool() : GameTool(Limits{}) {}
+
+GameTool::GameTool(Limits limits) : limits_(limits), budgetLeft_(limits.queryBudget) {}
+
+GameTool::~GameTool() {
+    abort_ = true;
+    waitForDownloads();
+}
+
+std::string GameTool::getString(const std::string& url) {
+    if (budgetLeft_.count() <= 0) {
+        engine::Log::print("GameTool:getString skipped, no time left: ", url);
+        return "";
+    }
+    HttpClient::Limits limits;
+    limits.connectTimeout = limits_.connectTimeout;
+    limits.totalTimeout = budgetLeft_;
+    limits.maxBytes = limits_.textCap;
+    auto start = Clock::now();
+    HttpClient::Result result = HttpClient::get(url, limits);
+    budgetLeft_ -= std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+    if (!result.ok) {
+        engine::Log::print("GameTool:getString failed: ", result.error, ": ", url);
+        return "";
+    }
+    return result.body;
+}
+
+void GameTool::getHeadForURL(const std::string& key, const std::string&, const std::string& url) {
+    HttpClient::Limits limits;
+    limits.connectTimeout = limits_.connectTimeout;
+    limits.totalTimeout = limits_.imageTimeout;
+    limits.maxBytes = limits_.imageCap;
+    limits.abort = &abort_;
+    std::lock_guard lock(downloadsMutex_);
+    downloads_.emplace_back([key, url, limits] {
+        HttpClient::Result result = HttpClient::get(url, limits);
+        if (!result.ok) {
+            logOnEngineThread("GameTool:getHeadForURL failed: " + result.error + ": " + url);
+            return;
+        }
+        std::vector<uint8_t> bytes(result.body.begin(), result.body.end());
+        engine::Director::getInstance().runOnEngineThread([key, url, bytes = std::move(bytes)] {
+            if (!engine::Director::getInstance().getTextureCache().addImageFromData(key, bytes))
+                engine::Log::print("GameTool:getHeadForURL dropped, not a picture: ", url);
+        });
+    });
+}
+
+void GameTool::waitForDownloads() {
+    std::vector<std::thread> running;
+    {
+        std::lock_guard lock(downloadsMutex_);
+        running.swap(downloads_);
+    }
+    for (auto& t : running) t.join();
+}
+
+std::string GameTool::urlEncode(const std::string& value) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : value) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                     c == '.' || c == '_' || c == '~';
+        if (plain) {
+            out += char(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+}  // namespace platform

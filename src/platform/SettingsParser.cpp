@@ -1,0 +1,189 @@
+#include "platform/SettingsParser.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+
+// What a setting does with its text; returns an error, or "" when the text is good.
+using Apply = std::string (*)(Settings&, const std::string&);
+
+struct Option {
+    const char* flag;
+    const char* env;
+    const char* value;  // shown in --help; null for a switch
+    const char* help;
+    Apply apply;
+};
+
+std::string toSize(int& out, const std::string& text) {
+    int v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v < 1 || v > 16384)
+        return "'" + text + "' is not a size in points (1 to 16384)";
+    out = v;
+    return {};
+}
+
+std::string toBool(bool& out, const std::string& text) {
+    static const char* const yes[] = {"1", "true", "yes", "on"};
+    static const char* const no[] = {"0", "false", "no", "off"};
+    for (auto* y : yes)
+        if (text == y) return out = true, std::string();
+    for (auto* n : no)
+        if (text == n) return out = false, std::string();
+    return "'" + text + "' is not on or off";
+}
+
+std::string toUrl(std::string& out, const std::string& text) {
+    if (!text.empty() && text.rfind("http://", 0) != 0 && text.rfind("https://", 0) != 0)
+        return "'" + text + "' is not an http or https address";
+    out = text;
+    return {};
+}
+
+std::string toPath(std::string& out, const std::string& text) {
+    if (text.empty()) return "an empty path";
+    out = text;
+    return {};
+}
+
+const Option kOptions[] = {
+    {"--width", "PUPCARE_WIDTH", "N", "window width in points (default 1024)",
+     [](Settings& s, const std::string& v) { return toSize(s.windowWidth, v); }},
+    {"--height", "PUPCARE_HEIGHT", "N", "window height in points (default 768)",
+     [](Settings& s, const std::string& v) { return toSize(s.windowHeight, v); }},
+    {"--fullscreen", "PUPCARE_FULLSCREEN", nullptr, "fill the screen",
+     [](Settings& s, const std::string& v) { return toBool(s.fullscreen, v); }},
+    {"--language", "PUPCARE_LANGUAGE", "1|2|3",
+     "simplified Chinese, traditional Chinese or English (default: from the system locale)",
+     [](Settings& s, const std::string& v) {
+         if (v != "1" && v != "2" && v != "3") return "'" + v + "' is not 1, 2 or 3";
+         s.language = v;
+         return std::string();
+     }},
+    {"--platform", "PUPCARE_PLATFORM", "android|desktop",
+     "behave as on that platform: android has the back key and no parents' button (default desktop)",
+     [](Settings& s, const std::string& v) {
+         if (v != "android" && v != "desktop") return "'" + v + "' is not android or desktop";
+         s.platform = v == "desktop" ? "" : v;
+         return std::string();
+     }},
+    {"--data-dir", "PUPCARE_DATA_DIR", "DIR", "where the database lives (default $XDG_DATA_HOME/pupcare)",
+     [](Settings& s, const std::string& v) { return toPath(s.dataDir, v); }},
+    {"--promo-url", "PUPCARE_PROMO_URL", "URL",
+     "base address of the promotion service (default none: offline)",
+     [](Settings& s, const std::string& v) { return toUrl(s.promoUrl, v); }},
+    {"--social-url", "PUPCARE_SOCIAL_URL", "URL", "the social-media page shown in the parents' area",
+     [](Settings& s, const std::string& v) { return toUrl(s.socialUrl, v); }},
+    {"--contact", "PUPCARE_CONTACT", "LINE",
+     "a contact line of the about text; repeat for more (the variable separates lines with |)",
+     [](Settings& s, const std::string& v) {
+         s.contactLines.push_back(v);
+         return std::string();
+     }},
+    {"--no-ads", "PUPCARE_ADS", nullptr, "simulated ads are never ready (the variable: on or off)",
+     [](Settings& s, const std::string& v) { return toBool(s.ads, v); }},
+    {"--headless", "PUPCARE_HEADLESS", nullptr, "no window: draw offscreen on a virtual clock",
+     [](Settings& s, const std::string& v) { return toBool(s.headless, v); }},
+    {"--script", nullptr, "FILE", "run the lines of FILE headless, then exit (implies --headless)",
+     [](Settings& s, const std::string& v) {
+         s.headless = true;
+         return toPath(s.scriptPath, v);
+     }},
+    {"--shots", nullptr, "DIR", "folder for the PNGs of a script's shot lines",
+     [](Settings& s, const std::string& v) { return toPath(s.shotsDir, v); }},
+};
+
+// A switch given as a flag: what it sets. --no-ads turns ads off; every other switch turns on.
+const char* switchValue(const Option& o) {
+    return std::string(o.flag) == "--no-ads" ? "off" : "on";
+}
+
+std::vector<std::string> splitContacts(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line, '|');) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+std::string SettingsParser::defaultDataDir(const Environment& environment) {
+    const char* xdg = environment("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/pupcare";
+    const char* home = environment("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/pupcare";
+}
+
+SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& args,
+                                             const Environment& environment) {
+    Result result;
+    Settings& s = result.settings;
+
+    for (const Option& o : kOptions) {
+        const char* value = o.env ? environment(o.env) : nullptr;
+        if (!value) continue;
+        std::string error;
+        if (std::string(o.flag) == "--contact") {
+            s.contactLines = splitContacts(value);
+        } else {
+            error = o.apply(s, value);
+        }
+        if (!error.empty()) return result.error = std::string(o.env) + ": " + error, result;
+    }
+
+    // The command line replaces what the environment said, lists included.
+    bool contactsFromFlags = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            result.help = true;
+            return result;
+        }
+        std::string name = arg, value;
+        size_t eq = arg.find('=');
+        bool inlineValue = arg.rfind("--", 0) == 0 && eq != std::string::npos;
+        if (inlineValue) name = arg.substr(0, eq), value = arg.substr(eq + 1);
+
+        const Option* option = nullptr;
+        for (const Option& o : kOptions)
+            if (name == o.flag) option = &o;
+        if (!option) return result.error = "unknown option '" + arg + "'", result;
+
+        if (!option->value) {
+            if (inlineValue) return result.error = name + " takes no value", result;
+            value = switchValue(*option);
+        } else if (!inlineValue) {
+            if (i + 1 >= args.size())
+                return result.error = name + " needs a value (" + option->value + ")", result;
+            value = args[++i];
+        }
+        if (name == "--contact" && !contactsFromFlags) s.contactLines.clear(), contactsFromFlags = true;
+        if (std::string error = option->apply(s, value); !error.empty())
+            return result.error = name + ": " + error, result;
+    }
+
+    if (s.dataDir.empty() && !s.headless) s.dataDir = defaultDataDir(environment);
+    return result;
+}
+
+std::string SettingsParser::usage() {
+    std::ostringstream out;
+    out << "usage: pupcare [options]\n\n"
+           "Flags beat PUPCARE_* environment variables, which beat the defaults.\n\n";
+    for (const Option& o : kOptions) {
+        std::string left =
+            std::string("  ") + o.flag + (o.value ? std::string(" ") + o.value : std::string());
+        out << left << std::string(left.size() < 28 ? 28 - left.size() : 1, ' ') << o.help;
+        if (o.env) out << " [" << o.env << "]";
+        out << "\n";
+    }
+    out << "  --help, -h                  show this and exit\n"
+           "\nA headless run without --data-dir keeps its data in a fresh temporary folder.\n";
+    return out.str();
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// What a scripted run needs from the program around it: the life-cycle and native entry points, a
+// way to take a screenshot, and the facts only the game knows. Input, time and logs the runner
+// handles itself through the engine.
+class ScriptHooks {
+  public:
+    virtual ~ScriptHooks() = default;
+
+    virtual void didEnterBackground() = 0;
+    virtual void willEnterForeground() = 0;
+    // A callLua message from the native layer.
+    virtual void nativeMessage(const std::string& json) = 0;
+    // Draws a frame and writes it to `path` as a PNG; false when it cannot.
+    virtual bool shot(const std::string& path) = 0;
+
+    // The name of the top layer of the screen stack.
+    virtual std::string topLayerName() = 0;
+    // Names of the bridge calls made since the previous take.
+    virtual std::vector<std::string> takeBridgeCalls() = 0;
+    // Effect and music files started since the previous take.
+    virtual std::vector<std::string> takeSounds() = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+#include "platform/script/ScriptParser.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+
+enum class Text { None, Required };
+
+struct Command {
+    const char* name;
+    ScriptOp op;
+    int numbers;
+    Text text;
+    const char* usage;
+};
+
+const Command kCommands[] = {
+    {"wait", ScriptOp::Wait, 1, Text::None, "wait S"},
+    {"tap", ScriptOp::Tap, 2, Text::None, "tap X Y"},
+    {"drag", ScriptOp::Drag, 5, Text::None, "drag X1 Y1 X2 Y2 S"},
+    {"hold", ScriptOp::Hold, 3, Text::None, "hold X Y S"},
+    {"down", ScriptOp::Down, 2, Text::None, "down X Y"},
+    {"move", ScriptOp::Move, 2, Text::None, "move X Y"},
+    {"up", ScriptOp::Up, 2, Text::None, "up X Y"},
+    {"cancel", ScriptOp::Cancel, 0, Text::None, "cancel"},
+    {"back", ScriptOp::Back, 0, Text::None, "back"},
+    {"background", ScriptOp::Background, 0, Text::None, "background"},
+    {"foreground", ScriptOp::Foreground, 0, Text::None, "foreground"},
+    {"native", ScriptOp::Native, 0, Text::Required, "native JSON"},
+    {"shot", ScriptOp::Shot, 0, Text::Required, "shot NAME"},
+    {"log", ScriptOp::Log, 0, Text::Required, "log MESSAGE"},
+    {"expect-top", ScriptOp::ExpectTop, 0, Text::Required, "expect-top NAME"},
+    {"expect-log", ScriptOp::ExpectLog, 0, Text::Required, "expect-log TEXT"},
+    {"expect-no-log", ScriptOp::ExpectNoLog, 0, Text::Required, "expect-no-log TEXT"},
+    {"expect-sound", ScriptOp::ExpectSound, 0, Text::Required, "expect-sound FILE"},
+    {"expect-no-sound", ScriptOp::ExpectNoSound, 0, Text::Required, "expect-no-sound FILE"},
+    {"expect-call", ScriptOp::ExpectCall, 0, Text::Required, "expect-call NAME"},
+    {"expect-no-call", ScriptOp::ExpectNoCall, 0, Text::Required, "expect-no-call NAME"},
+};
+
+// Which numbers are durations, and so may not be negative.
+bool lastIsDuration(ScriptOp op) {
+    return op == ScriptOp::Wait || op == ScriptOp::Drag || op == ScriptOp::Hold;
+}
+
+std::string trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r"), e = s.find_last_not_of(" \t\r");
+    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+}
+
+bool toNumber(const std::string& word, float& out) {
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return ec == std::errc() && end == word.data() + word.size() && std::isfinite(out);
+}
+
+// Parses one non-blank, non-comment line; returns an error or "".
+std::string parseLine(const std::string& line, ScriptLine& out) {
+    size_t space = line.find_first_of(" \t");
+    std::string name = line.substr(0, space),
+                rest = space == std::string::npos ? "" : trim(line.substr(space));
+    const Command* command = nullptr;
+    for (const Command& c : kCommands)
+        if (name == c.name) command = &c;
+    if (!command) return "unknown command '" + name + "'";
+    out.op = command->op;
+
+    if (command->text == Text::Required) {
+        if (rest.empty()) return std::string("missing text: ") + command->usage;
+        if (out.op == ScriptOp::Native && !nlohmann::json::accept(rest)) return "native: not JSON: " + rest;
+        if (out.op == ScriptOp::Shot && !ScriptParser::isSafeShotName(rest))
+            return "shot: '" + rest + "' is not a plain file name (letters, digits, _ - .)";
+        out.text = rest;
+        return {};
+    }
+
+    if (size_t hash = rest.find('#'); hash != std::string::npos) rest = trim(rest.substr(0, hash));
+    std::istringstream words(rest);
+    for (std::string word; words >> word;) {
+        float v = 0;
+        if (!toNumber(word, v)) return "'" + word + "' is not a number: " + command->usage;
+        out.numbers.push_back(v);
+    }
+    if (int(out.numbers.size()) != command->numbers) return std::string("expected ") + command->usage;
+    if (lastIsDuration(out.op) && out.numbers.back() < 0)
+        return std::string("negative time: ") + command->usage;
+    return {};
+}
+
+}  // namespace
+
+bool ScriptParser::isSafeShotName(const std::string& name) {
+    if (name.empty() || name[0] == '.' || name.size() > 200) return false;
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.')) return false;
+    return true;
+}
+
+ScriptParser::Result ScriptParser::parse(const std::string& script) {
+    Result result;
+    std::istringstream in(script);
+    int number = 0;
+    for (std::string raw; std::getline(in, raw);) {
+        ++number;
+        std::string line = trim(raw);
+        if (line.empty() || line[0] == '#') continue;
+        ScriptLine parsed;
+        parsed.number = number;
+        if (std::string error = parseLine(line, parsed); !error.empty()) {
+            result.lines.clear();
+            result.error = "line " + std::to_string(number) + ": " + error;
+            return result;
+        }
+        result.lines.push_back(std::move(parsed));
+    }
+    return result;
+}
+
+}  // namespace platform

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "engine/nodes/Layer.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/TextureCache.h"
+#include "support/SdlHarness.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color4B kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255},
+    kBlack{0, 0, 0, 255};
+
+bool near(Color4B a, Color4B b, int tolerance = 2) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+// The smallest rectangle holding every pixel that is not the black background, in engine points.
+Rect litBounds(const SdlBackend::Pixels& p) {
+    int minX = p.width, minY = p.height, maxX = -1, maxY = -1;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+            if (!near(p.at(x, y), kBlack, 8)) {
+                minX = std::min(minX, x), maxX = std::max(maxX, x);
+                minY = std::min(minY, y), maxY = std::max(maxY, y);
+            }
+    if (maxX < 0) return {};
+    return {float(minX), float(minY), float(maxX - minX + 1), float(maxY - minY + 1)};
+}
+
+class SdlRendererTest : public ::testing::Test {
+  protected:
+    Ptr<Sprite> add(const std::string& png, Vec2 at, int z = 0) {
+        auto sprite = Sprite::create(png);
+        sprite->setPosition(at);
+        h.scene()->addChild(sprite, z);
+        return sprite;
+    }
+    test::SdlHarness h;
+};
+
+TEST_F(SdlRendererTest, SpriteColourSitsAtItsPositionCountedFromTheBottom) {
+    add(h.writePng("red.png", 40, 40, kRed), {100, 60});
+    auto p = h.draw();
+    EXPECT_TRUE(near(p.at(100, 60), kRed));
+    EXPECT_TRUE(near(p.at(100, 60 + 25), kBlack));
+    Rect b = litBounds(p);
+    EXPECT_EQ(b, Rect(80, 40, 40, 40));
+}
+
+TEST_F(SdlRendererTest, TransformedSpriteCoversTheExpectedBounds) {
+    struct Case {
+        float rotation, scaleX, scaleY;
+        Rect bounds;  // about the centre (128, 128), +-1 point
+    } cases[] = {
+        {90, 1, 1, {118, 78, 20, 100}},
+        {-90, 1, 1, {118, 78, 20, 100}},
+        {0, 2, 0.5f, {28, 123, 200, 10}},
+        {180, -1, 1, {78, 118, 100, 20}},
+        {45, 1, 1, {128 - 42.4f, 128 - 42.4f, 84.9f, 84.9f}},
+    };
+    std::string png = h.writePng("bar.png", 100, 20, kWhite);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "rotation " << c.rotation << " scale " << c.scaleX << "x" << c.scaleY);
+        auto sprite = add(png, {128, 128});
+        sprite->setRotation(c.rotation);
+        sprite->setScale(c.scaleX, c.scaleY);
+        Rect b = litBounds(h.draw());
+        EXPECT_NEAR(b.minX(), c.bounds.minX(), 1.5);
+        EXPECT_NEAR(b.minY(), c.bounds.minY(), 1.5);
+        EXPECT_NEAR(b.maxX(), c.bounds.maxX(), 1.5);
+        EXPECT_NEAR(b.maxY(), c.bounds.maxY(), 1.5);
+        sprite->removeFromParent();
+    }
+}
+
+TEST_F(SdlRendererTest, PositiveRotationTurnsClockwiseOnScreen) {
+    // A bar pinned at its left end: turned 90 degrees clockwise it hangs down from the pin.
+    auto bar = add(h.writePng("bar.png", 100, 20, kWhite), {128, 200});
+    bar->setAnchorPoint({0, 0.5f});
+    bar->setRotation(90);
+    Rect b = litBounds(h.draw());
+    EXPECT_NEAR(b.maxY(), 200, 1.5);
+    EXPECT_NEAR(b.minY(), 100, 1.5);
+}
+
+TEST_F(SdlRendererTest, UprightHalfOfASheetFrameStoredTurnedClockwise) {
+    // Stored 20 x 40 with red on top: the upright frame is 40 x 20 with red on the left.
+    auto texture =
+        Director::getInstance().getTextureCache().addImage(h.writePng("sheet.png", 20, 40, kRed, kBlue));
+    auto sprite = Sprite::createWithSpriteFrame(SpriteFrame::create(texture, {0, 0, 20, 40}, true));
+    sprite->setPosition({128, 128});
+    h.scene()->addChild(sprite);
+    ASSERT_EQ(sprite->getContentSize(), Size(40, 20));
+    auto p = h.draw();
+    EXPECT_TRUE(near(p.at(118, 128), kRed));
+    EXPECT_TRUE(near(p.at(138, 128), kBlue));
+    EXPECT_EQ(litBounds(p), Rect(108, 118, 40, 20));
+}
+
+TEST_F(SdlRendererTest, FlippedSpriteMirrorsItsPicture) {
+    auto sprite = add(h.writePng("halves.png", 20, 40, kRed, kBlue), {128, 128});
+    auto p = h.draw();
+    EXPECT_TRUE(near(p.at(128, 138), kRed));
+    sprite->setFlippedY(true);
+    p = h.draw();
+    EXPECT_TRUE(near(p.at(128, 138), kBlue));
+    EXPECT_TRUE(near(p.at(128, 118), kRed));
+}
+
+TEST_F(SdlRendererTest, SkewedQuadKeepsItsShape) {
+    // A turned square inside a stretched parent is a rhombus, not a rectangle.
+    auto parent = Node::create();
+    parent->setScale(2, 1);
+    h.scene()->addChild(parent);
+    auto square = Sprite::create(h.writePng("square.png", 20, 20, kWhite));
+    square->setPosition({64, 128});
+    square->setRotation(45);
+    parent->addChild(square);
+    auto p = h.draw();
+    Rect b = litBounds(p);
+    EXPECT_NEAR(b.size.width, 56.6, 2);
+    EXPECT_NEAR(b.size.height, 28.3, 2);
+    EXPECT_TRUE(near(p.at(128, 128), kWhite));
+    // The corner of the bounds is outside the rhombus.
+    EXPECT_TRUE(near(p.at(int(b.minX()) + 3, int(b.minY()) + 3), kBlack));
+}
+
+TEST_F(SdlRendererTest, LaterAndHigherZDrawOnTop) {
+    std::string red = h.writePng("red.png", 40, 40, kRed), blue = h.writePng("blue.png", 40, 40, kBlue);
+    add(red, {100, 100}, 1);
+    add(blue, {120, 100}, 0);  // added later, but lower z
+    add(blue, {160, 160}, 0);
+    add(red, {180, 160}, 0);  // same z, added later: on top
+    auto p = h.draw();
+    EXPECT_TRUE(near(p.at(110, 100), kRed));
+    EXPECT_TRUE(near(p.at(170, 160), kRed));
+    EXPECT_TRUE(near(p.at(135, 100), kBlue));
+}
+
+TEST_F(SdlRendererTest, OpacityAndColourTintTheSprite) {
+    std::string white = h.writePng("white.png", 40, 40, kWhite);
+    add(white, {50, 50})->setOpacity(128);
+    add(white, {150, 50})->setColor({0, 255, 0});
+    auto layer = LayerColor::create({0, 0, 255, 64}, 40, 40);
+    layer->setPosition({130, 130});
+    h.scene()->addChild(layer);
+    auto p = h.draw();
+    EXPECT_TRUE(near(p.at(50, 50), {128, 128, 128, 255}));
+    EXPECT_TRUE(near(p.at(150, 50), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(p.at(150, 150), {0, 0, 64, 255}));
+    EXPECT_TRUE(near(p.at(120, 150), kBlack));
+}
+
+TEST_F(SdlRendererTest, MissingPictureShowsAPlaceholder) {
+    auto sprite = add("no/such/picture.png", {128, 128});
+    EXPECT_TRUE(sprite->getTexture()->isPlaceholder());
+    auto p = h.draw();
+    Rect b = litBounds(p);
+    EXPECT_EQ(b.size, Size(64, 64));
+    EXPECT_TRUE(near(p.at(int(b.minX()) + 1, int(b.minY()) + 1), {255, 0, 255, 255}) ||
+                near(p.at(int(b.minX()) + 1, int(b.minY()) + 1), kBlack));
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/SettingsParser.h"
+
+using platform::SettingsParser;
+
+namespace {
+
+struct Env {
+    std::map<std::string, std::string> vars;
+    SettingsParser::Environment get() const {
+        return [this](const char* name) -> const char* {
+            auto it = vars.find(name);
+            return it == vars.end() ? nullptr : it->second.c_str();
+        };
+    }
+};
+
+TEST(SettingsParserTest, DefaultsThenEnvironmentThenFlags) {
+    Env env{{{"HOME", "/home/kid"}}};
+    auto r = SettingsParser::parse({}, env.get());
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.settings.windowWidth, 1024);
+    EXPECT_EQ(r.settings.dataDir, "/home/kid/.local/share/pupcare");
+    EXPECT_TRUE(r.settings.ads);
+
+    env.vars = {{"PUPCARE_WIDTH", "800"},     {"PUPCARE_LANGUAGE", "2"}, {"PUPCARE_ADS", "off"},
+                {"PUPCARE_CONTACT", "a|b"},   {"XDG_DATA_HOME", "/xdg"}, {"PUPCARE_PLATFORM", "android"},
+                {"PUPCARE_FULLSCREEN", "yes"}};
+    r = SettingsParser::parse({}, env.get());
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.settings.windowWidth, 800);
+    EXPECT_EQ(r.settings.language, "2");
+    EXPECT_FALSE(r.settings.ads);
+    EXPECT_TRUE(r.settings.fullscreen);
+    EXPECT_EQ(r.settings.platform, "android");
+    EXPECT_EQ(r.settings.contactLines, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(r.settings.dataDir, "/xdg/pupcare");
+
+    r = SettingsParser::parse(
+        {"--width", "640", "--language=3", "--contact", "c", "--contact", "d", "--platform", "desktop",
+         "--data-dir", "/tmp/d", "--promo-url", "https://promo.test"},
+        env.get());
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.settings.windowWidth, 640);
+    EXPECT_EQ(r.settings.windowHeight, 768);
+    EXPECT_EQ(r.settings.language, "3");
+    EXPECT_EQ(r.settings.platform, "");
+    EXPECT_EQ(r.settings.contactLines, (std::vector<std::string>{"c", "d"}));
+    EXPECT_EQ(r.settings.dataDir, "/tmp/d");
+    EXPECT_EQ(r.settings.promoUrl, "https://promo.test");
+}
+
+TEST(SettingsParserTest, ScriptImpliesHeadlessAndLeavesTheDataFolderToTheRun) {
+    Env env{{{"HOME", "/home/kid"}}};
+    auto r = SettingsParser::parse({"--script", "s.txt", "--shots", "out", "--no-ads"}, env.get());
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.settings.headless);
+    EXPECT_EQ(r.settings.scriptPath, "s.txt");
+    EXPECT_EQ(r.settings.shotsDir, "out");
+    EXPECT_FALSE(r.settings.ads);
+    EXPECT_EQ(r.settings.dataDir, "");
+}
+
+TEST(SettingsParserTest, BadInputNamesWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        std::map<std::string, std::string> env;
+        std::string error;
+    } cases[] = {
+        {{"--bogus"}, {}, "unknown option '--bogus'"},
+        {{"extra"}, {}, "unknown option 'extra'"},
+        {{"--width"}, {}, "--width needs a value (N)"},
+        {{"--width", "0"}, {}, "--width: '0' is not a size"},
+        {{"--height", "12px"}, {}, "--height: '12px' is not a size"},
+        {{"--language", "4"}, {}, "--language: '4' is not 1, 2 or 3"},
+        {{"--platform", "ios"}, {}, "--platform: 'ios' is not android or desktop"},
+        {{"--promo-url", "file:///etc/passwd"}, {}, "is not an http or https address"},
+        {{"--fullscreen=1"}, {}, "--fullscreen takes no value"},
+        {{}, {{"PUPCARE_WIDTH", "wide"}}, "PUPCARE_WIDTH: 'wide' is not a size"},
+        {{}, {{"PUPCARE_ADS", "maybe"}}, "PUPCARE_ADS: 'maybe' is not on or off"},
+    };
+    for (auto& c : cases) {
+        Env env{c.env};
+        auto r = SettingsParser::parse(c.args, env.get());
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << "got: " << r.error;
+    }
+}
+
+TEST(SettingsParserTest, HelpListsEveryFlagAndVariable) {
+    Env env;
+    EXPECT_TRUE(SettingsParser::parse({"--width", "10", "--help", "--bogus"}, env.get()).help);
+    std::string usage = SettingsParser::usage();
+    for (const char* word :
+         {"--width", "--height", "--fullscreen", "--language", "--platform", "--data-dir", "--promo-url",
+          "--social-url", "--no-ads", "--headless", "--script", "--shots", "PUPCARE_LANGUAGE", "--help"})
+        EXPECT_NE(usage.find(word), std::string::npos) << word;
+}
+
+}  // namespace
