@@ -12,6 +12,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Node.h"
+#include "game/GameConfig.h"
 #include "game/app/views/widgets/TouchLayer.h"
 #include "game/packages/base/BaseScreenLayer.h"
 #include "game/packages/base/PopWinUiManager.h"
@@ -67,8 +68,6 @@ void runMarked(engine::Node* node, engine::Ptr<engine::FiniteTimeAction> animati
     animation->setTag(kTransitionTag);
     node->runAction(animation);
 }
-
-constexpr const char* kSwitchLayerSound = "musics/switchLayer.mp3";
 
 }  // namespace
 
@@ -262,7 +261,9 @@ void UILayerManager::moveAction(LAYER_ACTION_TYPE kind, engine::Node* incoming, 
     Vec2 home = lead->getPosition();
     Vec2 offset = slideOffset(kind);
     lead->runAction(Sequence::create({DelayTime::create(duration / 2), CallFunc::create([] {
-                                          SoundManager::instance().playEffect(kSwitchLayerSound);
+                                          SoundManager::instance().playEffect(
+                                              std::string(GameConfig::RES_PACKAGEPATH_::RES_MUSIC_) +
+                                              "switchLayer.mp3");
                                       })}));
     if (incoming)
         runMarked(incoming, Sequence::create({Hide::create(), Place::create(home + offset), Show::create(),
