@@ -100,7 +100,7 @@ void UILayerManager::popLayer(LAYER_ACTION_TYPE kind, bool refresh) {
 }
 
 void UILayerManager::popTargetLayer(engine::Node* layer, LAYER_ACTION_TYPE kind, bool refresh) {
-    if (!layer) return;
+    if (!isHaveTargetLayer(layer)) return;
     engine::Ptr<engine::Node> keep(layer);
     runLayerTransform(layer, Direction::POP, kind, [this, keep, refresh] {
         for (engine::Node* member : getTargetLayerInfoVec(keep)) removeLayerWithLayerNode(member, true);
