@@ -9,6 +9,7 @@
 #include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/managers/SoundManager.h"
 #include "game/packages/managers/UIEventManager.h"
+#include "game/packages/util/GameTools.h"
 #include "game/packages/util/GlobalV.h"
 #include "game/packages/util/common.h"
 
@@ -22,6 +23,12 @@ const std::vector<LoadScript::Module>& LoadScript::modules() {
          [](const platform::Settings& settings) {
              GlobalV = GlobalValues{};
              GlobalV.connectUtil = ConnectUtil::forHost(settings.promoUrl);
+         }},
+        // Reads the window now, before any screen exists.
+        {"packages/util/GameTools",
+         [](const platform::Settings& settings) {
+             GameTools::reset();
+             GameTools::getInstance().setAndroid(settings.platform == "android");
          }},
         {"packages/util/common", [](const platform::Settings&) { common::load(); }},
         {"packages/util/sql", nullptr},

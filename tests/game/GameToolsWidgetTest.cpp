@@ -9,7 +9,7 @@
 #include "engine/nodes/MenuItemSprite.h"
 #include "engine/render/TextureCache.h"
 #include "game/packages/util/GameTools.h"
-#include "game/packages/util/PlatformBridge.h"
+#include "game/packages/util/GlobalV.h"
 #include "support/GameHarness.h"
 #include "support/RecordingRenderer.h"
 
@@ -133,22 +133,42 @@ TEST(GameToolsUtilities, DrawsReplayUnderTheSameSeed) {
 }
 
 TEST(GameToolsUtilities, NetworkIsOnOnlyWhenTheBridgeAnswersOne) {
-    struct Bridge : game::PlatformBridge {
-        std::string answer;
-        std::vector<std::pair<std::string, std::string>> calls;
-        std::string callPlatformFunction(const std::string& name, const std::string& args) override {
-            calls.emplace_back(name, args);
-            return answer;
-        }
-    } bridge;
     test::GameHarness h;
     auto& tools = GameTools::getInstance();
-    EXPECT_FALSE(tools.isNetWorkOn());  // no bridge yet
-    tools.setBridge(&bridge);
     for (auto [answer, on] : {std::pair{"1", true}, {"0", false}, {"", false}, {"11", false}}) {
-        bridge.answer = answer;
+        h.native().setAnswer("isNetworkOk", answer);
         EXPECT_EQ(tools.isNetWorkOn(), on) << answer;
     }
-    EXPECT_EQ(bridge.calls.back(), (std::pair<std::string, std::string>{"isNetworkOk", "{}"}));
-    tools.setBridge(nullptr);
+    EXPECT_EQ(h.native().calls().back(), (platform::ScriptedPlatform::Call{"isNetworkOk", "{}"}));
+}
+
+TEST(GameToolsEnvironment, LanguageFolderFollowsTheLanguageCode) {
+    test::GameHarness h;
+    auto& tools = GameTools::getInstance();
+    struct Case {
+        const char* code;
+        const char* folder;
+    };
+    for (Case c : {Case{"1", "cn_"}, Case{"2", "tw_"}, Case{"3", "en_"}}) {
+        game::GlobalV.language = c.code;
+        EXPECT_EQ(tools.getCurLanguageDict(), std::string(c.folder) + "/");
+        EXPECT_EQ(tools.getCurLanguageDict(true), std::string(c.folder) + "/");
+        EXPECT_EQ(tools.getCurLanguageDict(false), c.folder);
+    }
+    game::GlobalV = game::GlobalValues{};
+}
+
+TEST(GameToolsEnvironment, StartUpReadsTheWindowAndThePlatform) {
+    struct Case {
+        const char* platform;
+        bool android;
+    };
+    for (Case c : {Case{"android", true}, Case{"", false}, Case{"ios", false}}) {
+        test::GameHarness h({2048, 768});
+        h.settings().platform = c.platform;
+        ASSERT_TRUE(h.boot());
+        EXPECT_EQ(GameTools::getInstance().isAndroid(), c.android) << c.platform;
+        EXPECT_FLOAT_EQ(GameTools::getInstance().fScaleX, 2);
+        game::GlobalV = game::GlobalValues{};
+    }
 }

@@ -1,6 +1,8 @@
 #include "game/packages/util/GameTools.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <memory>
 #include <numeric>
 
@@ -22,7 +24,8 @@
 #include "engine/nodes/MenuItemSprite.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "game/packages/util/PlatformBridge.h"
+#include "game/packages/util/GlobalV.h"
+#include "platform/PlatformUtil.h"
 
 namespace game {
 
@@ -202,8 +205,9 @@ GameTools::FrameAnimation GameTools::createFrameAnimation(const std::string& for
         frames.emplace_back(frame);
     }
     auto animation = engine::Animation::create(std::move(frames), delayPerUnit);
-    Ptr<engine::Action> action = engine::Animate::create(animation);
-    if (loop == -1) action = engine::RepeatForever::create(engine::Animate::create(animation));
+    auto animate = engine::Animate::create(animation);
+    Ptr<engine::Action> action = animate;
+    if (loop == -1) action = engine::RepeatForever::create(animate);
     return {action, animation};
 }
 
@@ -230,7 +234,19 @@ std::vector<int> GameTools::randFromDataForUniqueness(int n, int k) const {
 }
 
 bool GameTools::isNetWorkOn() const {
-    return m_bridge && m_bridge->callPlatformFunction("isNetworkOk", "{}") == "1";
+    return platform::PlatformUtil::getInstance().callPlatformFunction("isNetworkOk", "{}") == "1";
+}
+
+std::string GameTools::getCurLanguageDict(bool withSlash) const {
+    // By language code 1, 2, 3.
+    static constexpr std::array<const char*, 3> kFolders = {"cn_", "tw_", "en_"};
+    const std::string& code = GlobalV.language;
+    int number = 0;
+    std::from_chars(code.data(), code.data() + code.size(), number);
+    // The entry sequence lets only 1 to 3 through; should another code get here, English is what the
+    // entry sequence falls back to as well.
+    if (number < 1 || number > int(kFolders.size())) number = 3;
+    return std::string(kFolders[size_t(number - 1)]) + (withSlash ? "/" : "");
 }
 
 }  // namespace game

@@ -18,8 +18,6 @@ class Sprite;
 
 namespace game {
 
-class PlatformBridge;
-
 // Maps the 1024 x 768 design space onto the window, and builds the widgets every screen shares.
 // The window size is read once, when the singleton is first obtained at start-up; a later change of
 // the window is deliberately not followed, so that every screen lays out with the same factors.
@@ -85,14 +83,16 @@ class GameTools {
     // --- utilities
     // min(n, k) different numbers from 1 to n in random order; empty when that is 0 or less.
     std::vector<int> randFromDataForUniqueness(int n, int k) const;
-    // Asks the native layer; without a bridge there is no network.
+    // Asks the native layer; only its "1" means online.
     bool isNetWorkOn() const;
-    void setBridge(PlatformBridge* bridge) { m_bridge = bridge; }
 
     // --- environment
     bool isAndroid() const { return m_isAndroid; }
     // Start-up tells which platform the game runs as (the "android" platform setting).
     void setAndroid(bool android) { m_isAndroid = android; }
+    // The folder of the current language's assets: "cn_/", "tw_/" or "en_/", or without the slash
+    // when `withSlash` is false, which names the folder on its own.
+    std::string getCurLanguageDict(bool withSlash = true) const;
 
     static constexpr float default_width = 1024;
     static constexpr float default_height = 768;
@@ -107,7 +107,6 @@ class GameTools {
     float m_fitInScale = 1;
     float m_fitOutScale = 1;
     bool m_isAndroid = false;
-    PlatformBridge* m_bridge = nullptr;
 };
 
 }  // namespace game
