@@ -310,3 +310,22 @@ TEST(PopWinLayer, TheTitleAndTheCloseButtonSitOnThePanel) {
     h.advance(0.6f);
     EXPECT_EQ(p->getParent(), nullptr);
 }
+
+TEST(PopWinUiManager, AQueuedServerPopupWaitsForTheLowListToEmpty) {
+    test::GameHarness h;
+    auto& presenter = PopWinUiManager::getInstance();
+    auto gate = notice();
+    presenter.popWin(gate);
+    engine::Node* server = nullptr;
+    {
+        auto p = popup(PopWinDomain_type::PopWinType_serverDialog, "helpInfo");
+        server = p;
+    }  // the queue keeps it alive
+    h.advance(0.6f);
+    EXPECT_EQ(server->getParent(), nullptr);
+    gate->PopBack(true);
+    h.frame();
+    EXPECT_EQ(server->getParent(), h.scene());
+    EXPECT_EQ(server->getLocalZOrder(), 9998);
+    EXPECT_TRUE(PopWinUiManager::Dialog_Cached.empty());
+}
