@@ -12,7 +12,6 @@ namespace game {
 
 namespace {
 constexpr float kTouchSetUpDelay = 0.1f;
-
 }  // namespace
 
 BaseScreenLayer::BaseScreenLayer(engine::Color4B color, const std::string& bgFile, bool tickFlag,
@@ -34,12 +33,8 @@ BaseScreenLayer::BaseScreenLayer(engine::Color4B color, const std::string& bgFil
     addChild(m_bottom, zorder_bottom);
     addChild(m_mid, zorder_mid);
     if (backFunc && tools.isAndroid()) listenForBackKey(std::move(backFunc));
-    if (touchFlag) {
-        scheduleOnce([this] { addEventListener(createTouchForwarder(false)); }, kTouchSetUpDelay);
-    }
+    if (touchFlag) scheduleOnce([this] { addEventListener(createTouchForwarder(false)); }, kTouchSetUpDelay);
 }
-
-BaseScreenLayer::~BaseScreenLayer() = default;
 
 void BaseScreenLayer::listenForBackKey(std::function<void()> backFunc) {
     auto keys = engine::EventListenerKeyboard::create();

@@ -19,7 +19,6 @@ class BaseScreenLayer : public engine::LayerColor {
 
     BaseScreenLayer(engine::Color4B color = {255, 255, 255, 0}, const std::string& bgFile = "",
                     bool tickFlag = false, bool touchFlag = false, std::function<void()> backFunc = {});
-    ~BaseScreenLayer() override;
 
     // false for full screens; the dialog classes set it.
     bool isDialogLayer = false;
@@ -45,7 +44,7 @@ class BaseScreenLayer : public engine::LayerColor {
     virtual void onTouchEnded(const engine::Touch&) {}
     virtual void onTouchCancelled(const engine::Touch&) {}
 
-    // Screens that extend these call the base first.
+    // Screens that extend onEnter call the base first, those that extend onExit call it last.
     void onEnter() override;
     // The default clean-up, then leaveScene().
     void onExit() override;
