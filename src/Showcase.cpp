@@ -11,10 +11,11 @@
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
-#include "engine/nodes/Scene.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/sdl/SdlBackend.h"
 
 using namespace engine;
@@ -53,44 +54,48 @@ const Color3B kTints[] = {{255, 120, 120}, {120, 200, 255}, {255, 220, 90}, {150
 
 }  // namespace
 
-void Showcase::start() {
-    auto scene = Scene::create();
-    auto layer = LayerColor::create({170, 215, 240, 255});
-    layer->setName(kLayerName);
-    scene->addChild(layer);
-    Size win = Director::getInstance().getWinSize();
-    auto grass = LayerColor::create({110, 190, 90, 255}, win.width, win.height * 0.25f);
-    layer->addChild(grass);
-    addSprites(*layer);
-    addLabels(*layer);
-    Director::getInstance().runWithScene(scene);
-    Log::line("Showcase:start");
+Ptr<Showcase> Showcase::create(SdlBackend& backend) {
+    return make<Showcase>(backend);
 }
 
-void Showcase::addLabels(Layer& layer) {
+Showcase::Showcase(SdlBackend& backend) : LayerColor({170, 215, 240, 255}), backend_(backend) {
+    setName(kName);
     Size win = Director::getInstance().getWinSize();
+    addChild(LayerColor::create({110, 190, 90, 255}, win.width, win.height * 0.25f));
+    addSprites();
+    addLabels();
+    Log::line("Showcase:ctor");
+}
+
+void Showcase::addLabels() {
+    Size win = Director::getInstance().getWinSize();
+    // A nine-slice panel behind the titles: its border keeps its width however far it stretches.
+    auto frame = SpriteFrame::create(backend_.createTexture(120, 80, cardPixels(120, 80)), {0, 0, 120, 80});
+    auto panel = Scale9Sprite::createWithSpriteFrame(frame, {20, 20, 80, 40});
+    panel->setPreferredSize({win.width * 0.8f, 170});
+    panel->setPosition({win.width / 2, win.height - 100});
+    panel->setOpacity(200);
+    addChild(panel, 2);
     // Both Chinese scripts side by side, English under them.
     const struct {
         const char* text;
         Vec2 at;
-    } labels[] = {
+    } titles[] = {
         {"照顾小狗", {0.3f, 0.92f}}, {"照顧小狗", {0.7f, 0.92f}}, {"Look after the puppy", {0.5f, 0.82f}}};
-    for (const auto& l : labels) {
-        TextStyle style{"Arial-BoldMT", 44, {}, TextHAlignment::Center, TextVAlignment::Center};
-        auto label = Sprite::createWithTexture(backend_.renderText(l.text, style));
+    for (const auto& t : titles) {
+        auto label = Label::createWithSystemFont(t.text, "Arial-BoldMT", 44);
         label->setColor({40, 60, 120});
-        label->setPosition({win.width * l.at.x, win.height * l.at.y});
-        layer.addChild(label, 2);
+        label->setPosition({win.width * t.at.x, win.height * t.at.y});
+        addChild(label, 3);
     }
-    TextStyle small{"Arial-BoldMT", 20, {win.width * 0.3f, 0}, TextHAlignment::Center, TextVAlignment::Top};
-    auto note =
-        Sprite::createWithTexture(backend_.renderText("Drag the ball. Its shadow is a skewed quad.", small));
+    auto note = Label::createWithSystemFont("Drag the ball. Its shadow is a skewed quad.", "Arial-BoldMT", 20,
+                                            {win.width * 0.3f, 0}, TextHAlignment::Center);
     note->setColor({30, 70, 30});
     note->setPosition({win.width / 2, win.height * 0.06f});
-    layer.addChild(note, 2);
+    addChild(note, 2);
 }
 
-void Showcase::addSprites(Layer& layer) {
+void Showcase::addSprites() {
     Size win = Director::getInstance().getWinSize();
     auto ball = backend_.createTexture(96, 96, ballPixels(96));
     auto card = backend_.createTexture(120, 80, cardPixels(120, 80));
@@ -100,7 +105,7 @@ void Showcase::addSprites(Layer& layer) {
         auto sprite = Sprite::createWithTexture(ball);
         sprite->setColor(kTints[i]);
         sprite->setPosition({win.width * (i + 1) / 6, win.height * 0.55f});
-        layer.addChild(sprite, 1);
+        addChild(sprite, 1);
         const float beat = 0.4f + 0.07f * i;
         sprite->runAction(
             RepeatForever::create(Sequence::create({EaseSineOut::create(MoveBy::create(beat, {0, 50})),
@@ -117,14 +122,19 @@ void Showcase::addSprites(Layer& layer) {
         sprite->setPosition({win.width * (i + 1) / 4, win.height * 0.33f});
         sprite->setFlippedX(i == 2);
         sprite->setRotation(float(i * 30));
-        layer.addChild(sprite, 1);
+        addChild(sprite, 1);
         sprite->runAction(RepeatForever::create(RotateBy::create(9.f / (i + 1), 360)));
     }
+
+    // A fountain of sparkles (missing when run away from the folder holding res/: the run goes on).
+    auto sparkles = ParticleSystem::create("showcase/sparkle.plist");
+    sparkles->setPosition({win.width * 0.375f, win.height * 0.25f});
+    addChild(sparkles, 1);
 
     // The ball that follows the finger, with a shadow squashed on the ground (a rhombus: skewed).
     auto shadowFrame = Node::create();
     shadowFrame->setScale(1.6f, 0.35f);
-    layer.addChild(shadowFrame, 1);
+    addChild(shadowFrame, 1);
     auto shadow = Sprite::createWithTexture(card);
     shadow->setColor({0, 0, 0});
     shadow->setOpacity(90);
@@ -134,7 +144,7 @@ void Showcase::addSprites(Layer& layer) {
     auto player = Sprite::createWithTexture(ball);
     player->setColor({255, 160, 60});
     player->setScale(1.3f);
-    layer.addChild(player, 3);
+    addChild(player, 3);
     auto place = [player = player.get(), shadowFrame = shadowFrame.get()](Vec2 p) {
         player->setPosition(p);
         shadowFrame->setPosition({p.x, 70});
@@ -157,25 +167,5 @@ void Showcase::addSprites(Layer& layer) {
     keys->onKeyReleased = [](KeyCode key) {
         if (key == KeyCode::Back) Log::line("Showcase:back");
     };
-    layer.addEventListener(keys);
-}
-
-void Showcase::didEnterBackground() {
-    Log::line("Showcase:didEnterBackground");
-    auto& audio = backend_.getAudio();
-    audio.pauseMusic();
-    audio.pauseAllEffects();
-}
-
-void Showcase::willEnterForeground() {
-    Log::line("Showcase:willEnterForeground");
-    auto& audio = backend_.getAudio();
-    audio.resumeMusic();
-    audio.resumeAllEffects();
-}
-
-std::string Showcase::topLayerName() const {
-    Scene* scene = Director::getInstance().getRunningScene();
-    if (!scene || scene->getChildren().empty()) return {};
-    return scene->getChildren().back()->getName();
+    addEventListener(keys);
 }

@@ -1,31 +1,24 @@
 #pragma once
 
-#include <string>
-
-#include "engine/base/Ref.h"
 #include "engine/nodes/Layer.h"
 
 namespace engine {
 class SdlBackend;
 }
 
-// What pupcare shows until the game's entry sequence runs: pictures made in code, turned, scaled,
-// tinted and faded; a label in each of the three languages; a skewed quad; a ball that follows the
-// finger. The one layer of its scene is named "Showcase".
-class Showcase {
+// What pupcare shows while the game's scene has no screen yet: pictures made in code, turned, scaled,
+// tinted and faded by actions; a label in each of the three languages on a nine-slice panel; a
+// particle fountain; a skewed quad; a ball that follows the finger. Its name is "Showcase".
+class Showcase : public engine::LayerColor {
   public:
-    static constexpr const char* kLayerName = "Showcase";
+    static constexpr const char* kName = "Showcase";
 
-    explicit Showcase(engine::SdlBackend& backend) : backend_(backend) {}
-    // Builds the scene and runs it.
-    void start();
-    void didEnterBackground();
-    void willEnterForeground();
-    std::string topLayerName() const;
+    static engine::Ptr<Showcase> create(engine::SdlBackend& backend);
+    explicit Showcase(engine::SdlBackend& backend);
 
   private:
-    void addLabels(engine::Layer& layer);
-    void addSprites(engine::Layer& layer);
+    void addLabels();
+    void addSprites();
 
     engine::SdlBackend& backend_;
 };

@@ -1,5 +1,5 @@
-// pupcare: flags and settings, then a window with the real-time loop, or a headless run on the virtual
-// clock obeying a script.
+// pupcare: flags and settings, then the game's entry sequence on the SDL backend, in a window with the
+// real-time loop or headless on the virtual clock obeying a script.
 #include <SDL.h>
 
 #include <cstdio>
@@ -8,17 +8,22 @@
 #include <fstream>
 #include <sstream>
 
+#include "AppScriptHooks.h"
+#include "BridgeRecorder.h"
 #include "Showcase.h"
-#include "ShowcaseScriptHooks.h"
 #include "engine/Director.h"
 #include "engine/base/Log.h"
-#include "engine/files/FileUtils.h"
 #include "engine/headless/HeadlessAudio.h"
+#include "engine/nodes/Scene.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlMainLoop.h"
+#include "game/GameEntry.h"
+#include "game/packages/base/PopWinUiManager.h"
+#include "game/packages/managers/UILayerManager.h"
+#include "platform/DesktopPlatform.h"
 #include "platform/SettingsParser.h"
 #include "platform/script/ScriptParser.h"
 #include "platform/script/ScriptRunner.h"
@@ -44,17 +49,25 @@ class TemporaryFolder {
     std::string path_;
 };
 
-void setUpDirector(engine::SdlBackend& backend, const platform::Settings& settings) {
+// The entry sequence on this backend. While the game's scene has no screen, the showcase fills it.
+void startGame(engine::SdlBackend& backend, const platform::Settings& settings) {
     auto& director = engine::Director::getInstance();
     director.setBackend(&backend);
     director.setWinSize(backend.canvas().sizeInPoints());
-    director.getFileUtils().setWritablePath(settings.dataDir);
+    game::GameEntry::start(settings);
+    engine::Scene* scene = director.getRunningScene();
+    if (scene && scene->getChildren().empty()) scene->addChild(Showcase::create(backend));
 }
 
-void tearDownDirector() {
+void stopGame() {
+    // The screen stack and the popups hold nodes, whose textures must go while their renderer lives.
+    game::PopWinUiManager::reset();
+    game::UILayerManager::instance().reset();
     auto& director = engine::Director::getInstance();
     director.reset();
     director.setBackend(nullptr);
+    platform::PlatformUtil::setInstance(nullptr);
+    platform::PlatformUtil::setLuaHandler(nullptr);
 }
 
 int runWindow(const platform::Settings& settings) {
@@ -62,16 +75,18 @@ int runWindow(const platform::Settings& settings) {
     options.width = settings.windowWidth, options.height = settings.windowHeight;
     options.fullscreen = settings.fullscreen;
     auto canvas = engine::SdlCanvas::createWindow(options);
-    if (!canvas) return EXIT_FAILURE;
+    if (!canvas) {
+        SDL_Quit();
+        return EXIT_FAILURE;
+    }
     {
         engine::SdlBackend backend(canvas, std::make_unique<engine::SdlAudio>());
-        setUpDirector(backend, settings);
-        Showcase showcase(backend);
-        engine::SdlInput input(*canvas, engine::Director::getInstance().getEventDispatcher());
-        input.setLifecycle({[&] { showcase.didEnterBackground(); }, [&] { showcase.willEnterForeground(); }});
-        showcase.start();
+        platform::DesktopPlatform native(settings);
+        platform::PlatformUtil::setInstance(&native);
+        startGame(backend, settings);
+        engine::SdlInput input(*canvas, engine::Director::getInstance());
         engine::SdlMainLoop(input).run();
-        tearDownDirector();
+        stopGame();
     }
     canvas.reset();
     SDL_Quit();
@@ -102,20 +117,22 @@ int runHeadless(platform::Settings settings) {
     if (!canvas) return EXIT_FAILURE;
     auto audio = std::make_unique<engine::HeadlessAudio>();
     engine::HeadlessAudio& recorded = *audio;
-    engine::SdlBackend backend(canvas, std::move(audio));
-    setUpDirector(backend, settings);
-    engine::Director::getInstance().setDrawEveryTick(false);
-
-    Showcase showcase(backend);
-    ShowcaseScriptHooks hooks(showcase, backend, recorded);
     platform::ScriptRunner::Outcome outcome;
     {
+        engine::SdlBackend backend(canvas, std::move(audio));
+        // No browser pops up from a run without a display.
+        platform::DesktopPlatform native(
+            settings, [](const std::string& url) { engine::Log::print("headless: not opening ", url); });
+        BridgeRecorder bridge(native);
+        platform::PlatformUtil::setInstance(&bridge);
+        AppScriptHooks hooks(backend, recorded, bridge);
         // Made before the start, so that the first checks see it.
         platform::ScriptRunner runner(hooks, settings.shotsDir);
-        showcase.start();
+        startGame(backend, settings);
+        engine::Director::getInstance().setDrawEveryTick(false);
         outcome = runner.run(lines);
+        stopGame();
     }
-    tearDownDirector();
     if (!outcome.ok) {
         std::fprintf(stderr, "pupcare: %s: %s\n", settings.scriptPath.c_str(), outcome.message.c_str());
         return EXIT_FAILURE;

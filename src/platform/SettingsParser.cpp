@@ -1,5 +1,6 @@
 #include "platform/SettingsParser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -9,6 +10,8 @@ namespace {
 
 // What a setting does with its text; returns an error, or "" when the text is good.
 using Apply = std::string (*)(Settings&, const std::string&);
+// Empties a list setting.
+using Clear = void (*)(Settings&);
 
 struct Option {
     const char* flag;
@@ -16,6 +19,10 @@ struct Option {
     const char* value;  // shown in --help; null for a switch
     const char* help;
     Apply apply;
+    const char* switchSets = "on";  // what a switch given as a flag sets
+    // A list: each flag adds a line (the first one replacing the environment's), and the variable holds
+    // the lines separated by '|'.
+    Clear clear = nullptr;
 };
 
 std::string toSize(int& out, const std::string& text) {
@@ -83,9 +90,10 @@ const Option kOptions[] = {
      [](Settings& s, const std::string& v) {
          s.contactLines.push_back(v);
          return std::string();
-     }},
+     },
+     nullptr, [](Settings& s) { s.contactLines.clear(); }},
     {"--no-ads", "PUPCARE_ADS", nullptr, "simulated ads are never ready (the variable: on or off)",
-     [](Settings& s, const std::string& v) { return toBool(s.ads, v); }},
+     [](Settings& s, const std::string& v) { return toBool(s.ads, v); }, "off"},
     {"--headless", "PUPCARE_HEADLESS", nullptr, "no window: draw offscreen on a virtual clock",
      [](Settings& s, const std::string& v) { return toBool(s.headless, v); }},
     {"--script", nullptr, "FILE", "run the lines of FILE headless, then exit (implies --headless)",
@@ -97,16 +105,11 @@ const Option kOptions[] = {
      [](Settings& s, const std::string& v) { return toPath(s.shotsDir, v); }},
 };
 
-// A switch given as a flag: what it sets. --no-ads turns ads off; every other switch turns on.
-const char* switchValue(const Option& o) {
-    return std::string(o.flag) == "--no-ads" ? "off" : "on";
-}
-
-std::vector<std::string> splitContacts(const std::string& text) {
-    std::vector<std::string> lines;
+std::string applyList(const Option& o, Settings& s, const std::string& text) {
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line, '|');) lines.push_back(line);
-    return lines;
+    for (std::string line; std::getline(in, line, '|');)
+        if (std::string error = o.apply(s, line); !error.empty()) return error;
+    return {};
 }
 
 }  // namespace
@@ -126,17 +129,12 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
     for (const Option& o : kOptions) {
         const char* value = o.env ? environment(o.env) : nullptr;
         if (!value) continue;
-        std::string error;
-        if (std::string(o.flag) == "--contact") {
-            s.contactLines = splitContacts(value);
-        } else {
-            error = o.apply(s, value);
-        }
+        std::string error = o.clear ? applyList(o, s, value) : o.apply(s, value);
         if (!error.empty()) return result.error = std::string(o.env) + ": " + error, result;
     }
 
     // The command line replaces what the environment said, lists included.
-    bool contactsFromFlags = false;
+    std::vector<const Option*> listsFromFlags;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -155,13 +153,17 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
 
         if (!option->value) {
             if (inlineValue) return result.error = name + " takes no value", result;
-            value = switchValue(*option);
+            value = option->switchSets;
         } else if (!inlineValue) {
             if (i + 1 >= args.size())
                 return result.error = name + " needs a value (" + option->value + ")", result;
             value = args[++i];
         }
-        if (name == "--contact" && !contactsFromFlags) s.contactLines.clear(), contactsFromFlags = true;
+        if (option->clear &&
+            std::find(listsFromFlags.begin(), listsFromFlags.end(), option) == listsFromFlags.end()) {
+            option->clear(s);
+            listsFromFlags.push_back(option);
+        }
         if (std::string error = option->apply(s, value); !error.empty())
             return result.error = name + ": " + error, result;
     }
@@ -175,13 +177,12 @@ std::string SettingsParser::usage() {
     out << "usage: pupcare [options]\n\n"
            "Flags beat PUPCARE_* environment variables, which beat the defaults.\n\n";
     for (const Option& o : kOptions) {
-        std::string left =
-            std::string("  ") + o.flag + (o.value ? std::string(" ") + o.value : std::string());
-        out << left << std::string(left.size() < 28 ? 28 - left.size() : 1, ' ') << o.help;
-        if (o.env) out << " [" << o.env << "]";
+        out << "  " << o.flag << (o.value ? std::string(" ") + o.value : std::string()) << "\n      "
+            << o.help;
+        if (o.env) out << "; " << o.env;
         out << "\n";
     }
-    out << "  --help, -h                  show this and exit\n"
+    out << "  --help, -h\n      show this and exit\n"
            "\nA headless run without --data-dir keeps its data in a fresh temporary folder.\n";
     return out.str();
 }

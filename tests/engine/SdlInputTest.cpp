@@ -1,7 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/input/EventDispatcher.h"
+#include "engine/Director.h"
 #include "engine/sdl/SdlInput.h"
 #include "support/SdlHarness.h"
 
@@ -64,8 +64,8 @@ class SdlInputTest : public ::testing::Test {
             seen.push_back(k == KeyCode::Back ? "back" : "other key");
         };
         h.scene()->addEventListener(keys);
-        input.setLifecycle(
-            {[this] { seen.push_back("background"); }, [this] { seen.push_back("foreground"); }});
+        Director::getInstance().setLifecycleHandlers([this] { seen.push_back("background"); },
+                                                     [this] { seen.push_back("foreground"); });
     }
     static std::string where(const Touch& t) {
         return std::to_string(int(t.getLocation().x)) + "," + std::to_string(int(t.getLocation().y));
@@ -75,7 +75,7 @@ class SdlInputTest : public ::testing::Test {
     }
 
     test::SdlHarness h{{200, 100}};
-    SdlInput input{h.backend().canvas(), Director::getInstance().getEventDispatcher()};
+    SdlInput input{h.backend().canvas(), Director::getInstance()};
     std::vector<std::string> seen;
 };
 

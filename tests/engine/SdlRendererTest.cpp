@@ -2,6 +2,7 @@
 
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "support/SdlHarness.h"
 
@@ -127,6 +128,39 @@ TEST_F(SdlRendererTest, SkewedQuadKeepsItsShape) {
     EXPECT_TRUE(near(p.at(128, 128), kWhite));
     // The corner of the bounds is outside the rhombus.
     EXPECT_TRUE(near(p.at(int(b.minX()) + 3, int(b.minY()) + 3), kBlack));
+}
+
+// Draws one triangle list as a skeleton attachment would: positions in window points, uv in pixels.
+class Triangles : public Node {
+  public:
+    Triangles(Texture* texture, std::vector<Vertex> vertices)
+        : texture_(texture), vertices_(std::move(vertices)) {}
+    void draw(Renderer& renderer, const Affine&, float) override {
+        renderer.drawTriangles(texture_, vertices_, {0, 1, 2});
+    }
+
+  private:
+    Ptr<Texture> texture_;
+    std::vector<Vertex> vertices_;
+};
+
+TEST_F(SdlRendererTest, TrianglesLandWherePointsSayWithTheirTextureUpright) {
+    // The triangle's top corner samples the red top of the picture, its bottom edge the blue bottom.
+    auto texture =
+        Director::getInstance().getTextureCache().addImage(h.writePng("tri.png", 20, 40, kRed, kBlue));
+    h.scene()->addChild(
+        make<Triangles>(texture, std::vector<Vertex>{{{100, 200}, {10, 0}, {255, 255, 255, 255}},
+                                                     {{40, 80}, {0, 40}, {255, 255, 255, 255}},
+                                                     {{160, 80}, {20, 40}, {255, 255, 255, 255}}}));
+    h.scene()->addChild(make<Triangles>(nullptr, std::vector<Vertex>{{{200, 10}, {}, {0, 255, 0, 255}},
+                                                                     {{250, 10}, {}, {0, 255, 0, 255}},
+                                                                     {{250, 60}, {}, {0, 255, 0, 255}}}));
+    auto p = h.draw();
+    EXPECT_TRUE(near(p.at(100, 180), kRed, 8));
+    EXPECT_TRUE(near(p.at(100, 90), kBlue, 8));
+    EXPECT_TRUE(near(p.at(45, 190), kBlack));
+    EXPECT_TRUE(near(p.at(245, 15), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(p.at(205, 55), kBlack));
 }
 
 TEST_F(SdlRendererTest, LaterAndHigherZDrawOnTop) {

@@ -18,7 +18,11 @@ struct Hooks : platform::ScriptHooks {
     explicit Hooks(test::SdlHarness& h) : h(h) {}
     void didEnterBackground() override { events.push_back("background"); }
     void willEnterForeground() override { events.push_back("foreground"); }
-    void nativeMessage(const std::string& json) override { events.push_back("native " + json); }
+    void nativeMessage(const std::string& json) override {
+        events.push_back("native " + json);
+        // Stands for the exit confirmation's OK asking the native layer to end the app.
+        if (json == R"({"fun":"exit"})") Director::getInstance().end();
+    }
     bool shot(const std::string& path) override {
         Director::getInstance().drawScene();
         return h.backend().savePng(path);
@@ -141,6 +145,14 @@ TEST_F(ScriptRunnerTest, FailingCheckNamesItsLine) {
         EXPECT_FALSE(outcome.ok) << c.script;
         EXPECT_EQ(outcome.message, c.message);
     }
+}
+
+TEST_F(ScriptRunnerTest, RunStopsWhereTheGameEnds) {
+    EXPECT_TRUE(run("wait 1\nnative {\"fun\":\"exit\"}").ok);
+    Director::getInstance().reset();
+    auto outcome = run("native {\"fun\":\"exit\"}\nexpect-log never checked");
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.message, "line 1: the game ended here; the lines after it were not run");
 }
 
 TEST_F(ScriptRunnerTest, ShotWithoutAFolderIsSkipped) {

@@ -2,13 +2,12 @@
 
 #include <SDL.h>
 
-#include "engine/input/EventDispatcher.h"
+#include "engine/Director.h"
 #include "engine/sdl/SdlCanvas.h"
 
 namespace engine {
 
-SdlInput::SdlInput(const SdlCanvas& canvas, EventDispatcher& dispatcher)
-    : canvas_(canvas), dispatcher_(dispatcher) {
+SdlInput::SdlInput(const SdlCanvas& canvas, Director& director) : canvas_(canvas), director_(director) {
     // We read fingers ourselves: no mouse events made up from them, and no touches from the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -29,18 +28,19 @@ void SdlInput::enterBackground() {
     if (background_) return;
     background_ = true;
     // A finger on the glass when the app leaves is a touch that will never end.
-    if (dispatcher_.isTouching()) dispatcher_.touchCancelled();
+    if (director_.getEventDispatcher().isTouching()) director_.getEventDispatcher().touchCancelled();
     source_ = Source::None;
-    if (lifecycle_.didEnterBackground) lifecycle_.didEnterBackground();
+    director_.applicationDidEnterBackground();
 }
 
 void SdlInput::enterForeground() {
     if (!background_) return;
     background_ = false;
-    if (lifecycle_.willEnterForeground) lifecycle_.willEnterForeground();
+    director_.applicationWillEnterForeground();
 }
 
 bool SdlInput::handle(const SDL_Event& e) {
+    EventDispatcher& touches = director_.getEventDispatcher();
     switch (e.type) {
         case SDL_QUIT:
             return false;
@@ -48,41 +48,41 @@ bool SdlInput::handle(const SDL_Event& e) {
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID &&
                 source_ == Source::None) {
                 source_ = Source::Mouse;
-                dispatcher_.touchBegan(fromWindowPoints(float(e.button.x), float(e.button.y)));
+                touches.touchBegan(fromWindowPoints(float(e.button.x), float(e.button.y)));
             }
             break;
         case SDL_MOUSEMOTION:
             if (source_ == Source::Mouse && e.motion.which != SDL_TOUCH_MOUSEID)
-                dispatcher_.touchMoved(fromWindowPoints(float(e.motion.x), float(e.motion.y)));
+                touches.touchMoved(fromWindowPoints(float(e.motion.x), float(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && source_ == Source::Mouse) {
                 source_ = Source::None;
-                dispatcher_.touchEnded(fromWindowPoints(float(e.button.x), float(e.button.y)));
+                touches.touchEnded(fromWindowPoints(float(e.button.x), float(e.button.y)));
             }
             break;
         case SDL_FINGERDOWN:
             if (source_ == Source::None) {
                 source_ = Source::Finger;
                 finger_ = e.tfinger.fingerId;
-                dispatcher_.touchBegan(fromNormalised(e.tfinger.x, e.tfinger.y));
+                touches.touchBegan(fromNormalised(e.tfinger.x, e.tfinger.y));
             }
             break;
         case SDL_FINGERMOTION:
             if (source_ == Source::Finger && e.tfinger.fingerId == finger_)
-                dispatcher_.touchMoved(fromNormalised(e.tfinger.x, e.tfinger.y));
+                touches.touchMoved(fromNormalised(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERUP:
             if (source_ == Source::Finger && e.tfinger.fingerId == finger_) {
                 source_ = Source::None;
-                dispatcher_.touchEnded(fromNormalised(e.tfinger.x, e.tfinger.y));
+                touches.touchEnded(fromNormalised(e.tfinger.x, e.tfinger.y));
             }
             break;
         case SDL_KEYUP:
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-                dispatcher_.keyReleased(KeyCode::Back);
+                touches.keyReleased(KeyCode::Back);
             else if (e.key.keysym.sym == SDLK_MENU)
-                dispatcher_.keyReleased(KeyCode::Menu);
+                touches.keyReleased(KeyCode::Menu);
             break;
         case SDL_APP_DIDENTERBACKGROUND:
             enterBackground();

@@ -1,30 +1,23 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/base/Geometry.h"
 
 union SDL_Event;
 
 namespace engine {
 
-class EventDispatcher;
+class Director;
 class SdlCanvas;
 
 // Turns SDL's events into the engine's: the left mouse button or the first finger becomes the one
 // touch (in window points, y up, whatever the display's pixel density), Escape and the Android back key
 // become the back key, and the app going to the background or coming back (on a desktop: the window
-// minimised or restored) reaches the life-cycle hooks, once per change.
+// minimised or restored) reaches Director::applicationDidEnterBackground / WillEnterForeground, once
+// per change.
 class SdlInput {
   public:
-    struct Lifecycle {
-        std::function<void()> didEnterBackground;
-        std::function<void()> willEnterForeground;
-    };
+    SdlInput(const SdlCanvas& canvas, Director& director);
 
-    SdlInput(const SdlCanvas& canvas, EventDispatcher& dispatcher);
-
-    void setLifecycle(Lifecycle hooks) { lifecycle_ = std::move(hooks); }
     // False once the window is closed (or the app is told to quit).
     bool handle(const SDL_Event& event);
     bool isInBackground() const { return background_; }
@@ -38,8 +31,7 @@ class SdlInput {
     void enterForeground();
 
     const SdlCanvas& canvas_;
-    EventDispatcher& dispatcher_;
-    Lifecycle lifecycle_;
+    Director& director_;
     Source source_ = Source::None;
     long long finger_ = 0;
     bool background_ = false;

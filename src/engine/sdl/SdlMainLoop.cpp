@@ -36,6 +36,7 @@ void SdlMainLoop::run() {
         last = now;
         if (input_.isInBackground()) continue;
         director.tick(clampFrameTime(elapsed));
+        if (director.isEnded()) return;
         double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
         if (spent < kFrameTime) SDL_Delay(Uint32((kFrameTime - spent) * 1000));
     }

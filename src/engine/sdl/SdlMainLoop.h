@@ -16,7 +16,7 @@ class SdlMainLoop {
     static float clampFrameTime(double seconds);
 
     explicit SdlMainLoop(SdlInput& input) : input_(input) {}
-    // Until the window is closed or quit() is called.
+    // Until the window is closed, quit() is called or the game ends (Director::end).
     void run();
     // Safe from any thread.
     static void quit();

@@ -149,8 +149,8 @@ Ptr<Texture> SdlTextRenderer::render(const std::string& text, const TextStyle& s
     if (auto it = rendered_.find(key.str()); it != rendered_.end()) return it->second;
 
     Layout l = layout(text, style);
-    const int w = std::max(1, int(std::ceil(l.box.width))), h = std::max(1, int(std::ceil(l.box.height)));
     if (!l.font) return nullptr;
+    const int w = std::max(1, int(std::ceil(l.box.width))), h = std::max(1, int(std::ceil(l.box.height)));
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!canvas) return nullptr;
     SDL_FillRect(canvas, nullptr, 0);

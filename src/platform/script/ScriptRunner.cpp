@@ -59,10 +59,14 @@ ScriptRunner::Outcome ScriptRunner::run(const std::vector<ScriptLine>& lines) {
     }
     Outcome outcome;
     bool afterCheck = false;
-    for (const ScriptLine& line : lines) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const ScriptLine& line = lines[i];
         if (!line.isCheck() && afterCheck) forgetWhatHappened();
         afterCheck = line.isCheck();
         std::string failure = line.isCheck() ? check(line) : execute(line);
+        // Lines that can no longer run must not pass for lines that passed.
+        if (failure.empty() && engine::Director::getInstance().isEnded() && i + 1 < lines.size())
+            failure = "the game ended here; the lines after it were not run";
         if (!failure.empty()) {
             outcome = {false, "line " + std::to_string(line.number) + ": " + failure};
             break;

@@ -29,7 +29,7 @@ class ScriptRunner {
     ~ScriptRunner();
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
-    // Stops at the first failing check.
+    // Stops at the first failing check, or where the game ends (a failure when lines remain).
     Outcome run(const std::vector<ScriptLine>& lines);
 
   private:

@@ -1,0 +1,43 @@
+#include "AppScriptHooks.h"
+
+#include "BridgeRecorder.h"
+#include "engine/Director.h"
+#include "engine/headless/HeadlessAudio.h"
+#include "engine/nodes/Scene.h"
+#include "engine/sdl/SdlBackend.h"
+#include "game/packages/managers/UILayerManager.h"
+
+void AppScriptHooks::didEnterBackground() {
+    engine::Director::getInstance().applicationDidEnterBackground();
+}
+void AppScriptHooks::willEnterForeground() {
+    engine::Director::getInstance().applicationWillEnterForeground();
+}
+void AppScriptHooks::nativeMessage(const std::string& json) {
+    platform::PlatformUtil::callLua(json);
+}
+
+bool AppScriptHooks::shot(const std::string& path) {
+    engine::Director::getInstance().drawScene();
+    return backend_.savePng(path);
+}
+
+std::string AppScriptHooks::topLayerName() {
+    if (engine::Node* top = game::UILayerManager::instance().getRecentLayer()) return top->getName();
+    // No screen yet: whatever fills the scene (the showcase).
+    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+    if (!scene || scene->getChildren().empty()) return {};
+    return scene->getChildren().back()->getName();
+}
+
+std::vector<std::string> AppScriptHooks::takeBridgeCalls() {
+    return bridge_.take();
+}
+
+std::vector<std::string> AppScriptHooks::takeSounds() {
+    std::vector<std::string> started;
+    for (const auto& call : audio_.calls())
+        if (call.what == "playEffect" || call.what == "playMusic") started.push_back(call.path);
+    audio_.clearCalls();
+    return started;
+}
