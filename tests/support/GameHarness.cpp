@@ -12,9 +12,9 @@
 #include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/managers/SoundManager.h"
 #include "game/packages/managers/UIEventManager.h"
+#include "game/packages/managers/UILayerManager.h"
 #include "game/packages/util/GameTools.h"
 #include "platform/PlatformUtil.h"
-#include "game/packages/managers/UILayerManager.h"
 
 namespace test {
 
