@@ -43,6 +43,7 @@ const std::vector<LoadScript::Module>& LoadScript::modules() {
          [](const platform::Settings&) { PopWinUiManager::getInstance(); }},
         {"packages/base/basePopwinLayer/BasePopwinLayer", nullptr},
         {"packages/base/basePopwinLayer/PopWinLayer", nullptr},
+        {"app/views/popwins/PopWin_exitGameLayer", nullptr},
         {"app/manager/resManager/ResManager", nullptr},
         {"app/manager/sqlManager/SQLDomain", nullptr},
         {"app/manager/sqlManager/SQLManager", nullptr},
