@@ -10,7 +10,7 @@
 // The biscuit game's frames come from the sheet the launch preloads, out of the generated pictures.
 TEST(ResManager, TheBiscuitFramesAreThereOnlyAfterThePreload) {
     test::GameHarness h;
-    h.director().getFileUtils().addSearchPath(PUPCARE_BINARY_DIR "/res/");
+    h.director().getFileUtils().addSearchPath(PUPCARE_RES_DIR);
     auto frames = [] {
         return game::GameTools::getInstance()
             .createFrameAnimation("spr_biscuit_frame_%d.png", 6, 0.3f)
