@@ -8,6 +8,7 @@
 
 #include "Canvas.h"
 #include "Drawing.h"
+#include "Names.h"
 #include "Painter.h"
 
 namespace assetgen {
@@ -18,23 +19,6 @@ constexpr int kLargest = 4096;
 
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-// A path that stays inside the output folder: relative, no "..", no empty or odd parts.
-bool isSafeRelative(const std::string& path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
-    if (path.find("//") != std::string::npos) return false;
-    for (const auto& part : std::filesystem::path(path)) {
-        if (part == ".." || part == "." || part.empty()) return false;
-    }
-    return true;
-}
-
-// Frame names go into XML as they are, so they keep to plain characters.
-bool isPlainName(const std::string& name) {
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
-    });
 }
 
 std::string frameName(const SheetRow& sheet, size_t i) {
@@ -118,9 +102,10 @@ std::string Generator::checkSheet(const SheetRow& sheet) {
 }
 
 std::vector<std::string> Generator::check(const std::vector<AssetRow>& rows,
-                                          const std::vector<SheetRow>& sheets) const {
+                                          const std::vector<SheetRow>& sheets,
+                                          const std::vector<std::string>& others) const {
     std::vector<std::string> problems;
-    std::vector<std::string> paths;
+    std::vector<std::string> paths = others;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (auto why = checkRow(rows[i]); !why.empty()) {
             problems.push_back("row " + std::to_string(i + 1) + " (" + rows[i].dir + rows[i].file +
@@ -189,8 +174,9 @@ std::string Generator::writeList(const std::vector<std::string>& written) const 
     return {};
 }
 
-std::string Generator::write(const std::vector<AssetRow>& rows, const std::vector<SheetRow>& sheets) const {
-    std::vector<std::string> written;
+std::string Generator::write(const std::vector<AssetRow>& rows, const std::vector<SheetRow>& sheets,
+                             const std::vector<std::string>& others) const {
+    std::vector<std::string> written = others;
     auto makeFolder = [&](const std::string& path) -> std::string {
         const auto folder = (outDir_ / path).parent_path();
         std::error_code ec;
