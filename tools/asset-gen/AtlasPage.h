@@ -16,6 +16,10 @@ class AtlasPage {
     };
 
     void add(std::string name, int w, int h) { pieces_.push_back({std::move(name), w, h}); }
+    // A piece at a place of the caller's choosing (sheets whose frames sit side by side).
+    void place(std::string name, int w, int h, int x, int y) {
+        pieces_.push_back({std::move(name), w, h, x, y});
+    }
     // Places every piece; the page is as wide as the widest piece needs, at least `width`.
     void layOut(int width);
 

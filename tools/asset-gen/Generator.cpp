@@ -8,6 +8,7 @@
 
 #include "Canvas.h"
 #include "Drawing.h"
+#include "FrameList.h"
 #include "Names.h"
 #include "Painter.h"
 
@@ -25,22 +26,12 @@ std::string frameName(const SheetRow& sheet, size_t i) {
     return sheet.name + "_" + std::to_string(i + 1) + ".png";
 }
 
-std::string plistText(const SheetRow& sheet) {
-    std::string xml =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-        "    <key>texture</key>\n    <string>" +
-        sheet.name + ".png</string>\n    <key>frames</key>\n    <dict>\n";
-    auto integer = [](const char* key, int v) {
-        return std::string("            <key>") + key + "</key><integer>" + std::to_string(v) +
-               "</integer>\n";
-    };
-    for (size_t i = 0; i < sheet.frames.size(); ++i) {
-        xml += "        <key>" + frameName(sheet, i) + "</key>\n        <dict>\n";
-        xml += integer("x", static_cast<int>(i) * sheet.frameW) + integer("y", 0) +
-               integer("width", sheet.frameW) + integer("height", sheet.frameH);
-        xml += "        </dict>\n";
-    }
-    return xml + "    </dict>\n</dict>\n</plist>\n";
+// The frames side by side, in order.
+AtlasPage sheetPage(const SheetRow& sheet) {
+    AtlasPage page;
+    for (size_t i = 0; i < sheet.frames.size(); ++i)
+        page.place(frameName(sheet, i), sheet.frameW, sheet.frameH, static_cast<int>(i) * sheet.frameW, 0);
+    return page;
 }
 
 }  // namespace
@@ -151,7 +142,7 @@ std::string Generator::writeSheet(const SheetRow& sheet) const {
     if (!canvas.savePng(picture.string())) return "cannot write " + picture.string() + ": " + SDL_GetError();
     const auto plist = outDir_ / (sheet.dir + sheet.name + ".plist");
     std::ofstream file(plist, std::ios::trunc);
-    file << plistText(sheet);
+    file << frameListPlist(sheet.name + ".png", sheetPage(sheet));
     if (!file.flush()) return "cannot write " + plist.string();
     return {};
 }

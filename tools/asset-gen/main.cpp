@@ -13,6 +13,7 @@
 #include <string>
 
 #include "AssetTable.h"
+#include "EffectWriter.h"
 #include "Generator.h"
 #include "Lettering.h"
 #include "SkeletonWriter.h"
@@ -50,15 +51,21 @@ int run(const Options& o) {
     const assetgen::SkeletonWriter skeletonWriter(lettering, o.out);
     const auto& rows = assetgen::assetTable();
     const auto& sheets = assetgen::sheetTable();
+    const assetgen::EffectWriter effectWriter(lettering, o.out);
     const auto& skeletons = assetgen::skeletonTable();
-    const auto others = assetgen::SkeletonWriter::paths(skeletons);
+    const auto& particles = assetgen::particleTable();
+    const auto& armatures = assetgen::armatureTable();
+    auto others = assetgen::SkeletonWriter::paths(skeletons);
+    for (auto& p : assetgen::EffectWriter::paths(particles, armatures)) others.push_back(std::move(p));
     auto problems = generator.check(rows, sheets, others);
     for (auto& p : skeletonWriter.check(skeletons)) problems.push_back(std::move(p));
+    for (auto& p : effectWriter.check(particles, armatures)) problems.push_back(std::move(p));
     if (!problems.empty()) {
         for (const auto& p : problems) std::cerr << "asset-gen: " << p << "\n";
         return 1;
     }
     auto failure = skeletonWriter.write(skeletons);
+    if (failure.empty()) failure = effectWriter.write(particles, armatures);
     if (failure.empty()) failure = generator.write(rows, sheets, others);
     if (!failure.empty()) {
         std::cerr << "asset-gen: " << failure << "\n";
@@ -68,8 +75,9 @@ int run(const Options& o) {
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
             .count();
     std::cout << "asset-gen: " << assetgen::Generator::expand(rows).size() << " pictures and "
-              << sheets.size() << " sprite sheets, " << skeletons.size() << " skeletons in " << o.out << " ("
-              << ms << " ms)\n";
+              << sheets.size() << " sprite sheets, " << skeletons.size() << " skeletons, " << particles.size()
+              << " particle emitters and " << armatures.size() << " armature in " << o.out << " (" << ms
+              << " ms)\n";
     return 0;
 }
 
