@@ -101,10 +101,6 @@ std::vector<Drawing> build() {
          {S::capsule(14, 9, 14, 28, 10, p::rose).outline(2.5f, kEdge),
           S::capsule(14, 12, 14, 26, 1.2f, shade(p::rose, 0.8f))}},
         {"pupCheek", 32, 20, {S::ellipse(16, 10, 14, 8, rgb(0xffb3c7, 0.75f))}},
-        {"pupCollar",
-         96,
-         24,
-         {S::box(4, 4, 92, 20, 8, p::red).outline(kPart, kEdge), S::capsule(12, 9, 84, 9, 2, p::gloss)}},
         {"pupTag", 26, 26, {star(13, 13, 11, 5, 5, p::sun).outline(2, kEdge)}},
         // Food left round the mouth after eating: a smear and crumbs.
         {"pupCrumbs",
@@ -157,7 +153,10 @@ std::vector<Drawing> build() {
          40,
          {S::polygon({{20, 0}, {24, 16}, {40, 20}, {24, 24}, {20, 40}, {16, 24}, {0, 20}, {16, 16}},
                      rgb(0xffffff, 0.95f))}},
-        {"glow", 320, 140, {S::ellipse(160, 70, 148, 58, p::none).outline(8, rgb(0xfff6b0, 0.8f))}},
+        {"glow",
+         320,
+         140,
+         {S::ellipse(160, 70, 152, 62, rgb(0xfff6b0, 0.85f)), S::ellipse(160, 70, 140, 52, p::none).erase()}},
 
         // Choose screen: a pot of flowers and a butterfly.
         {"pot", 120, 90,

@@ -76,8 +76,7 @@ Rig puppy(Family family) {
     part("belly", "body", "pupBelly", 12, -30, 120, 56);
     part("leg_back_near", "leg_back_near", "pupLegNear", 0, -26, 40, 72);
     part("leg_front_near", "leg_front_near", "pupLegNear", 0, -26, 40, 72);
-    part("collar", "body", "pupCollar", 74, 40, 80, 22, -65);
-    part("tag", "body", "pupTag", 90, 18, 26, 26);
+    part("tag", "body", "pupTag", 92, 26, 26, 26);
     addHead(rig, "body", 70, 50, 1, R::Head, dog);
     rig.parts.push_back({kClip, "muzzle", "pupCrumbs", -2, -24, 80, 50, 0, "clip", true});
     if (family == Family::Bath) {
@@ -228,19 +227,20 @@ SkeletonRow homepage(const std::string& folder, float k, const std::string& word
     Rig rig;
     rig.bones = {{"root", "", 0, 0, R::None, 0, 1},
                  {"title", "root", 0, 120 * k, R::Rise, 0, 1},
-                 {"pup", "root", -10 * k, -150 * k, R::Bob, 0, 1},
+                 {"pup", "root", -20 * k, -170 * k, R::Bob, 0, 1},
                  {"light", "root", 0, 154 * k, R::Sweep, 0, 1}};
     rig.parts.push_back({"title", "title", "words", 0, 0, 560 * k, 150 * k, 0, "title", false});
-    addHead(rig, "pup", 0, 0, 0.9f * k, R::None, "title");
+    const float face = 1.5f * k;
+    addHead(rig, "pup", 0, 0, face, R::None, "title");
     for (auto& part : rig.parts) part.setup = false;
-    rig.bones.push_back({"bow", "head", 0, 128 * k, R::None, 0, 1});
-    rig.parts.push_back({"bow", "bow", "pupBowRed", 0, 0, 60 * k, 36 * k, 0, "title", false});
+    rig.bones.push_back({"bow", "head", 10 * face, 112 * face, R::None, 0, 1});
+    rig.parts.push_back({"bow", "bow", "pupBowRed", 0, 0, 60 * face, 36 * face, 0, "title", false});
     // Stars round the title, in the points of the 1024 x 768 screen from the skeleton's place there.
     const float stars[][2] = {{-360, 580}, {-210, 690}, {200, 700}, {370, 600}, {-400, 400}, {400, 410}};
     for (int i = 0; i < 6; ++i) {
         const std::string n = "star_" + std::to_string(i + 1);
         rig.bones.push_back({n, "root", stars[i][0] * k, stars[i][1] * k, R::Twinkle, 0.19f * i, 1});
-        rig.parts.push_back({n, n, "star", 0, 0, 44 * k, 44 * k, 0, "star", false});
+        rig.parts.push_back({n, n, "star", 0, 0, 60 * k, 60 * k, 0, "star", false});
     }
     rig.parts.push_back({"light", "light", "glow", 0, 0, 320 * k, 140 * k, 0, "light", false});
     const float glints[][2] = {{-130, 50}, {140, -40}, {100, 60}};
@@ -262,13 +262,13 @@ SkeletonRow homepage(const std::string& folder, float k, const std::string& word
 
 // A pot of flowers (the choose screen) or a bed of them (the yard), swaying.
 void addFlowers(Rig& rig, const std::string& group, float k, const char* const heads[3]) {
-    const float stems[][3] = {{-26, 70, -8}, {0, 80, 0}, {26, 70, 8}};
+    const float stems[][2] = {{-40, 60}, {0, 80}, {40, 64}};
     for (int i = 0; i < 3; ++i) {
         const std::string n = group + "_stem_" + std::to_string(i + 1);
         const std::string h = group + "_head_" + std::to_string(i + 1);
         rig.bones.push_back({n, "root", stems[i][0] * k, stems[i][1] * k, R::Sway, 0.3f * i, 1});
-        rig.bones.push_back({h, n, 0, (120 + 20 * (i % 2)) * k, R::Twinkle, 0.25f * i, 1});
-        rig.parts.push_back({n, n, "stem", 0, 60 * k, 20 * k, 130 * k, stems[i][2], group, false});
+        rig.bones.push_back({h, n, 0, (110 + 30 * (i % 2)) * k, R::Twinkle, 0.25f * i, 1});
+        rig.parts.push_back({n, n, "stem", 0, 60 * k, 20 * k, 130 * k, 0, group, false});
         rig.parts.push_back({n + "_leaf", n, "leaf", 18 * k, 50 * k, 44 * k, 26 * k, -20, group, false});
         rig.parts.push_back({h, h, heads[i], 0, 0, 70 * k, 70 * k, 0, group, false});
     }
@@ -374,7 +374,7 @@ SkeletonRow waterJug() {
     Rig rig = decorRoot();
     rig.bones.push_back({"pool", "root", 0, 52, R::Rise, 0, 1});
     rig.bones.push_back({"stream", "root", -4, 232, R::Pour, 0, 1});
-    rig.bones.push_back({"jug", "root", -70, 262, R::Tilt, 0, 1});
+    rig.bones.push_back({"jug", "root", -60, 262, R::Tilt, 0, 1});
     rig.parts.push_back({"pool", "pool", "pool", 0, 0, 110, 24, 0, "", true});
     rig.parts.push_back({"stream", "stream", "stream", 0, -88, 22, 176, 0, "", true});
     rig.parts.push_back({"jug", "jug", "jug", 0, 0, 110, 120, 0, "", true});
