@@ -14,6 +14,7 @@
 #include "engine/nodes/Scene.h"
 #include "game/LoadScript.h"
 #include "game/packages/doc/LanguageDict.h"
+#include "game/packages/managers/UILayerManager.h"
 #include "game/packages/util/GlobalV.h"
 #include "game/packages/util/PlatformUtil_test.h"
 
@@ -98,8 +99,12 @@ void runGuarded(const platform::Settings& settings) {
         copySystemInfo(info);
     });
     step("loading the text table", [&] { LanguageDict::load(GlobalV.language, settings.contactLines); });
-    // The scene goes to the screen stack with the launch screen on it once those modules join.
-    step("starting the scene", [] { engine::Director::getInstance().runWithScene(engine::Scene::create()); });
+    step("starting the scene", [] {
+        auto scene = engine::Scene::create();
+        UILayerManager::instance().setRootNode(scene);
+        // The launch screen is pushed here once it joins; until then the scene runs empty.
+        engine::Director::getInstance().runWithScene(scene);
+    });
 }
 
 }  // namespace
@@ -114,6 +119,7 @@ bool GameEntry::start(const platform::Settings& settings) {
     // Source modules would resolve under the first, pictures and sounds under the second.
     files.addSearchPath("src/");
     files.addSearchPath("res/");
+    if (!settings.resDir.empty()) files.addSearchPath(settings.resDir);
     // The settings name the data folder (the parser resolves its default).
     if (!settings.dataDir.empty()) files.setWritablePath(settings.dataDir);
     try {

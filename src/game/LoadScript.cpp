@@ -5,10 +5,12 @@
 #include <string>
 
 #include "game/app/entitys/PlayerEntity.h"
+#include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/GBEventManager.h"
 #include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/managers/SoundManager.h"
 #include "game/packages/managers/UIEventManager.h"
+#include "game/packages/managers/UILayerManager.h"
 #include "game/packages/util/GameTools.h"
 #include "game/packages/util/GlobalV.h"
 #include "game/packages/util/common.h"
@@ -33,7 +35,15 @@ const std::vector<LoadScript::Module>& LoadScript::modules() {
         {"packages/util/common", [](const platform::Settings&) { common::load(); }},
         {"packages/util/sql", nullptr},
         {"packages/util/PlatformUtil_test", nullptr},
+        {"packages/base/baseLayer/BaseScreenLayer", nullptr},
         {"packages/base/baseManager/BaseManager", nullptr},
+        {"packages/base/basePopwinLayer/BaseDialogLayer", nullptr},
+        {"packages/base/basePopwinLayer/PopWinDomain", nullptr},
+        {"packages/base/basePopwinLayer/PopWinUIManager",
+         [](const platform::Settings&) { PopWinUiManager::getInstance(); }},
+        {"packages/base/basePopwinLayer/BasePopwinLayer", nullptr},
+        {"packages/base/basePopwinLayer/PopWinLayer", nullptr},
+        {"app/views/popwins/PopWin_exitGameLayer", nullptr},
         {"app/manager/resManager/ResManager", nullptr},
         {"app/manager/sqlManager/SQLDomain", nullptr},
         {"app/manager/sqlManager/SQLManager", nullptr},
@@ -41,9 +51,11 @@ const std::vector<LoadScript::Module>& LoadScript::modules() {
          [](const platform::Settings&) { PlayerEntity::instance(); }},
         {"packages/managers/GBEventManager", [](const platform::Settings&) { GBEventManager::instance(); }},
         {"packages/managers/UIEventManager", [](const platform::Settings&) { UIEventManager::instance(); }},
+        {"packages/managers/UILayerManager", [](const platform::Settings&) { UILayerManager::instance(); }},
         {"packages/managers/SchedulerManager",
          [](const platform::Settings&) { SchedulerManager::instance(); }},
         {"packages/managers/SoundManager", [](const platform::Settings&) { SoundManager::instance(); }},
+        {"app/views/widgets/TouchLayer", nullptr},
     };
     return list;
 }

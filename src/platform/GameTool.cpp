@@ -84,6 +84,13 @@ void GameTool::waitForDownloads() {
     for (auto& t : running) t.join();
 }
 
+void GameTool::reset() {
+    abort_ = true;
+    waitForDownloads();
+    abort_ = false;
+    budgetLeft_ = limits_.queryBudget;
+}
+
 std::string GameTool::urlEncode(const std::string& value) {
     static const char kHex[] = "0123456789ABCDEF";
     std::string out;

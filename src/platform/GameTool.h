@@ -54,6 +54,8 @@ class GameTool {
     void getHeadForURL(const std::string& key, const std::string& path, const std::string& url);
     // Blocks until every download started so far has handed over its result.
     void waitForDownloads();
+    // Gives up the downloads in flight and restores the whole budget: a fresh tool for the next run.
+    void reset();
 
     std::chrono::milliseconds budgetLeft() const { return budgetLeft_; }
 

@@ -11,7 +11,10 @@
 #include "engine/files/FileUtils.h"
 #include "game/GameEntry.h"
 #include "game/packages/doc/LanguageDict.h"
+#include "game/packages/managers/UILayerManager.h"
+#include "game/packages/util/GameTools.h"
 #include "game/packages/util/GlobalV.h"
+#include "game/packages/util/common.h"
 #include "platform/GameTool.h"
 #include "platform/PlatformUtil.h"
 #include "support/GameHarness.h"
@@ -65,9 +68,21 @@ TEST(GameEntry, BootReadsDeviceAndLanguageThroughTheBridgeAndStartsAScene) {
     ASSERT_NE(h.scene(), nullptr);
     EXPECT_NE(h.scene(), before);
     EXPECT_TRUE(h.scene()->isRunning());
+    EXPECT_EQ(game::UILayerManager::instance().getRootNode(), h.scene());
+    EXPECT_FALSE(game::GameTools::getInstance().isAndroid());
     auto& files = h.director().getFileUtils();
     EXPECT_EQ(files.getWritablePath(), h.writablePath());
-    EXPECT_EQ(files.getSearchPaths(), (std::vector<std::string>{"src/", "res/"}));
+    // The relative folders first, then the resource folder the settings name.
+    EXPECT_EQ(files.getSearchPaths(),
+              (std::vector<std::string>{"src/", "res/", std::string(PUPCARE_RES_DIR) + "/"}));
+}
+
+TEST(GameEntry, TheAndroidPlatformSettingReachesGameToolsBeforeTheScreens) {
+    test::GameHarness h({2048, 768});
+    h.settings().platform = "android";
+    ASSERT_TRUE(h.boot());
+    EXPECT_TRUE(game::GameTools::getInstance().isAndroid());
+    EXPECT_FLOAT_EQ(game::GameTools::getInstance().fScaleX, 2);
 }
 
 TEST(GameEntry, RepliesOutsideTheBridgeContractFallBackToEnglishAndDefaults) {
@@ -102,10 +117,14 @@ TEST(GameEntry, RepliesOutsideTheBridgeContractFallBackToEnglishAndDefaults) {
     }
 }
 
-TEST(GameEntry, OfflineWithoutAPromotionHost) {
+TEST(GameEntry, LoadingStartsFreshRecordsAndIsOfflineWithoutAPromotionHost) {
     test::GameHarness h;
     GlobalV.connectUtil.HOST_URL_RATE = "left over from an earlier run";
+    GlobalV.rateURL = "left over";
+    game::isShowAds = true;
     ASSERT_TRUE(h.boot());
+    EXPECT_EQ(GlobalV.rateURL, "");
+    EXPECT_FALSE(game::isShowAds);
     EXPECT_EQ(GlobalV.connectUtil.HOST_URL_GET_PROMOTIN, "");
     EXPECT_EQ(GlobalV.connectUtil.HOST_URL_RATE, "");
     EXPECT_EQ(GlobalV.connectUtil.HOST_URL_GET_PROMOTE_PAGE, "");

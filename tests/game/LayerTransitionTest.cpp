@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/nodes/Layer.h"
 #include "game/packages/base/BaseScreenLayer.h"
 #include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/UILayerManager.h"
@@ -140,4 +141,18 @@ TEST(LayerTransition, AScreenWithoutAPartnerChangesAtOnce) {
     EXPECT_EQ(stack.getTouchNode(), nullptr);
     stack.popLayer(LAYER_ACTION_TYPE::ACTION_RIGHT_TO_LEFT);
     EXPECT_EQ(stack.getRecentLayer(), nullptr);
+}
+
+TEST(LayerTransition, ALayerWithoutTheDialogFlagAnimatesLikeADialog) {
+    test::GameHarness h;
+    auto& stack = UILayerManager::instance();
+    auto home = screen("MainLayer");
+    auto launch = engine::Layer::create();
+    stack.pushLayer(home);
+    stack.pushLayer(launch, LAYER_ACTION_TYPE::ACTION_SCALE_SMALL_TO_BIG);
+    EXPECT_EQ(launch->getScale(), 0);  // scaled whole, against the top full screen
+    EXPECT_EQ(home->getScale(), 1);
+    h.advance(1.05f);
+    EXPECT_FLOAT_EQ(launch->getScale(), 1);
+    EXPECT_FALSE(home->isVisible());  // yet a full screen for the visibility rule
 }

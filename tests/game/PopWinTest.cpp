@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/nodes/Label.h"
 #include "game/app/views/widgets/TouchLayer.h"
 #include "game/packages/base/PopWinLayer.h"
 #include "game/packages/base/PopWinUiManager.h"
@@ -228,12 +229,12 @@ TEST(PopWinLayer, PopBackWaitsForThePanelUnlessQuick) {
     auto& presenter = PopWinUiManager::getInstance();
     auto gate = notice();
     ASSERT_TRUE(presenter.popWin(gate));
-    EXPECT_EQ(gate->getPopwinBg()->getScale(), 0);
+    EXPECT_EQ(gate->popwinBg->getScale(), 0);
     h.advance(0.2f);
     gate->PopBack();  // still growing: ignored
     h.advance(0.4f);
     EXPECT_EQ(gate->getParent(), h.scene());
-    EXPECT_FLOAT_EQ(gate->getPopwinBg()->getScale(), 1);
+    EXPECT_FLOAT_EQ(gate->popwinBg->getScale(), 1);
 
     gate->PopBack();  // shrinks for 0.5 s, then goes
     h.advance(0.2f);
@@ -252,7 +253,7 @@ TEST(PopWinLayer, PopBackWaitsForThePanelUnlessQuick) {
     auto third = notice();
     presenter.popWin(third, nullptr, 0.9f);
     h.advance(0.6f);
-    EXPECT_FLOAT_EQ(third->getPopwinBg()->getScale(), 0.9f);
+    EXPECT_FLOAT_EQ(third->popwinBg->getScale(), 0.9f);
 }
 
 TEST(PopWinLayer, AnAutoCloseRefusedDuringTheGrowthIsRetriedOneCloseTimeLater) {
@@ -279,4 +280,52 @@ TEST(PopWinLayer, AStackedTaggedPopupShrinksOffTheStack) {
     EXPECT_TRUE(stack.isHaveTargetLayer(pause));
     h.advance(0.55f);
     EXPECT_FALSE(stack.isHaveTargetLayer(pause));
+}
+
+TEST(PopWinLayer, TheTitleAndTheCloseButtonSitOnThePanel) {
+    test::GameHarness h;
+    auto p = engine::make<PopWinLayer>(game::PopWinParams{.type = PopWinDomain_type::PopWinType_noticeDialog,
+                                                          .tag = "helpInfo",
+                                                          .bgFile = "images/commonRes/panel.png",
+                                                          .title = "Help",
+                                                          .isClose = true});
+    engine::Size panel = p->popwinBg->getContentSize();
+    ASSERT_GT(panel.width, 0);
+    EXPECT_EQ(p->popwinBg->getParent(), p->getMid());
+    EXPECT_EQ(p->popwinBg->getPosition(), engine::Vec2(512, 384));
+    auto* title = dynamic_cast<engine::Label*>(p->popwinBg->getChildren().front().get());
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "Help");
+    EXPECT_EQ(title->getSystemFontSize(), 42);
+    EXPECT_EQ(title->getPosition(), engine::Vec2(panel.width / 2, panel.height - 6));
+    ASSERT_TRUE(p->closeItem);
+    EXPECT_EQ(p->closeItem->getAnchorPoint(), engine::Vec2(1, 1));
+    EXPECT_EQ(p->closeItem->getPosition(), engine::Vec2(panel.width - 45, panel.height - 70));
+
+    PopWinUiManager::getInstance().popWin(p);
+    h.advance(0.6f);
+    engine::Size button = p->closeItem->getContentSize();
+    engine::Vec2 centre = p->closeItem->convertToWorldSpace({button.width / 2, button.height / 2});
+    h.tap(centre.x, centre.y);
+    h.advance(0.6f);
+    EXPECT_EQ(p->getParent(), nullptr);
+}
+
+TEST(PopWinUiManager, AQueuedServerPopupWaitsForTheLowListToEmpty) {
+    test::GameHarness h;
+    auto& presenter = PopWinUiManager::getInstance();
+    auto gate = notice();
+    presenter.popWin(gate);
+    engine::Node* server = nullptr;
+    {
+        auto p = popup(PopWinDomain_type::PopWinType_serverDialog, "helpInfo");
+        server = p;
+    }  // the queue keeps it alive
+    h.advance(0.6f);
+    EXPECT_EQ(server->getParent(), nullptr);
+    gate->PopBack(true);
+    h.frame();
+    EXPECT_EQ(server->getParent(), h.scene());
+    EXPECT_EQ(server->getLocalZOrder(), 9998);
+    EXPECT_TRUE(PopWinUiManager::Dialog_Cached.empty());
 }

@@ -128,9 +128,10 @@ TEST(UILayerManager, PopTargetTakesAScreenWithItsOwnDialogsOnly) {
     EXPECT_EQ(b->refreshes, 1);
     EXPECT_EQ(d3->refreshes, 1);
 
-    stack.popTargetLayer(screen("unlisted"), LAYER_ACTION_TYPE::ACTION_NONE, false);
+    stack.popTargetLayer(screen("unlisted"));  // changes nothing, refreshes nothing
     stack.removeLayerWithLayerNode(b, false);
     EXPECT_EQ(stack.getLayerList().size(), 2u);
+    EXPECT_EQ(b->refreshes, 1);
 }
 
 TEST(UILayerManager, RemoveAllLayerDetachesOnlyWhenAsked) {

@@ -140,6 +140,11 @@ TEST(GameToolGetString, TheSecondQueryGetsWhatIsLeftOfTheBudget) {
     double waited = secondsSince(start);
     EXPECT_GE(waited, 0.9);
     EXPECT_LT(waited, 1.8);
+
+    // The next run starts with the whole budget again.
+    EXPECT_EQ(tool.getString(server.url("/slow")), "");
+    tool.reset();
+    EXPECT_EQ(tool.getString(server.url("/slow")), "late");
 }
 
 TEST(GameToolUrlEncode, EncodesEverythingButUnreservedCharacters) {

@@ -12,9 +12,10 @@
 #include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/managers/SoundManager.h"
 #include "game/packages/managers/UIEventManager.h"
-#include "game/packages/util/GameTools.h"
-#include "platform/PlatformUtil.h"
 #include "game/packages/managers/UILayerManager.h"
+#include "game/packages/util/GameTools.h"
+#include "platform/GameTool.h"
+#include "platform/PlatformUtil.h"
 
 namespace test {
 
@@ -30,6 +31,7 @@ GameHarness::GameHarness(engine::Size winSize) : EngineHarness(winSize) {
     platform::PlatformUtil::setInstance(&native_);
     settings_.headless = true;
     settings_.dataDir = writablePath_;
+    settings_.resDir = PUPCARE_RES_DIR;
     settings_.windowWidth = int(winSize.width);
     settings_.windowHeight = int(winSize.height);
 }
@@ -66,6 +68,7 @@ void GameHarness::resetGame() {
     game::SQLManager::reset();
     game::SoundManager::instance().reset();
     game::PlayerEntity::instance().initData();
+    platform::GameTool::getInstance().reset();
 }
 
 }  // namespace test

@@ -6,7 +6,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <stdexcept>
 
 namespace test {
@@ -51,7 +50,11 @@ bool LocalHttpServer::Connection::stopping() const {
 }
 
 void LocalHttpServer::Connection::hold() {
-    while (!stop_) std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+    char byte;
+    while (!stop_) {
+        pollfd p{fd_, POLLIN, 0};
+        if (poll(&p, 1, kPollMs) > 0 && recv(fd_, &byte, 1, MSG_PEEK) <= 0) return;  // the client hung up
+    }
 }
 
 LocalHttpServer::LocalHttpServer(Handler handler) : handler_(std::move(handler)) {

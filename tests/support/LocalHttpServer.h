@@ -20,7 +20,7 @@ class LocalHttpServer {
         // False once the client has gone or the server is stopping.
         bool send(std::string_view bytes);
         bool stopping() const;
-        // Waits, without answering, until the server stops.
+        // Waits, without answering, until the client hangs up or the server stops.
         void hold();
 
       private:

@@ -1,45 +1,50 @@
 #include "game/packages/base/BaseScreenLayer.h"
 
-#include "engine/Director.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventListener.h"
+#include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/GBEventManager.h"
 #include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/managers/UIEventManager.h"
+#include "game/packages/util/GameTools.h"
 
 namespace game {
 
 namespace {
 constexpr float kTouchSetUpDelay = 0.1f;
-
-engine::Ptr<engine::Node> fitNode(engine::Size size, engine::Vec2 anchor, engine::Vec2 position) {
-    auto node = engine::Node::create();
-    node->setContentSize(size);
-    node->setAnchorPoint(anchor);
-    node->setPosition(position);
-    node->setScale(engine::Director::getInstance().getWinSize().width / 1024);
-    return node;
-}
 }  // namespace
 
 BaseScreenLayer::BaseScreenLayer(engine::Color4B color, const std::string& bgFile, bool tickFlag,
                                  bool touchFlag, std::function<void()> backFunc)
     : engine::LayerColor(color), m_tickFlag(tickFlag) {
-    (void)bgFile;
-    (void)backFunc;
-    engine::Size win = getContentSize();
-    m_top = fitNode({1024, 192}, {0.5f, 1}, {win.width / 2, win.height});
-    m_bottom = fitNode({1024, 192}, {0.5f, 0}, {win.width / 2, 0});
-    m_mid = fitNode({1024, 768}, {0.5f, 0.5f}, {win.width / 2, win.height / 2});
+    auto& tools = GameTools::getInstance();
+    const engine::Size win = tools.winSize;
+    if (!bgFile.empty()) {
+        auto background = engine::Sprite::create(bgFile);
+        background->setPosition(win.width / 2, win.height / 2);
+        tools.scaleFullScreen(background);
+        addChild(background);
+        m_background = m_background_base = background;
+    }
+    m_top = tools.createFitNodeByuser_defined({1024, 192}, {0.5f, 1}, {win.width / 2, win.height}, 0);
+    m_bottom = tools.createFitNodeByuser_defined({1024, 192}, {0.5f, 0}, {win.width / 2, 0}, 0);
+    m_mid = tools.createFitNodeByuser_defined({1024, 768}, {0.5f, 0.5f}, {win.width / 2, win.height / 2}, 0);
     addChild(m_top, zorder_top);
     addChild(m_bottom, zorder_bottom);
     addChild(m_mid, zorder_mid);
-    if (touchFlag) {
-        scheduleOnce([this] { addEventListener(createTouchForwarder(false)); }, kTouchSetUpDelay);
-    }
+    if (backFunc && tools.isAndroid()) listenForBackKey(std::move(backFunc));
+    if (touchFlag) scheduleOnce([this] { addEventListener(createTouchForwarder(false)); }, kTouchSetUpDelay);
 }
 
-BaseScreenLayer::~BaseScreenLayer() = default;
+void BaseScreenLayer::listenForBackKey(std::function<void()> backFunc) {
+    auto keys = engine::EventListenerKeyboard::create();
+    // Every screen with a back function asks the presenter; only the visible one acts on the answer.
+    keys->onKeyReleased = [this, backFunc = std::move(backFunc)](engine::KeyCode key) {
+        if (key != engine::KeyCode::Back) return;
+        if (PopWinUiManager::getInstance().removeDialogFromFront() && isVisible()) backFunc();
+    };
+    addEventListener(keys);
+}
 
 void BaseScreenLayer::refresh() {
     if (m_background) m_background->removeAllChildren();

@@ -9,8 +9,8 @@
 namespace game {
 
 // A window-sized colour layer that every full screen and, through the dialog base, every dialog is
-// built on. Leaving the scene drops the screen's timers and event bindings; `refresh` rebuilds what the
-// screen put on its anchor nodes.
+// built on, with an optional background picture stretched over the window. Leaving the scene drops the
+// screen's timers and event bindings; `refresh` rebuilds what the screen put on its anchor nodes.
 class BaseScreenLayer : public engine::LayerColor {
   public:
     static constexpr int zorder_top = 1001;
@@ -19,7 +19,6 @@ class BaseScreenLayer : public engine::LayerColor {
 
     BaseScreenLayer(engine::Color4B color = {255, 255, 255, 0}, const std::string& bgFile = "",
                     bool tickFlag = false, bool touchFlag = false, std::function<void()> backFunc = {});
-    ~BaseScreenLayer() override;
 
     // false for full screens; the dialog classes set it.
     bool isDialogLayer = false;
@@ -45,7 +44,7 @@ class BaseScreenLayer : public engine::LayerColor {
     virtual void onTouchEnded(const engine::Touch&) {}
     virtual void onTouchCancelled(const engine::Touch&) {}
 
-    // Screens that extend these call the base first.
+    // Screens that extend onEnter call the base first, those that extend onExit call it last.
     void onEnter() override;
     // The default clean-up, then leaveScene().
     void onExit() override;
@@ -61,6 +60,9 @@ class BaseScreenLayer : public engine::LayerColor {
     engine::Ptr<engine::EventListenerTouchOneByOne> createTouchForwarder(bool swallow);
 
   private:
+    // Android only: the back key runs `backFunc` when no popup was open to close instead.
+    void listenForBackKey(std::function<void()> backFunc);
+
     bool m_tickFlag;
     engine::Ptr<engine::Node> m_top, m_mid, m_bottom;
     engine::Scheduler::Handle m_tickHandle = 0;

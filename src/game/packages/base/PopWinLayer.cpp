@@ -5,7 +5,11 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuItemSprite.h"
 #include "game/packages/managers/UILayerManager.h"
+#include "game/packages/util/GameTools.h"
 
 namespace game {
 
@@ -13,6 +17,10 @@ namespace {
 constexpr int kPanelZOrder = 10;
 constexpr engine::Vec2 kPanelCentre{512, 384};
 constexpr float kPanelSeconds = 0.5f;
+constexpr const char* kTitleFont = "Arial-BoldMT";
+constexpr float kTitleSize = 42;
+constexpr const char* kCloseButton = "images/commonRes/closeBtn.png";
+constexpr float kClosePressedScale = 1.1f;
 }  // namespace
 
 PopWinLayer::PopWinLayer(const PopWinParams& params) : BasePopWinLayer(params.type), m_params(params) {
@@ -20,6 +28,23 @@ PopWinLayer::PopWinLayer(const PopWinParams& params) : BasePopWinLayer(params.ty
     popwinBg = params.bgFile.empty() ? engine::Sprite::create() : engine::Sprite::create(params.bgFile);
     popwinBg->setPosition(kPanelCentre);
     getMid()->addChild(popwinBg, kPanelZOrder);
+    engine::Size panel = popwinBg->getContentSize();
+    if (!params.title.empty()) {
+        auto title = engine::Label::createWithSystemFont(params.title, kTitleFont, kTitleSize);
+        title->setAnchorPoint({0.5f, 1});
+        title->setPosition(panel.width / 2, panel.height - 6);
+        popwinBg->addChild(title);
+    }
+    menu = engine::Menu::create();
+    menu->setPosition(0, 0);
+    popwinBg->addChild(menu);
+    if (params.isClose) {
+        closeItem = GameTools::getInstance().createSpriteItem(kCloseButton, kClosePressedScale,
+                                                              [this](engine::MenuItem*) { PopBack(); });
+        closeItem->setAnchorPoint({1, 1});
+        closeItem->setPosition(panel.width - 45, panel.height - 70);
+        menu->addChild(closeItem);
+    }
 }
 
 void PopWinLayer::scaleIn(float targetScale) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
 #include "game/packages/base/BasePopWinLayer.h"
 
@@ -35,8 +36,13 @@ class PopWinLayer : public BasePopWinLayer {
     void scaleIn(float targetScale);
 
     const std::string& getTag() const { return m_params.tag; }
-    engine::Sprite* getPopwinBg() const { return popwinBg; }
+    // Seconds counted by tick towards the auto-close.
     float timer = 0;
+    // The panel, centred on the middle anchor; at its origin the menu with the close button and a
+    // concrete popup's buttons.
+    engine::Ptr<engine::Sprite> popwinBg;
+    engine::Ptr<engine::Menu> menu;
+    engine::Ptr<engine::MenuItem> closeItem;
 
     bool onTouchBegan(const engine::Touch&) override;
     void tick(float elapsed) override;
@@ -47,8 +53,6 @@ class PopWinLayer : public BasePopWinLayer {
     virtual void exitFunc() {}
     void onEnterFinish() override;
     void onExitFinish() override;
-
-    engine::Ptr<engine::Sprite> popwinBg;
 
   private:
     PopWinParams m_params;

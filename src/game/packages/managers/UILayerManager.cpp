@@ -12,6 +12,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Node.h"
+#include "game/GameConfig.h"
 #include "game/app/views/widgets/TouchLayer.h"
 #include "game/packages/base/BaseScreenLayer.h"
 #include "game/packages/base/PopWinUiManager.h"
@@ -68,8 +69,6 @@ void runMarked(engine::Node* node, engine::Ptr<engine::FiniteTimeAction> animati
     node->runAction(animation);
 }
 
-constexpr const char* kSwitchLayerSound = "musics/switchLayer.mp3";
-
 }  // namespace
 
 UILayerManager& UILayerManager::instance() {
@@ -101,7 +100,7 @@ void UILayerManager::popLayer(LAYER_ACTION_TYPE kind, bool refresh) {
 }
 
 void UILayerManager::popTargetLayer(engine::Node* layer, LAYER_ACTION_TYPE kind, bool refresh) {
-    if (!layer) return;
+    if (!isHaveTargetLayer(layer)) return;
     engine::Ptr<engine::Node> keep(layer);
     runLayerTransform(layer, Direction::POP, kind, [this, keep, refresh] {
         for (engine::Node* member : getTargetLayerInfoVec(keep)) removeLayerWithLayerNode(member, true);
@@ -262,7 +261,9 @@ void UILayerManager::moveAction(LAYER_ACTION_TYPE kind, engine::Node* incoming, 
     Vec2 home = lead->getPosition();
     Vec2 offset = slideOffset(kind);
     lead->runAction(Sequence::create({DelayTime::create(duration / 2), CallFunc::create([] {
-                                          SoundManager::instance().playEffect(kSwitchLayerSound);
+                                          SoundManager::instance().playEffect(
+                                              std::string(GameConfig::RES_PACKAGEPATH_::RES_MUSIC_) +
+                                              "switchLayer.mp3");
                                       })}));
     if (incoming)
         runMarked(incoming, Sequence::create({Hide::create(), Place::create(home + offset), Show::create(),

@@ -46,7 +46,8 @@ class UILayerManager {
     // Removes the top layer after its transition; the layers it uncovers are refreshed unless
     // `refresh` is false. An empty stack is left alone.
     void popLayer(LAYER_ACTION_TYPE kind = LAYER_ACTION_TYPE::ACTION_NONE, bool refresh = true);
-    // Removes the layer's group (a full screen takes the dialogs stacked directly on it along).
+    // Removes the layer's group (a full screen takes the dialogs stacked directly on it along). A layer
+    // that is not listed is left alone.
     void popTargetLayer(engine::Node* layer, LAYER_ACTION_TYPE kind = LAYER_ACTION_TYPE::ACTION_NONE,
                         bool refresh = true);
     void removeLayerWithLayerNode(engine::Node* layer, bool flag);
