@@ -40,11 +40,11 @@ void addHead(Rig& rig, const std::string& parent, float x, float y, float k, Rol
     bone("ear_near", "head", -8, 90, R::EarNear);
     part("ear_far", "ear_far", "pupEarFar", 0, -34, 48, 92, -8);
     part("head", "head", "pupHead", 12, 48, 150, 136);
-    part("cheek", "head", "pupCheek", 40, 22, 32, 20);
     part("mouth", "jaw", "pupMouth", 0, 0, 46, 32);
     part("tongue", "tongue", "pupTongue", 0, -6, 28, 40);
     part("muzzle", "muzzle", "pupMuzzle", 0, 0, 92, 66);
     part("nose", "muzzle", "pupNose", 34, 10, 34, 26);
+    part("cheek", "muzzle", "pupCheek", -22, -6, 30, 18);
     part("eye_far", "eye_far", "pupEye", 0, 0, 21, 27);
     part("eye_near", "eye_near", "pupEye", 0, 0, 24, 30);
     part("ear_near", "ear_near", "pupEarNear", 0, -38, 48, 92, 10);
