@@ -20,7 +20,6 @@ enum class Role {
     Jaw,
     Tongue,
     Foam,
-    Prop,
     Sway,
     Bob,
     Twinkle,

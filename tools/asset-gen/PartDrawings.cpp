@@ -254,7 +254,7 @@ std::vector<Drawing> build() {
           S::circle(96, 112, 13, rgb(0xe8f6ff, 0.75f)).outline(2, rgb(0x7fb8e0, 0.6f)),
           S::ellipse(60, 20, 50, 14, rgb(0xe8f6ff, 0.7f))}},
 
-        // Launch logo: a fox badge, and the sparkle the particles throw.
+        // The launch logo's fox badge, and the particles' pictures.
         {"foxBadge", 260, 260,
          join({{S::circle(130, 130, 124, p::white).outline(5, p::orange)},
                figure({S::polygon({{62, 40}, {110, 92}, {70, 120}}, p::orange),
@@ -265,7 +265,6 @@ std::vector<Drawing> build() {
                {S::polygon({{96, 160}, {130, 214}, {164, 160}}, p::cream), S::circle(104, 128, 9, p::ink),
                 S::circle(156, 128, 9, p::ink), S::circle(130, 200, 10, p::ink),
                 S::circle(107, 125, 3, p::white), S::circle(159, 125, 3, p::white)}})},
-        {"sparkDot", 32, 32, {S::circle(16, 16, 14, rgb(0xffffff, 0.35f)), S::circle(16, 16, 8, p::white)}},
         {"waterDrop",
          24,
          32,
