@@ -176,10 +176,11 @@ std::vector<Drawing> build() {
         {"wingYellow", 80, 90, wing(p::lemon)},
 
         // Parlour: curtains, a wall clock with its pendulum, a sunflower in a vase.
-        {"curtain", 120, 300,
-         join({figure({S::polygon({{4, 4}, {116, 4}, {70, 150}, {100, 296}, {4, 296}}, p::rose)}, kPart),
-               {S::capsule(30, 10, 30, 290, 4, rgb(0xffffff, 0.25f)),
-                S::capsule(60, 10, 50, 140, 4, rgb(0xffffff, 0.25f))}})},
+        {"cord", 300, 40, {S::polygon({{0, 4}, {150, 30}, {300, 4}, {300, 9}, {150, 35}, {0, 9}}, p::brown)}},
+        {"pennantRed", 50, 64, {S::polygon({{4, 4}, {46, 4}, {25, 60}}, p::red).outline(kPart, kEdge)}},
+        {"pennantSun", 50, 64, {S::polygon({{4, 4}, {46, 4}, {25, 60}}, p::sun).outline(kPart, kEdge)}},
+        {"pennantSky", 50, 64, {S::polygon({{4, 4}, {46, 4}, {25, 60}}, p::sky).outline(kPart, kEdge)}},
+        {"pennantMint", 50, 64, {S::polygon({{4, 4}, {46, 4}, {25, 60}}, p::mint).outline(kPart, kEdge)}},
         {"clockFace", 120, 120,
          join({figure({S::circle(60, 60, 54, p::wood)}, kPart),
                {S::circle(60, 60, 42, p::cream).outline(2, kEdge), S::capsule(60, 60, 60, 30, 3, p::ink),

@@ -1,5 +1,7 @@
 #include "SkeletonTable.h"
 
+#include <cmath>
+
 namespace assetgen {
 
 namespace {
@@ -305,17 +307,24 @@ SkeletonRow chooseButterfly() {
             ""};
 }
 
-// The parlour's curtains, wall clock and sunflower: one file, each animation shown by a node of its
+// The parlour's garland, wall clock and sunflower: one file, each animation shown by a node of its
 // own, so each shows its own group.
 SkeletonRow parlourDecor() {
     Rig rig = decorRoot();
-    rig.bones.push_back({"curtain_left", "root", -70, 0, R::Sway, 0, 1});
-    rig.bones.push_back({"curtain_right", "root", 70, 0, R::Sway, 0.5f, -1});
-    rig.parts.push_back({"curtain_left", "curtain_left", "curtain", -50, -150, 110, 290, 0, "cl", false});
-    rig.parts.push_back({"curtain_right", "curtain_right", "curtain", -50, -150, 110, 290, 0, "cl", false});
-    rig.bones.push_back({"pendulum", "root", 0, -20, R::Sway, 0, 1});
-    rig.parts.push_back({"pendulum", "pendulum", "pendulum", 0, -60, 40, 130, 0, "clock", false});
-    rig.parts.push_back({"clock", "root", "clockFace", 0, 0, 110, 110, 0, "clock", false});
+    // A garland of pennants on the wall, each swinging from the cord.
+    rig.parts.push_back({"cord", "root", "cord", 0, -14, 300, 40, 0, "cl", false});
+    static const char* const kPennants[] = {"pennantRed", "pennantSun", "pennantSky", "pennantMint",
+                                            "pennantRed"};
+    for (int i = 0; i < 5; ++i) {
+        const std::string n = "pennant_" + std::to_string(i + 1);
+        const float x = -120 + 60.f * i;
+        rig.bones.push_back({n, "root", x, -4 - 26 * (1 - std::fabs(x) / 150), R::Sway, 0.15f * i, 1});
+        rig.parts.push_back({n, n, kPennants[i], 0, -28, 46, 60, 0, "cl", false});
+    }
+    // The clock hangs above its place, clear of the sofa below it.
+    rig.bones.push_back({"pendulum", "root", 0, 60, R::Sway, 0, 1});
+    rig.parts.push_back({"pendulum", "pendulum", "pendulum", 0, -40, 28, 90, 0, "clock", false});
+    rig.parts.push_back({"clock", "root", "clockFace", 0, 90, 110, 110, 0, "clock", false});
     rig.bones.push_back({"sunflower_stem", "root", 0, 80, R::Sway, 0, 1});
     rig.bones.push_back({"sunflower", "sunflower_stem", 0, 130, R::Twinkle, 0, 1});
     rig.parts.push_back({"sunflower_stem", "sunflower_stem", "stem", 0, 60, 20, 130, 0, "sunfl", false});
@@ -373,8 +382,11 @@ SkeletonRow yardDecor() {
 SkeletonRow waterJug() {
     Rig rig = decorRoot();
     rig.bones.push_back({"pool", "root", 0, 52, R::Rise, 0, 1});
-    rig.bones.push_back({"stream", "root", -4, 232, R::Pour, 0, 1});
-    rig.bones.push_back({"jug", "root", -60, 262, R::Tilt, 0, 1});
+    // Poured from the right, clear of the dog drinking on the left: the jug and its stream are
+    // drawn mirrored.
+    rig.bones.push_back({"right", "root", 0, 0, R::None, 0, -1});
+    rig.bones.push_back({"stream", "right", -36, 232, R::Pour, 0, 1});
+    rig.bones.push_back({"jug", "right", -100, 262, R::Tilt, 0, 1});
     rig.parts.push_back({"pool", "pool", "pool", 0, 0, 110, 24, 0, "", true});
     rig.parts.push_back({"stream", "stream", "stream", 0, -88, 22, 176, 0, "", true});
     rig.parts.push_back({"jug", "jug", "jug", 0, 0, 110, 120, 0, "", true});
