@@ -96,13 +96,18 @@ TEST(PetNode, EveryStatePlaysItsAnimationFromItsFamilyLoopedOrOnceAsCallersPlayI
         EXPECT_TRUE(now->isVisible());
         EXPECT_EQ(now->getParent(), f.pet.get());
         EXPECT_EQ(skeletonsIn(*f.pet), 1);
+        EXPECT_EQ(now->getSkeleton()->getData().file,
+                  "images/layer/gameLayer/Pet/" + std::string(row.family) + ".json");
+        EXPECT_EQ(game::PetNode::getFileNameWithStateType(row.state), row.family);
         EXPECT_EQ(playing(now), row.animation);
         EXPECT_EQ(now->getState().isLooping(), loop);
         f.h.advance(2.5f);
         EXPECT_EQ(now->getState().isComplete(), !loop);
         EXPECT_EQ(playing(now), row.animation);
     }
-    EXPECT_FALSE(f.h.logged("unknown"));
+    // No missing picture, animation or slot on the way.
+    EXPECT_FALSE(f.h.logged("skeleton \""));
+    EXPECT_FALSE(f.h.logged("picture"));
 }
 
 TEST(PetNode, QueuedFollowUpsPlayInOrderAndTheLastStaysOnItsLastFrameUnlessItLoops) {

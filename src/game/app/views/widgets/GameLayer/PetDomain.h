@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -132,20 +133,18 @@ struct PetUpdateStep {
 // An idle animation: a start, and optionally a loop and an end.
 struct PetUpdateEntry {
     PetUpdateStep startAni;
-    bool hasLoopAndEnd;
-    PetUpdateStep loopAni;
-    PetUpdateStep endAni;
+    std::optional<PetUpdateStep> loopAni;
+    std::optional<PetUpdateStep> endAni;
 };
 
 // The idle animations, in the order they are picked from.
 inline constexpr std::array<PetUpdateEntry, 4> E_UPDATE_STATE = {{
-    {{E_PET_STATE::BZM_FANKUI1, false, 1.5f}, false, {}, {}},
-    {{E_PET_STATE::BZM_FANKUI2, false, 1.5f}, false, {}, {}},
-    {{E_PET_STATE::BZM_FANKUI3, false, 1.75f}, false, {}, {}},
+    {{E_PET_STATE::BZM_FANKUI1, false, 1.5f}, std::nullopt, std::nullopt},
+    {{E_PET_STATE::BZM_FANKUI2, false, 1.5f}, std::nullopt, std::nullopt},
+    {{E_PET_STATE::BZM_FANKUI3, false, 1.75f}, std::nullopt, std::nullopt},
     {{E_PET_STATE::BZM_SLEEP_START, false, 0.35f},
-     true,
-     {E_PET_STATE::BZM_SLEEP_GOON, true, 1},
-     {E_PET_STATE::BZM_WAKEUP, false, 1.75f}},
+     PetUpdateStep{E_PET_STATE::BZM_SLEEP_GOON, true, 1},
+     PetUpdateStep{E_PET_STATE::BZM_WAKEUP, false, 1.75f}},
 }};
 
 inline constexpr int CLICK_TIME_LIMIT = 200;  // milliseconds

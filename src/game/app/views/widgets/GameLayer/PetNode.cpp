@@ -22,6 +22,14 @@ const std::string kPaopaoBigName = "paopaobigArmature";
 constexpr const char* kPatchGroups[] = {E_ANIMATION_TYPE::DIRTY, E_ANIMATION_TYPE::PAOPAO,
                                         E_ANIMATION_TYPE::SHUIDI};
 
+// The horizontal scale of a family facing left; facing right is the opposite. The yard family is drawn
+// facing the other way. The other families are never mirrored.
+struct Facing {
+    std::string_view family;
+    float left;
+};
+constexpr Facing kFacing[] = {{PET_FAMILY_::CM, -1}, {PET_FAMILY_::QCM, 1}};
+
 nlohmann::json decodeObject(const std::string& text) {
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     return j.is_object() ? j : nlohmann::json::object();
@@ -74,7 +82,6 @@ PetNode::PetNode(const Params& params)
       height(params.height),
       isCanTouch(params.isCanTouch) {
     setContentSize({width, height});
-    removeAllChildren();
     auto shadow = engine::Sprite::create(kShadow);
     shadow->setAnchorPoint({0.5f, 0});
     shadow->setPosition({width / 2, -30});
@@ -125,10 +132,10 @@ void PetNode::changeState(E_PET_STATE state, std::optional<E_DIRECTION> directio
     setPetAnimation(skeleton.get(), petStateRow(state).animation, isLoop, false);
     for (const QueueEntry& entry : queue)
         setPetAnimation(skeleton.get(), petStateRow(entry.name).animation, entry.isLoop, true);
-    // The yard family is drawn facing the other way.
     float scaleX = 1;
-    if (direction && family == PET_FAMILY_::CM) scaleX = *direction == E_DIRECTION::LEFT ? -1 : 1;
-    if (direction && family == PET_FAMILY_::QCM) scaleX = *direction == E_DIRECTION::LEFT ? 1 : -1;
+    for (const Facing& facing : kFacing)
+        if (direction && family == facing.family)
+            scaleX = *direction == E_DIRECTION::LEFT ? facing.left : -facing.left;
     skeleton->setScaleX(scaleX);
     setArmatureData();
 }
