@@ -350,3 +350,13 @@ TEST(PopWinLayer, AnAutoClosingPopupHeldByNothingElseGoesCleanly) {
         EXPECT_TRUE(PopWinUiManager::Dialog_PermissionLow.empty());
     }
 }
+
+TEST(PopWinUiManager, AfterStartUpThePresenterStandsInTheGamesSceneAndDrainsTheQueue) {
+    test::GameHarness h;
+    ASSERT_TRUE(h.boot());
+    auto& presenter = PopWinUiManager::getInstance();
+    EXPECT_EQ(presenter.getParent(), h.scene());
+    engine::Node* server = popup(PopWinDomain_type::PopWinType_serverDialog, "helpInfo");
+    h.frame();
+    EXPECT_EQ(server->getParent(), h.scene());
+}
