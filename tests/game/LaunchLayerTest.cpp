@@ -127,6 +127,9 @@ TEST(LaunchLayer, TheLogoComesAfterPointFourSecondsAndOnlyACompletedPhaseIsCount
     EXPECT_EQ(storedLaunches(), "5");  // the fifth completed launch
     EXPECT_EQ(game::PlayerEntity::instance().enterGameTimes, 5);
     EXPECT_EQ(launchLayer(), nullptr);
+    ASSERT_NE(UILayerManager::instance().getRecentLayer(), nullptr);
+    EXPECT_EQ(UILayerManager::instance().getRecentLayer()->getName(), "MainLayer");
+    EXPECT_EQ(UILayerManager::instance().getLayerList().size(), 1u);
     EXPECT_EQ(effectsPlayed(h, "musics/logoLaunch.mp3"), 1);  // the timer went with its first firing
 }
 
@@ -141,6 +144,7 @@ TEST(LaunchLayer, AFailedSaveOfTheCountIsLoggedAndTheLaunchGoesOn) {
     h.advance(5.5f);
     EXPECT_TRUE(h.logged("LaunchLayer: enterGameTimes not saved: insert into user_data error"));
     EXPECT_EQ(launchLayer(), nullptr);
+    EXPECT_EQ(UILayerManager::instance().getRecentLayer()->getName(), "MainLayer");
 }
 
 TEST(LaunchLayer, TheLogoFilesComeFromTheLanguageFolder) {

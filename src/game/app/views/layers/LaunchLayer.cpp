@@ -16,6 +16,7 @@
 #include "game/app/manager/ResManager.h"
 #include "game/app/manager/SQLDomain.h"
 #include "game/app/manager/SQLManager.h"
+#include "game/app/views/layers/MainLayer.h"
 #include "game/packages/managers/SoundManager.h"
 #include "game/packages/managers/UILayerManager.h"
 #include "game/packages/util/GameTools.h"
@@ -121,8 +122,9 @@ void LaunchLayer::finishLogo() {
         // The count is lost for later launches, not the way into the game.
         engine::Log::print("LaunchLayer: enterGameTimes not saved: ", e.what());
     }
-    UILayerManager::instance().popTargetLayer(this);
-    // The home screen is pushed here once it joins.
+    auto& stack = UILayerManager::instance();
+    stack.popTargetLayer(this);
+    stack.pushLayer(MainLayer::create());
 }
 
 }  // namespace game
