@@ -137,6 +137,15 @@ int runHeadless(platform::Settings settings) {
     return EXIT_SUCCESS;
 }
 
+// The build writes the generated pictures and animations into "res" beside the program.
+std::string resourcesBesideProgram() {
+    char* base = SDL_GetBasePath();
+    if (!base) return {};
+    std::string folder = std::string(base) + "res";
+    SDL_free(base);
+    return std::filesystem::is_directory(folder) ? folder : std::string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,5 +159,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pupcare: %s\nTry 'pupcare --help'.\n", parsed.error.c_str());
         return kUsageError;
     }
-    return parsed.settings.headless ? runHeadless(parsed.settings) : runWindow(parsed.settings);
+    platform::Settings& settings = parsed.settings;
+    if (settings.resDir.empty()) settings.resDir = resourcesBesideProgram();
+    return settings.headless ? runHeadless(settings) : runWindow(settings);
 }

@@ -120,6 +120,7 @@ bool GameEntry::start(const platform::Settings& settings) {
     // Source modules would resolve under the first, pictures and sounds under the second.
     files.addSearchPath("src/");
     files.addSearchPath("res/");
+    if (!settings.resDir.empty()) files.addSearchPath(settings.resDir);
     // The settings name the data folder (the parser resolves its default).
     if (!settings.dataDir.empty()) files.setWritablePath(settings.dataDir);
     try {

@@ -72,7 +72,9 @@ TEST(GameEntry, BootReadsDeviceAndLanguageThroughTheBridgeAndStartsAScene) {
     EXPECT_FALSE(game::GameTools::getInstance().isAndroid());
     auto& files = h.director().getFileUtils();
     EXPECT_EQ(files.getWritablePath(), h.writablePath());
-    EXPECT_EQ(files.getSearchPaths(), (std::vector<std::string>{"src/", "res/"}));
+    // The relative folders first, then the resource folder the settings name.
+    EXPECT_EQ(files.getSearchPaths(),
+              (std::vector<std::string>{"src/", "res/", std::string(PUPCARE_RES_DIR) + "/"}));
 }
 
 TEST(GameEntry, TheAndroidPlatformSettingReachesGameToolsBeforeTheScreens) {

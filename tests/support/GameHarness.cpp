@@ -31,6 +31,7 @@ GameHarness::GameHarness(engine::Size winSize) : EngineHarness(winSize) {
     platform::PlatformUtil::setInstance(&native_);
     settings_.headless = true;
     settings_.dataDir = writablePath_;
+    settings_.resDir = PUPCARE_RES_DIR;
     settings_.windowWidth = int(winSize.width);
     settings_.windowHeight = int(winSize.height);
 }
