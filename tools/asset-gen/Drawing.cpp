@@ -5,22 +5,25 @@
 
 namespace assetgen {
 
-namespace {
-
-namespace p = palette;
-using S = Shape;
-
-constexpr float kLine = 3;      // outline width of icons, in their 100-unit box
-constexpr Rgba kEdge = p::ink;  // the dark outline every cartoon shape shares
-constexpr Rgba kSoftEdge = rgb(0x5a3a22, 0.35f);
-
-// Shapes that read as one figure: one outline around all of them, then their fills.
-std::vector<Shape> figure(std::vector<Shape> parts, float width = kLine, Rgba edge = kEdge) {
+std::vector<Shape> figure(std::vector<Shape> parts, float width, Rgba edge) {
     std::vector<Shape> out;
     for (const auto& s : parts) out.push_back(s.grown(width, edge));
     out.insert(out.end(), parts.begin(), parts.end());
     return out;
 }
+
+std::vector<Shape> join(std::initializer_list<std::vector<Shape>> groups) {
+    std::vector<Shape> out;
+    for (const auto& g : groups) out.insert(out.end(), g.begin(), g.end());
+    return out;
+}
+
+namespace {
+
+namespace p = palette;
+using S = Shape;
+
+constexpr Rgba kSoftEdge = rgb(0x5a3a22, 0.35f);
 
 // A slice of a circle from angle a0 to a1 (degrees, clockwise from the right, as y points down).
 Shape wedge(float cx, float cy, float r, float a0, float a1, Rgba c) {
@@ -42,12 +45,6 @@ Shape spoke(float cx, float cy, float r0, float r1, float halfWidth, float a, Rg
                        {cx + ux * r1 - nx, cy + uy * r1 - ny},
                        {cx + ux * r0 - nx, cy + uy * r0 - ny}},
                       c);
-}
-
-std::vector<Shape> join(std::initializer_list<std::vector<Shape>> groups) {
-    std::vector<Shape> out;
-    for (const auto& g : groups) out.insert(out.end(), g.begin(), g.end());
-    return out;
 }
 
 std::vector<Shape> gear() {
@@ -392,9 +389,11 @@ const std::vector<Drawing>& drawings() {
 }  // namespace
 
 const Drawing* findDrawing(std::string_view name) {
-    const auto& all = drawings();
-    auto it = std::find_if(all.begin(), all.end(), [&](const Drawing& d) { return d.name == name; });
-    return it == all.end() ? nullptr : &*it;
+    for (const auto* all : {&drawings(), &partDrawings()}) {
+        auto it = std::find_if(all->begin(), all->end(), [&](const Drawing& d) { return d.name == name; });
+        if (it != all->end()) return &*it;
+    }
+    return nullptr;
 }
 
 }  // namespace assetgen

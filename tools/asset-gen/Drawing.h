@@ -14,7 +14,17 @@ struct Drawing {
     std::vector<Shape> shapes;
 };
 
-// The drawing of that name, or nullptr.
+constexpr float kLine = 3;                   // outline width of icons, in their 100-unit box
+inline constexpr Rgba kEdge = palette::ink;  // the dark outline every cartoon shape shares
+
+// Shapes that read as one figure: one outline around all of them, then their fills.
+std::vector<Shape> figure(std::vector<Shape> parts, float width = kLine, Rgba edge = kEdge);
+std::vector<Shape> join(std::initializer_list<std::vector<Shape>> groups);
+
+// The pieces skeletons, armatures and particles are cut from (PartDrawings.cpp).
+const std::vector<Drawing>& partDrawings();
+
+// The drawing of that name, among the pictures' drawings and the pieces, or nullptr.
 const Drawing* findDrawing(std::string_view name);
 
 }  // namespace assetgen

@@ -8,6 +8,8 @@
 
 #include "Canvas.h"
 #include "Drawing.h"
+#include "FrameList.h"
+#include "Names.h"
 #include "Painter.h"
 
 namespace assetgen {
@@ -20,43 +22,16 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// A path that stays inside the output folder: relative, no "..", no empty or odd parts.
-bool isSafeRelative(const std::string& path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
-    if (path.find("//") != std::string::npos) return false;
-    for (const auto& part : std::filesystem::path(path)) {
-        if (part == ".." || part == "." || part.empty()) return false;
-    }
-    return true;
-}
-
-// Frame names go into XML as they are, so they keep to plain characters.
-bool isPlainName(const std::string& name) {
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
-    });
-}
-
 std::string frameName(const SheetRow& sheet, size_t i) {
     return sheet.name + "_" + std::to_string(i + 1) + ".png";
 }
 
-std::string plistText(const SheetRow& sheet) {
-    std::string xml =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
-        "    <key>texture</key>\n    <string>" +
-        sheet.name + ".png</string>\n    <key>frames</key>\n    <dict>\n";
-    auto integer = [](const char* key, int v) {
-        return std::string("            <key>") + key + "</key><integer>" + std::to_string(v) +
-               "</integer>\n";
-    };
-    for (size_t i = 0; i < sheet.frames.size(); ++i) {
-        xml += "        <key>" + frameName(sheet, i) + "</key>\n        <dict>\n";
-        xml += integer("x", static_cast<int>(i) * sheet.frameW) + integer("y", 0) +
-               integer("width", sheet.frameW) + integer("height", sheet.frameH);
-        xml += "        </dict>\n";
-    }
-    return xml + "    </dict>\n</dict>\n</plist>\n";
+// The frames side by side, in order.
+AtlasPage sheetPage(const SheetRow& sheet) {
+    AtlasPage page;
+    for (size_t i = 0; i < sheet.frames.size(); ++i)
+        page.place(frameName(sheet, i), sheet.frameW, sheet.frameH, static_cast<int>(i) * sheet.frameW, 0);
+    return page;
 }
 
 }  // namespace
@@ -118,9 +93,10 @@ std::string Generator::checkSheet(const SheetRow& sheet) {
 }
 
 std::vector<std::string> Generator::check(const std::vector<AssetRow>& rows,
-                                          const std::vector<SheetRow>& sheets) const {
+                                          const std::vector<SheetRow>& sheets,
+                                          const std::vector<std::string>& others) const {
     std::vector<std::string> problems;
-    std::vector<std::string> paths;
+    std::vector<std::string> paths = others;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (auto why = checkRow(rows[i]); !why.empty()) {
             problems.push_back("row " + std::to_string(i + 1) + " (" + rows[i].dir + rows[i].file +
@@ -166,7 +142,7 @@ std::string Generator::writeSheet(const SheetRow& sheet) const {
     if (!canvas.savePng(picture.string())) return "cannot write " + picture.string() + ": " + SDL_GetError();
     const auto plist = outDir_ / (sheet.dir + sheet.name + ".plist");
     std::ofstream file(plist, std::ios::trunc);
-    file << plistText(sheet);
+    file << frameListPlist(sheet.name + ".png", sheetPage(sheet));
     if (!file.flush()) return "cannot write " + plist.string();
     return {};
 }
@@ -189,8 +165,9 @@ std::string Generator::writeList(const std::vector<std::string>& written) const 
     return {};
 }
 
-std::string Generator::write(const std::vector<AssetRow>& rows, const std::vector<SheetRow>& sheets) const {
-    std::vector<std::string> written;
+std::string Generator::write(const std::vector<AssetRow>& rows, const std::vector<SheetRow>& sheets,
+                             const std::vector<std::string>& others) const {
+    std::vector<std::string> written = others;
     auto makeFolder = [&](const std::string& path) -> std::string {
         const auto folder = (outDir_ / path).parent_path();
         std::error_code ec;

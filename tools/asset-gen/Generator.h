@@ -25,12 +25,14 @@ class Generator {
     // Every picture the rows name, one per language folder for per-language rows.
     static std::vector<Output> expand(const std::vector<AssetRow>& rows);
     // One line per problem, naming the row; empty when the tables are sound.
-    std::vector<std::string> check(const std::vector<AssetRow>& rows,
-                                   const std::vector<SheetRow>& sheets) const;
-    // Writes every picture and sheet, then the list of the files written ("asset-gen.list"), and removes
-    // what an earlier run listed that is no longer made. Stops at the first failure and says what it
-    // was; empty on success.
-    std::string write(const std::vector<AssetRow>& rows, const std::vector<SheetRow>& sheets) const;
+    // `others` are the files the other writers make, so that no two rows of any table write one file.
+    std::vector<std::string> check(const std::vector<AssetRow>& rows, const std::vector<SheetRow>& sheets,
+                                   const std::vector<std::string>& others) const;
+    // Writes every picture and sheet, then the list of the files written, with `others` (already
+    // written by the other writers), as "asset-gen.list", and removes what an earlier run listed that
+    // is no longer made. Stops at the first failure and says what it was; empty on success.
+    std::string write(const std::vector<AssetRow>& rows, const std::vector<SheetRow>& sheets,
+                      const std::vector<std::string>& others) const;
 
     static constexpr const char* kListFile = "asset-gen.list";
 

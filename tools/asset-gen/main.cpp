@@ -1,4 +1,5 @@
-// Writes every picture and sprite sheet the game names into one folder, from the tables in AssetTable.cpp.
+// Writes every picture, sprite sheet, skeleton, armature and particle file the game names into one
+// folder, from the tables in AssetTable.cpp, SkeletonTable.cpp and EffectTable.cpp.
 //   asset-gen --out DIR [--latin-font FILE] [--cjk-font FILE]
 // Exits non-zero, writing nothing, when a row is malformed; non-zero when a file cannot be written.
 
@@ -12,8 +13,10 @@
 #include <string>
 
 #include "AssetTable.h"
+#include "EffectWriter.h"
 #include "Generator.h"
 #include "Lettering.h"
+#include "SkeletonWriter.h"
 
 namespace {
 
@@ -45,13 +48,26 @@ int run(const Options& o) {
     const auto start = std::chrono::steady_clock::now();
     const assetgen::Lettering lettering(o.latinFont, o.cjkFont);
     const assetgen::Generator generator(lettering, o.out);
+    const assetgen::SkeletonWriter skeletonWriter(lettering, o.out);
     const auto& rows = assetgen::assetTable();
     const auto& sheets = assetgen::sheetTable();
-    if (const auto problems = generator.check(rows, sheets); !problems.empty()) {
+    const assetgen::EffectWriter effectWriter(lettering, o.out);
+    const auto& skeletons = assetgen::skeletonTable();
+    const auto& particles = assetgen::particleTable();
+    const auto& armatures = assetgen::armatureTable();
+    auto others = assetgen::SkeletonWriter::paths(skeletons);
+    for (auto& p : assetgen::EffectWriter::paths(particles, armatures)) others.push_back(std::move(p));
+    auto problems = generator.check(rows, sheets, others);
+    for (auto& p : skeletonWriter.check(skeletons)) problems.push_back(std::move(p));
+    for (auto& p : effectWriter.check(particles, armatures)) problems.push_back(std::move(p));
+    if (!problems.empty()) {
         for (const auto& p : problems) std::cerr << "asset-gen: " << p << "\n";
         return 1;
     }
-    if (const auto failure = generator.write(rows, sheets); !failure.empty()) {
+    auto failure = skeletonWriter.write(skeletons);
+    if (failure.empty()) failure = effectWriter.write(particles, armatures);
+    if (failure.empty()) failure = generator.write(rows, sheets, others);
+    if (!failure.empty()) {
         std::cerr << "asset-gen: " << failure << "\n";
         return 1;
     }
@@ -59,7 +75,9 @@ int run(const Options& o) {
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
             .count();
     std::cout << "asset-gen: " << assetgen::Generator::expand(rows).size() << " pictures and "
-              << sheets.size() << " sprite sheets in " << o.out << " (" << ms << " ms)\n";
+              << sheets.size() << " sprite sheets, " << skeletons.size() << " skeletons, " << particles.size()
+              << " particle emitters and " << armatures.size() << " armature in " << o.out << " (" << ms
+              << " ms)\n";
     return 0;
 }
 

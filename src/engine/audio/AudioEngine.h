@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 namespace engine {
@@ -7,7 +8,7 @@ namespace engine {
 // Music (one stream) and sound effects. Paths are full paths; a missing file is silence and one log
 // line.
 class AudioEngine {
-public:
+  public:
     using EffectId = int;
 
     virtual ~AudioEngine() = default;
@@ -23,6 +24,13 @@ public:
     virtual void pauseAllEffects() = 0;
     virtual void resumeAllEffects() = 0;
     virtual void setEffectsVolume(float volume) = 0;
+
+  protected:
+    // One log line per missing file, however often it is asked for.
+    void reportMissing(const std::string& path);
+
+  private:
+    std::set<std::string> reportedMissing_;
 };
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #include "engine/headless/HeadlessAudio.h"
 
+#include <filesystem>
+
 namespace engine {
 
 void HeadlessAudio::playMusic(const std::string& path, bool loop) {
     calls_.push_back({"playMusic", path, loop});
+    if (!std::filesystem::exists(path)) reportMissing(path);
     music_ = path;
     musicPlaying_ = true;
 }
@@ -19,15 +22,28 @@ void HeadlessAudio::resumeMusic() {
     calls_.push_back({"resumeMusic", {}, false});
     musicPlaying_ = !music_.empty();
 }
-void HeadlessAudio::setMusicVolume(float) { calls_.push_back({"setMusicVolume", {}, false}); }
+void HeadlessAudio::setMusicVolume(float) {
+    calls_.push_back({"setMusicVolume", {}, false});
+}
 AudioEngine::EffectId HeadlessAudio::playEffect(const std::string& path, bool loop) {
     calls_.push_back({"playEffect", path, loop});
+    if (!std::filesystem::exists(path)) reportMissing(path);
     return nextEffect_++;
 }
-void HeadlessAudio::stopEffect(EffectId) { calls_.push_back({"stopEffect", {}, false}); }
-void HeadlessAudio::stopAllEffects() { calls_.push_back({"stopAllEffects", {}, false}); }
-void HeadlessAudio::pauseAllEffects() { calls_.push_back({"pauseAllEffects", {}, false}); }
-void HeadlessAudio::resumeAllEffects() { calls_.push_back({"resumeAllEffects", {}, false}); }
-void HeadlessAudio::setEffectsVolume(float) { calls_.push_back({"setEffectsVolume", {}, false}); }
+void HeadlessAudio::stopEffect(EffectId) {
+    calls_.push_back({"stopEffect", {}, false});
+}
+void HeadlessAudio::stopAllEffects() {
+    calls_.push_back({"stopAllEffects", {}, false});
+}
+void HeadlessAudio::pauseAllEffects() {
+    calls_.push_back({"pauseAllEffects", {}, false});
+}
+void HeadlessAudio::resumeAllEffects() {
+    calls_.push_back({"resumeAllEffects", {}, false});
+}
+void HeadlessAudio::setEffectsVolume(float) {
+    calls_.push_back({"setEffectsVolume", {}, false});
+}
 
 }  // namespace engine

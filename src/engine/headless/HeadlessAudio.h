@@ -7,9 +7,10 @@
 
 namespace engine {
 
-// Plays nothing and remembers what it was asked, for tests and scripted runs.
+// Plays nothing and remembers what it was asked, for tests and scripted runs; a file that is not there
+// is reported as the real backend does.
 class HeadlessAudio : public AudioEngine {
-public:
+  public:
     struct Call {
         std::string what;  // "playMusic", "playEffect", "stopMusic", ...
         std::string path;
@@ -33,7 +34,7 @@ public:
     void clearCalls() { calls_.clear(); }
     const std::string& currentMusic() const { return music_; }
 
-private:
+  private:
     std::vector<Call> calls_;
     std::string music_;
     bool musicPlaying_ = false;

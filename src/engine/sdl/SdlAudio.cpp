@@ -44,16 +44,12 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudio::missing(const std::string& path) {
-    if (reportedMissing_.insert(path).second) Log::print("missing sound: ", path);
-}
-
 void SdlAudio::playMusic(const std::string& path, bool loop) {
     if (!open_) return;
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
     music_ = Mix_LoadMUS(path.c_str());
-    if (!music_) return missing(path);
+    if (!music_) return reportMissing(path);
     Mix_PlayMusic(music_, loop ? -1 : 1);
 }
 
@@ -76,7 +72,7 @@ void SdlAudio::setMusicVolume(float volume) {
 Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) missing(path);
+    if (!chunk) reportMissing(path);
     chunks_[path] = chunk;
     return chunk;
 }

@@ -37,12 +37,10 @@ class SdlAudio : public AudioEngine {
 
   private:
     Mix_Chunk* chunk(const std::string& path);
-    void missing(const std::string& path);
 
     bool open_ = false;
     Mix_Music* music_ = nullptr;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
-    std::set<std::string> reportedMissing_;
     std::vector<EffectId> channelEffect_;  // which effect each channel plays
     EffectId nextEffect_ = 1;
     int effectsVolume_ = 128;

@@ -6,6 +6,7 @@
 
 // A thin layer over the one SQLite connection of the process, for tables of (key, content) text rows.
 // Keys and contents always travel as bound parameters; a table name is quoted as an identifier.
+// The names start with one underscore, not the customary two: C++ reserves names with a double one.
 namespace game::sql {
 
 struct Row {
