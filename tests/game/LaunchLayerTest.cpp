@@ -168,6 +168,7 @@ TEST(LaunchLayer, TheLogoFilesComeFromTheLanguageFolder) {
 TEST(LaunchLayer, WithoutLogoFilesTheLaunchOnlyLogsAndGoesOn) {
     test::GameHarness h;
     ASSERT_TRUE(h.boot());
+    h.director().getArmatureDataManager().clear();  // as if its files had been missing
     h.advance(0.5f);
     ASSERT_NE(logoOn(launchLayer()), nullptr);
     EXPECT_FALSE(logoOn(launchLayer())->isValid());
