@@ -251,7 +251,7 @@ TEST(MainLayer, OnAndroidTheFacebookStatusIsReadAtEveryBuild) {
     EXPECT_EQ(h.native().callsNamed("getFacebookStatus").size(), 2u);
 }
 
-TEST(MainLayer, TheStartButtonLeavesTheHomeScreen) {
+TEST(MainLayer, TheStartButtonClicksAndKeepsHomeUntilThereIsSomewhereToGo) {
     test::GameHarness h;
     MainLayer* home = bootToHome(h);
     ASSERT_NE(home, nullptr);
@@ -265,7 +265,7 @@ TEST(MainLayer, TheStartButtonLeavesTheHomeScreen) {
     h.backend().audio().clearCalls();
     h.tap(centre.x, centre.y);
     EXPECT_TRUE(h.logged("MainLayer:clickBtnStart"));
-    EXPECT_FALSE(UILayerManager::instance().isHaveTargetLayerName("MainLayer"));
+    EXPECT_EQ(UILayerManager::instance().getLayerList().back()->getName(), "MainLayer");
     EXPECT_EQ(played(h, "playEffect", kClick), 1);
 }
 

@@ -225,9 +225,9 @@ void MainLayer::initBottomUI() {
 
 void MainLayer::clickBtnStart() {
     engine::Log::line("MainLayer:clickBtnStart");
-    engine::Ptr<MainLayer> keep(this);  // the pop drops the stack's hold while this handler runs
-    UILayerManager::instance().popLayer();
-    // The choose screen (ChooseLayer) is pushed here; its music starts before the click sound.
+    // Going on pops this screen and pushes the choose screen (ChooseLayer), whose music starts before
+    // the click sound. Until that screen exists the home screen stays, rather than leave the child
+    // before an empty stack.
     SoundManager::instance().playEffect(kClick);
 }
 
