@@ -24,7 +24,7 @@ bool AppScriptHooks::shot(const std::string& path) {
 
 std::string AppScriptHooks::topLayerName() {
     if (engine::Node* top = game::UILayerManager::instance().getRecentLayer()) return top->getName();
-    // No screen yet: whatever fills the scene (the showcase).
+    // No screen (the entry sequence stopped early): whatever fills the scene.
     engine::Scene* scene = engine::Director::getInstance().getRunningScene();
     if (!scene || scene->getChildren().empty()) return {};
     return scene->getChildren().back()->getName();

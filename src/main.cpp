@@ -10,7 +10,6 @@
 
 #include "AppScriptHooks.h"
 #include "BridgeRecorder.h"
-#include "Showcase.h"
 #include "engine/Director.h"
 #include "engine/base/Log.h"
 #include "engine/headless/HeadlessAudio.h"
@@ -49,14 +48,12 @@ class TemporaryFolder {
     std::string path_;
 };
 
-// The entry sequence on this backend. While the game's scene has no screen, the showcase fills it.
+// The entry sequence on this backend.
 void startGame(engine::SdlBackend& backend, const platform::Settings& settings) {
     auto& director = engine::Director::getInstance();
     director.setBackend(&backend);
     director.setWinSize(backend.canvas().sizeInPoints());
     game::GameEntry::start(settings);
-    engine::Scene* scene = director.getRunningScene();
-    if (scene && scene->getChildren().empty()) scene->addChild(Showcase::create(backend));
 }
 
 void stopGame() {

@@ -13,6 +13,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"
 #include "game/LoadScript.h"
+#include "game/app/views/layers/LaunchLayer.h"
 #include "game/packages/doc/LanguageDict.h"
 #include "game/packages/managers/UILayerManager.h"
 #include "game/packages/util/GlobalV.h"
@@ -102,7 +103,7 @@ void runGuarded(const platform::Settings& settings) {
     step("starting the scene", [] {
         auto scene = engine::Scene::create();
         UILayerManager::instance().setRootNode(scene);
-        // The launch screen is pushed here once it joins; until then the scene runs empty.
+        UILayerManager::instance().pushLayer(LaunchLayer::create());
         engine::Director::getInstance().runWithScene(scene);
     });
 }

@@ -55,6 +55,8 @@ const std::vector<LoadScript::Module>& LoadScript::modules() {
         {"packages/managers/SchedulerManager",
          [](const platform::Settings&) { SchedulerManager::instance(); }},
         {"packages/managers/SoundManager", [](const platform::Settings&) { SoundManager::instance(); }},
+        {"app/views/layers/LaunchLayer/LaunchLayer", nullptr},
+        {"app/views/layers/MainLayer/MainLayer", nullptr},
         {"app/views/widgets/TouchLayer", nullptr},
     };
     return list;

@@ -176,6 +176,8 @@ TEST(GameEntry, TheConfiguredEndpointsReachThePromotionService) {
     test::GameHarness h;
     h.settings().promoUrl = stub.baseUrl();
     ASSERT_TRUE(h.boot());
+    platform::GameTool::getInstance().waitForDownloads();
+    size_t launchQueries = stub.targets().size();  // the launch screen's own
     platform::GameTool tool;
     std::string query = "appId=" + platform::GameTool::urlEncode(GlobalV.gameid) +
                         "&channel=" + platform::GameTool::urlEncode("app store&x=1");
@@ -183,7 +185,9 @@ TEST(GameEntry, TheConfiguredEndpointsReachThePromotionService) {
                   tool.getString(GlobalV.connectUtil.HOST_URL_GET_PROMOTIN + query + "&new=1"))["proID"],
               "stub-promo-1");
     EXPECT_EQ(tool.getString(GlobalV.connectUtil.HOST_URL_RATE + query), stub.baseUrl() + "/rate");
-    EXPECT_EQ(stub.targets(),
+    auto targets = stub.targets();
+    targets.erase(targets.begin(), targets.begin() + long(launchQueries));
+    EXPECT_EQ(targets,
               (std::vector<std::string>{"/api/promotin?appId=pupcare&channel=app%20store%26x%3D1&new=1",
                                         "/api/getMarketUrl?appId=pupcare&channel=app%20store%26x%3D1"}));
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/nodes/Layer.h"
+#include "game/CountingLayer.h"
 #include "game/packages/base/BaseScreenLayer.h"
 #include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/UILayerManager.h"
@@ -14,22 +15,8 @@ using game::UILayerManager;
 
 namespace {
 
-class Screen : public game::BaseScreenLayer {
-  public:
-    Screen(const std::string& name, bool dialog) {
-        setName(name);
-        isDialogLayer = dialog;
-    }
-    void initLayer() override { ++refreshes; }
-    int refreshes = 0;
-};
-
-engine::Ptr<Screen> screen(const std::string& name) {
-    return engine::make<Screen>(name, false);
-}
-engine::Ptr<Screen> dialog(const std::string& name) {
-    return engine::make<Screen>(name, true);
-}
+using test::dialog;
+using test::screen;
 
 int switchSounds(test::GameHarness& h) {
     auto& calls = h.backend().audio().calls();

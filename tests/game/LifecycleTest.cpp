@@ -6,6 +6,7 @@
 
 #include "game/packages/managers/GBEventManager.h"
 #include "game/packages/managers/SoundManager.h"
+#include "game/packages/managers/UILayerManager.h"
 #include "game/packages/util/GlobalV.h"
 #include "game/packages/util/PlatformUtil_test.h"
 #include "game/packages/util/common.h"
@@ -19,6 +20,7 @@ using game::GBEventMsg;
 namespace {
 
 // A booted game whose audio calls, bridge calls and global ad events are watched from a clean start.
+// Its screens are taken away, so that only the life cycle makes sound.
 struct Lifecycle : ::testing::Test {
     test::GameHarness h;
     engine::Ptr<engine::Node> receiver = engine::Node::create();
@@ -26,6 +28,7 @@ struct Lifecycle : ::testing::Test {
 
     Lifecycle() {
         EXPECT_TRUE(h.boot());
+        game::UILayerManager::instance().removeAllLayer(true);
         auto& bus = GBEventManager::instance();
         bus.bindGBEvent(receiver, GBEventMsg::AdmobActivityClosed,
                         [this](engine::Node*) { events.push_back("AdmobActivityClosed"); });

@@ -329,3 +329,34 @@ TEST(PopWinUiManager, AQueuedServerPopupWaitsForTheLowListToEmpty) {
     EXPECT_EQ(server->getLocalZOrder(), 9998);
     EXPECT_TRUE(PopWinUiManager::Dialog_Cached.empty());
 }
+
+TEST(PopWinLayer, AnAutoClosingPopupHeldByNothingElseGoesCleanly) {
+    test::GameHarness h;
+    auto& stack = UILayerManager::instance();
+    auto room = engine::make<game::BaseScreenLayer>();
+    stack.pushLayer(room);
+    for (bool stacked : {false, true}) {
+        {
+            // Untagged: closed at once, from inside its own tick.
+            auto p = engine::make<PopWinLayer>(
+                game::PopWinParams{.type = PopWinDomain_type::PopWinType_noticeDialog, .closeTime = 0.6f});
+            if (stacked)
+                stack.pushLayer(p);
+            else
+                PopWinUiManager::getInstance().popWin(p);
+        }
+        h.advance(0.7f);
+        EXPECT_EQ(stack.getRecentLayer(), room.get()) << stacked;
+        EXPECT_TRUE(PopWinUiManager::Dialog_PermissionLow.empty());
+    }
+}
+
+TEST(PopWinUiManager, AfterStartUpThePresenterStandsInTheGamesSceneAndDrainsTheQueue) {
+    test::GameHarness h;
+    ASSERT_TRUE(h.boot());
+    auto& presenter = PopWinUiManager::getInstance();
+    EXPECT_EQ(presenter.getParent(), h.scene());
+    engine::Node* server = popup(PopWinDomain_type::PopWinType_serverDialog, "helpInfo");
+    h.frame();
+    EXPECT_EQ(server->getParent(), h.scene());
+}

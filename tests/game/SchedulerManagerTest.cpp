@@ -80,4 +80,10 @@ TEST(SchedulerManager, OnceTimersBelongToTheOwnerInTheScene) {
     EXPECT_EQ(fired, 1);
     h.advance(1);
     EXPECT_EQ(fired, 1);
+
+    // An action of the owner: stopping the owner's actions drops it.
+    registry.scheduleOnce(owner, "ignored", 0.5f, [&] { ++fired; });
+    owner->stopAllActions();
+    h.advance(1);
+    EXPECT_EQ(fired, 1);
 }

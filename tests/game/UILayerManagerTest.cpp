@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/nodes/Layer.h"
+#include "game/CountingLayer.h"
 #include "game/packages/base/BaseScreenLayer.h"
 #include "game/packages/managers/GBEventManager.h"
 #include "game/packages/managers/SchedulerManager.h"
@@ -16,23 +17,8 @@ using game::UILayerManager;
 
 namespace {
 
-// A screen or dialog that counts its refreshes.
-class CountingLayer : public game::BaseScreenLayer {
-  public:
-    CountingLayer(const std::string& name, bool dialog) {
-        setName(name);
-        isDialogLayer = dialog;
-    }
-    void initLayer() override { ++refreshes; }
-    int refreshes = 0;
-};
-
-engine::Ptr<CountingLayer> screen(const std::string& name) {
-    return engine::make<CountingLayer>(name, false);
-}
-engine::Ptr<CountingLayer> dialog(const std::string& name) {
-    return engine::make<CountingLayer>(name, true);
-}
+using test::dialog;
+using test::screen;
 
 std::vector<std::string> names(const std::vector<engine::Node*>& layers) {
     std::vector<std::string> out;

@@ -150,9 +150,13 @@ TEST_F(ScriptRunnerTest, FailingCheckNamesItsLine) {
 TEST_F(ScriptRunnerTest, RunStopsWhereTheGameEnds) {
     EXPECT_TRUE(run("wait 1\nnative {\"fun\":\"exit\"}").ok);
     Director::getInstance().reset();
-    auto outcome = run("native {\"fun\":\"exit\"}\nexpect-log never checked");
+    auto outcome = run("native {\"fun\":\"exit\"}\nexpect-log never logged\nwait 1");
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.message, "line 1: the game ended here; the lines after it were not run");
+    // What happened up to the end can still be checked.
+    Director::getInstance().reset();
+    outcome = run("native {\"fun\":\"exit\"}\nexpect-log never logged");
+    EXPECT_EQ(outcome.message, "line 2: expect-log never logged: no such log line");
 }
 
 TEST_F(ScriptRunnerTest, ShotWithoutAFolderIsSkipped) {

@@ -64,8 +64,11 @@ ScriptRunner::Outcome ScriptRunner::run(const std::vector<ScriptLine>& lines) {
         if (!line.isCheck() && afterCheck) forgetWhatHappened();
         afterCheck = line.isCheck();
         std::string failure = line.isCheck() ? check(line) : execute(line);
-        // Lines that can no longer run must not pass for lines that passed.
-        if (failure.empty() && engine::Director::getInstance().isEnded() && i + 1 < lines.size())
+        // Lines that can no longer run must not pass for lines that passed; checks of what happened
+        // up to the end still can.
+        if (failure.empty() && engine::Director::getInstance().isEnded() &&
+            std::any_of(lines.begin() + long(i) + 1, lines.end(),
+                        [](const ScriptLine& l) { return !l.isCheck(); }))
             failure = "the game ended here; the lines after it were not run";
         if (!failure.empty()) {
             outcome = {false, "line " + std::to_string(line.number) + ": " + failure};

@@ -3,7 +3,7 @@
 namespace game {
 
 // The prototype of the game's manager singletons: a manager does its setting up in `_init`, which runs
-// at the first getInstance only, not when the program starts.
+// at the first getInstance only, not when the program starts (one underscore: C++ reserves "__").
 class BaseManager {
   public:
     BaseManager(const BaseManager&) = delete;

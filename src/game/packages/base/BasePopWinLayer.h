@@ -11,7 +11,7 @@ class BasePopWinLayer;
 using PopWinList = std::vector<engine::Ptr<BasePopWinLayer>>;
 
 // A dialog with a popup kind: the kind gives its drawing order and the permission list it joins when
-// presented.
+// presented. Typed accessors rather than one text-keyed reader: an unknown key cannot even be asked for.
 class BasePopWinLayer : public BaseDiaLogLayer {
   public:
     explicit BasePopWinLayer(PopWinDomain_type type);

@@ -66,7 +66,12 @@ void BaseScreenLayer::onExit() {
 
 void BaseScreenLayer::enterScene() {
     engine::LayerColor::onEnter();
-    if (m_tickFlag && !m_tickHandle) m_tickHandle = schedule([this](float dt) { tick(dt); });
+    // A tick may drop the last hold on its screen (a popup that closes itself): keep it until it returns.
+    if (m_tickFlag && !m_tickHandle)
+        m_tickHandle = schedule([this](float dt) {
+            engine::Ptr<BaseScreenLayer> keep(this);
+            tick(dt);
+        });
 }
 
 void BaseScreenLayer::leaveScene() {

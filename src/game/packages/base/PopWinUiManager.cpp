@@ -15,10 +15,13 @@ engine::Ptr<PopWinUiManager>& presenter() {
 
 PopWinUiManager& PopWinUiManager::getInstance() {
     auto& p = presenter();
-    if (!p) {
-        p = engine::make<PopWinUiManager>();
-        if (engine::Scene* scene = engine::Director::getInstance().getRunningScene()) scene->addChild(p);
-        p->schedule([](float) { presenter()->presentQueued(); });
+    if (!p) p = engine::make<PopWinUiManager>();
+    // Start-up makes the presenter before the game's scene runs: it joins that scene at its first use
+    // there, or its per-frame check would never run.
+    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+    if (scene && p->getParent() != scene) {
+        p->removeFromParentAndCleanup(false);
+        scene->addChild(p);
     }
     return *p;
 }
@@ -31,6 +34,13 @@ void PopWinUiManager::reset() {
 }
 
 PopWinUiManager::PopWinUiManager() = default;
+
+void PopWinUiManager::onEnter() {
+    engine::Layer::onEnter();
+    // The scene it stood in before may have been cleaned up, and its check with it.
+    if (!engine::Director::getInstance().getScheduler().isScheduled(m_check))
+        m_check = schedule([this](float) { presentQueued(); });
+}
 
 bool PopWinUiManager::popWin(PopWinLayer* popup, engine::Node* parent, float targetScale) {
     if (!popup || !Dialog_PermissionHigh.empty()) return false;

@@ -18,7 +18,7 @@ class PopWinUiManager : public engine::Layer {
     // Server popups waiting for the low list to empty.
     static inline PopWinList Dialog_Cached;
 
-    // Made, attached to the running scene and started on first use.
+    // Made and started on first use, and attached to the running scene whenever it is not in it.
     static PopWinUiManager& getInstance();
     // Drops the presenter and empties the lists: a fresh start for the next run.
     static void reset();
@@ -32,8 +32,13 @@ class PopWinUiManager : public engine::Layer {
     // any is in the scene, and answers false.
     bool removeDialogFromFront();
 
+    void onEnter() override;
+
   private:
+    // Presents the first queued popup once the low list is empty.
     void presentQueued();
+
+    engine::Scheduler::Handle m_check = 0;
 };
 
 }  // namespace game

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/Director.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
 #include "engine/nodes/Node.h"
 
 namespace game {
@@ -27,7 +30,8 @@ SchedulerManager::Handle SchedulerManager::schedule(engine::Node* layer, const s
 void SchedulerManager::scheduleOnce(engine::Node* layer, const std::string&, float delay,
                                     std::function<void()> callback) {
     if (!callback || !layer) return;
-    layer->scheduleOnce(std::move(callback), delay);
+    layer->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(delay), engine::CallFunc::create(std::move(callback))}));
 }
 
 void SchedulerManager::unscheduleWithNode(engine::Node* layer) {

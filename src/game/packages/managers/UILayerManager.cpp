@@ -287,9 +287,11 @@ void UILayerManager::showLoading(std::optional<float> seconds) {
 void UILayerManager::presentTouchNode(engine::Ptr<PopWinLayer> node, std::optional<float> seconds) {
     removeTouchNode();
     touchNode = node;
-    // A refused mask stays the touch node unattached: it blocks nothing, and its timer never runs.
+    // A refused mask stays the touch node unattached: it blocks nothing, and its delay never runs.
     PopWinUiManager::getInstance().popWin(node);
-    if (seconds && *seconds >= 0) node->scheduleOnce([this] { removeTouchNode(); }, *seconds);
+    if (seconds && *seconds >= 0)
+        node->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(*seconds), engine::CallFunc::create([this] { removeTouchNode(); })}));
 }
 
 void UILayerManager::removeTouchNode() {

@@ -1,0 +1,246 @@
+#include "game/app/views/layers/MainLayer.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/Director.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
+#include "engine/input/EventListener.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuItem.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
+#include "game/app/views/popwins/PopWin_exitGameLayer.h"
+#include "game/packages/managers/SoundManager.h"
+#include "game/packages/managers/UILayerManager.h"
+#include "game/packages/util/GameTools.h"
+#include "game/packages/util/GlobalV.h"
+#include "platform/PlatformUtil.h"
+
+namespace game {
+
+namespace {
+
+const std::string kDir = "images/layer/MainLayer/";
+constexpr const char* kClick = "musics/effect_click_btn.mp3";
+constexpr const char* kBark = "musics/effect_happy_dog.mp3";
+// The animation start and the stars that follow it; stopped when the content is built again.
+constexpr int kIntroTag = 4201;
+
+std::string callNative(const std::string& name, const std::string& arg) {
+    return platform::PlatformUtil::getInstance().callPlatformFunction(name, arg);
+}
+
+// How the home-page animation of each language folder is shown.
+struct HomePageLook {
+    const char* folder;
+    float scale;
+    const char* skin;  // null: the default skin
+    engine::Size touchArea;
+};
+constexpr HomePageLook kLooks[] = {
+    {"cn_", 0.5f, "homepage_baby_1", {1300, 800}},
+    {"tw_", 0.5f, "homepage_baby_2", {1300, 800}},
+    {"en_", 1.f, nullptr, {650, 400}},
+};
+
+const HomePageLook& currentLook() {
+    const std::string folder = GameTools::getInstance().getCurLanguageDict(false);
+    for (const auto& look : kLooks)
+        if (folder == look.folder) return look;
+    return kLooks[2];
+}
+
+std::string memberText(const nlohmann::json& record, const char* key) {
+    auto it = record.find(key);
+    return it != record.end() && it->is_string() ? it->get<std::string>() : "";
+}
+
+}  // namespace
+
+MainLayer::MainLayer()
+    : BaseScreenLayer({255, 0, 0, 0}, "", false, false, [] { PopWin_exitGameLayer::present(); }) {
+    setName("MainLayer");
+    auto& sound = SoundManager::instance();
+    sound.setMusicVolume(0.5f);
+    sound.playMusic("musics/music_mainBGM.mp3");
+    initData();
+    initLayer();
+    callNative("reportActionLog", R"({"reportType":"event", "id":"e1", "age":"1", "sex":"1"})");
+    // From the fifth launch on, online, the rate layer joins here at z-order 1008 (RateLayer).
+}
+
+void MainLayer::initLayer() {
+    addBackground();
+    addHomePage();
+    addButtons();
+    initBottomUI();
+    callNative("hideBanner", "");
+}
+
+void MainLayer::addBackground() {
+    auto& tools = GameTools::getInstance();
+    if (m_background) removeChild(m_background);
+    auto background = engine::Sprite::create(kDir + "bg/spr_main_Bg.png");
+    background->setPosition(tools.winSize.width / 2, tools.winSize.height / 2);
+    tools.scaleFitOutScreen(background);
+    addChild(background);
+    m_background = background;
+}
+
+void MainLayer::addHomePage() {
+    auto& tools = GameTools::getInstance();
+    const HomePageLook& look = currentLook();
+    auto homePage = tools.createBoneAnimationWithSpine(kDir + look.folder, "homepage");
+    homePage->setAnchorPoint({0.5f, 0});
+    homePage->setPosition(512, 464);
+    homePage->setScale(look.scale);
+    if (look.skin) homePage->setSkin(look.skin);
+    getMid()->addChild(homePage);
+    m_homePage = homePage;
+
+    stopActionByTag(kIntroTag);
+    auto intro = engine::Sequence::create({
+        engine::DelayTime::create(0.5f),
+        engine::CallFunc::create([homePage] {
+            homePage->setAnimation("homepage_start", false);
+            homePage->addAnimation("homepage_goon", true);
+        }),
+        engine::DelayTime::create(0.5f),
+        engine::CallFunc::create([mid = engine::Ptr<engine::Node>(getMid())] {
+            for (engine::Vec2 at : {engine::Vec2{256, 546}, engine::Vec2{738, 636}, engine::Vec2{738, 516}}) {
+                auto stars = engine::ParticleSystem::create(kDir + "flashStar.plist");
+                stars->setPosition(at);
+                mid->addChild(stars);
+            }
+        }),
+    });
+    intro->setTag(kIntroTag);
+    runAction(intro);
+
+    // Only while nothing is stacked on the home screen; popups above the stack do not count.
+    auto barkIfOnTop = [this] {
+        if (UILayerManager::instance().getRecentLayer() == this) SoundManager::instance().playEffect(kBark);
+    };
+    homePage->runAction(engine::RepeatForever::create(engine::Sequence::create({
+        engine::DelayTime::create(4),
+        engine::CallFunc::create(barkIfOnTop),
+        engine::DelayTime::create(1),
+        engine::CallFunc::create(barkIfOnTop),
+    })));
+    addHomePageLoop("homepage_star");
+}
+
+void MainLayer::addHomePageLoop(const char* animation) {
+    auto loop = GameTools::getInstance().createBoneAnimationWithSpine(kDir + "cn_", "homepage");
+    loop->setPosition(512, 20);
+    loop->setScale(0.5f);
+    loop->setAnimation(animation, true);
+    getMid()->addChild(loop);
+}
+
+void MainLayer::addButtons() {
+    auto& tools = GameTools::getInstance();
+    auto top = engine::Menu::create();
+    top->setPosition(0, 0);
+    getTop()->addChild(top, 10);
+    topMenu = top;
+    if (GlobalV.platform != "android") {
+        auto parent = tools.createSpriteMenu(kDir + tools.getCurLanguageDict() + "parentRect.png", 1,
+                                             [this](engine::MenuItem*) { clickBtnParent(); });
+        parent->setPosition(69, 123);
+        top->addChild(parent);
+    }
+
+    auto start = tools.createSpriteMenu(kDir + "spr_start_Btn.png", 1.1f,
+                                        [this](engine::MenuItem*) { clickBtnStart(); });
+    float height = start->getContentSize().height;
+    start->setPosition(512, 384 - 150 - height / 2);
+    getMid()->addChild(start);
+
+    addHomePageLoop("homepage_anniu_light");
+    addTouchArea();
+}
+
+void MainLayer::addTouchArea() {
+    const engine::Size size = currentLook().touchArea;
+    auto area = engine::LayerColor::create({0, 0, 0, 0}, size.width, size.height);
+    // A layer sits by its bottom-left corner: put its centre where the animation's foot is.
+    area->setPosition(m_homePage->getContentSize().width / 2 - size.width / 2, -size.height / 2);
+    m_homePage->addChild(area);
+    m_touchArea = area;
+
+    auto listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    engine::Node* target = area;
+    listener->onTouchBegan = [target](const engine::Touch& touch) {
+        engine::Vec2 p = target->convertToNodeSpace(touch.getLocation());
+        if (!engine::Rect({}, target->getContentSize()).containsPoint(p)) return false;
+        SoundManager::instance().playEffect(kClick);
+        return true;
+    };
+    area->addEventListener(listener);
+}
+
+void MainLayer::initBottomUI() {
+    if (GameTools::getInstance().isAndroid()) GlobalV.GFW = callNative("getFacebookStatus", "");
+    bottomMenu = nullptr;
+    const nlohmann::json& record = GlobalV.promoteMsg;
+    if (record.empty()) return;
+
+    auto& tools = GameTools::getInstance();
+    auto menu = engine::Menu::create();
+    menu->setPosition(0, 0);
+    getBottom()->addChild(menu);
+    bottomMenu = menu;
+    auto button = tools.createJellyButon(
+        kDir + "promote_bg.png", {1, 0}, {1024, -1000}, [this](engine::MenuItem*) { clickBtnPromote(); },
+        0.5f, true);
+    button.item->setScale(0.5f);
+    menu->addChild(button.item);
+
+    const std::string key = memberText(record, "proID");
+    engine::Log::print("textureKey:", key);
+    engine::Texture* downloaded =
+        record.contains("img") ? engine::Director::getInstance().getTextureCache().getTextureForKey(key)
+                               : nullptr;
+    auto icon = downloaded ? engine::Sprite::createWithTexture(downloaded)
+                           : engine::Sprite::create("images/mainLayer/promote_icon.png");
+    engine::Size panel = button.picture->getContentSize();
+    icon->setPosition(panel.width / 2, panel.height * 7 / 16);
+    button.picture->addChild(icon);
+
+    auto badge = engine::Sprite::create(kDir + "promote_new.png");
+    badge->setAnchorPoint({0, 1});
+    badge->setPosition(0, icon->getContentSize().height);
+    icon->addChild(badge);
+
+    button.item->runAction(engine::MoveTo::create(1, {1024, 0}));
+}
+
+void MainLayer::clickBtnStart() {
+    engine::Log::line("MainLayer:clickBtnStart");
+    // Going on pops this screen and pushes the choose screen (ChooseLayer), whose music starts before
+    // the click sound. Until that screen exists the home screen stays, rather than leave the child
+    // before an empty stack.
+    SoundManager::instance().playEffect(kClick);
+}
+
+void MainLayer::clickBtnParent() {
+    engine::Log::line("MainLayer:clickBtnParent");
+    SoundManager::instance().playEffect(kClick);
+    // The parental gate (PopWin_ParentControlPop) is presented here through PopWinUiManager.
+}
+
+void MainLayer::clickBtnPromote() {
+    SoundManager::instance().stopAllEffects();
+    // The promotion page (PromoteLayerPop) is pushed here.
+    callNative("reportActionLog", R"({"reportType":"event", "id":"e2"})");
+}
+
+}  // namespace game
