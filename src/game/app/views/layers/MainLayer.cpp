@@ -15,7 +15,10 @@
 #include "engine/nodes/MenuItem.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
+#include "game/app/entitys/PlayerEntity.h"
+#include "game/app/views/layers/RateLayer.h"
 #include "game/app/views/popwins/PopWin_exitGameLayer.h"
+#include "game/app/views/popwins/PromoteLayerPop.h"
 #include "game/packages/managers/SoundManager.h"
 #include "game/packages/managers/UILayerManager.h"
 #include "game/packages/util/GameTools.h"
@@ -31,6 +34,8 @@ constexpr const char* kClick = "musics/effect_click_btn.mp3";
 constexpr const char* kBark = "musics/effect_happy_dog.mp3";
 // The animation start and the stars that follow it; stopped when the content is built again.
 constexpr int kIntroTag = 4201;
+constexpr int kRateFromLaunch = 5;
+constexpr int kRateZOrder = 1008;
 
 std::string callNative(const std::string& name, const std::string& arg) {
     return platform::PlatformUtil::getInstance().callPlatformFunction(name, arg);
@@ -72,7 +77,12 @@ MainLayer::MainLayer()
     initData();
     initLayer();
     callNative("reportActionLog", R"({"reportType":"event", "id":"e1", "age":"1", "sex":"1"})");
-    // From the fifth launch on, online, the rate layer joins here at z-order 1008 (RateLayer).
+    if (GameTools::getInstance().isNetWorkOn() &&
+        PlayerEntity::instance().enterGameTimes >= kRateFromLaunch) {
+        auto rate = RateLayer::create();
+        addChild(rate, kRateZOrder);
+        rateLayer = rate;
+    }
 }
 
 void MainLayer::initLayer() {
@@ -239,7 +249,7 @@ void MainLayer::clickBtnParent() {
 
 void MainLayer::clickBtnPromote() {
     SoundManager::instance().stopAllEffects();
-    // The promotion page (PromoteLayerPop) is pushed here.
+    UILayerManager::instance().pushLayer(PromoteLayerPop::create());
     callNative("reportActionLog", R"({"reportType":"event", "id":"e2"})");
 }
 

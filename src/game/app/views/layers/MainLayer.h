@@ -9,6 +9,8 @@ class Menu;
 
 namespace game {
 
+class RateLayer;
+
 // The home screen: the barking home-page animation, the start and parents' buttons, the promotion
 // button when the service offered one. The back key asks whether to leave the game.
 class MainLayer : public BaseScreenLayer {
@@ -28,6 +30,7 @@ class MainLayer : public BaseScreenLayer {
     engine::Node* getHomePageTouchArea() const { return m_touchArea; }
     engine::Menu* topMenu = nullptr;     // owned by the top anchor
     engine::Menu* bottomMenu = nullptr;  // owned by the bottom anchor; null without a promotion
+    RateLayer* rateLayer = nullptr;      // owned by the screen itself; null unless offered
 
   private:
     void addBackground();

@@ -1,0 +1,140 @@
+#include "game/app/views/layers/RateLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/nodes/MenuItem.h"
+#include "game/app/entitys/PlayerEntity.h"
+#include "game/app/views/layers/MainLayer.h"
+#include "game/packages/base/BaseScreenLayer.h"
+#include "game/packages/managers/UILayerManager.h"
+#include "game/packages/util/GlobalV.h"
+#include "support/GameHarness.h"
+
+using game::GlobalV;
+using game::MainLayer;
+using game::UILayerManager;
+
+namespace {
+
+constexpr float kPastTheLaunch = 5.5f;
+constexpr const char* kLink = "https://store.example/app?id=7&ref=\"home\"";
+
+struct Offer {
+    const char* link = kLink;
+    bool online = true;
+    int launchesBefore = 4;  // the launch now finishing makes it the fifth
+    const char* facebook = "true";
+};
+
+// Boots to the home screen with the launch's results replaced by `offer`.
+MainLayer* bootToHome(test::GameHarness& h, const Offer& offer) {
+    h.native().setAnswer("isNetworkOk", offer.online ? "1" : "0");
+    h.native().setAnswer("getFacebookStatus", offer.facebook);
+    if (!h.boot()) return nullptr;
+    GlobalV.rateURL = offer.link;
+    game::PlayerEntity::instance().enterGameTimes = offer.launchesBefore;
+    h.advance(kPastTheLaunch);
+    return dynamic_cast<MainLayer*>(UILayerManager::instance().getRecentLayer());
+}
+
+size_t facebookQueries(test::GameHarness& h) {
+    size_t n = 0;
+    for (const auto& call : h.native().callsNamed("getFacebookStatus")) n += call.arg == "{}";
+    return n;
+}
+
+void tapCentre(test::GameHarness& h, engine::Node* node) {
+    engine::Size s = node->getContentSize();
+    engine::Vec2 at = node->convertToWorldSpace({s.width / 2, s.height / 2});
+    h.tap(at.x, at.y);
+}
+
+}  // namespace
+
+TEST(RateLayer, IsMadeOnlineFromTheFifthLaunchAndShowsItsButtonOnlyWithALinkAndNoFalse) {
+    const struct {
+        const char* name;
+        Offer offer;
+        bool layer, button;
+        size_t queries;  // of "getFacebookStatus" with "{}"
+    } cases[] = {
+        {"shown", {}, true, true, 1},
+        {"empty answer", {.facebook = ""}, true, true, 1},
+        {"withheld", {.facebook = "false"}, true, false, 1},
+        {"no link", {.link = ""}, true, false, 0},
+        {"offline", {.online = false}, false, false, 0},
+        {"fourth launch", {.launchesBefore = 3}, false, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::GameHarness h;
+        MainLayer* home = bootToHome(h, c.offer);
+        ASSERT_NE(home, nullptr);
+        ASSERT_EQ(home->rateLayer != nullptr, c.layer);
+        EXPECT_EQ(facebookQueries(h), c.queries);
+        if (!c.layer) continue;
+        EXPECT_EQ(home->rateLayer->getParent(), home);
+        EXPECT_EQ(home->rateLayer->getLocalZOrder(), 1008);
+        EXPECT_EQ(home->rateLayer->getRateButton() != nullptr, c.button);
+        EXPECT_FALSE(UILayerManager::instance().isHaveTargetLayer(home->rateLayer));
+    }
+}
+
+TEST(RateLayer, TheButtonSlidesInFromTheLeftAfterOneSecond) {
+    test::GameHarness h;
+    MainLayer* home = bootToHome(h, {});
+    ASSERT_NE(home, nullptr);
+    // One made now, for exact timing; the home screen's own was made during the launch's last frames.
+    auto fresh = game::RateLayer::create();
+    h.scene()->addChild(fresh);
+    engine::MenuItem* button = fresh->getRateButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getParent()->getParent(), fresh->getBottom());
+    EXPECT_EQ(button->getAnchorPoint(), (engine::Vec2{0, 0}));
+    EXPECT_FLOAT_EQ(button->getScale(), 0.8f);
+    const float width = button->getContentSize().width;
+    ASSERT_GT(width, 0);
+    EXPECT_EQ(button->getPosition(), (engine::Vec2{-width, 0}));
+    h.advance(0.95f);
+    EXPECT_EQ(button->getPosition(), (engine::Vec2{-width, 0}));
+    h.advance(0.1f);
+    EXPECT_GT(button->getPosition().x, -width);
+    h.advance(0.2f);
+    EXPECT_EQ(button->getPosition(), (engine::Vec2{0, 0}));
+}
+
+TEST(RateLayer, StaysAsItWasWhenTheHomeScreenIsRefreshed) {
+    test::GameHarness h;
+    MainLayer* home = bootToHome(h, {});
+    ASSERT_NE(home, nullptr);
+    h.advance(1.5f);
+    engine::MenuItem* button = home->rateLayer->getRateButton();
+    ASSERT_NE(button, nullptr);
+    // A refresh of the home screen leaves the rate layer as it was.
+    game::RateLayer* rate = home->rateLayer;
+    auto dialog = engine::make<game::BaseScreenLayer>();
+    dialog->isDialogLayer = true;
+    UILayerManager::instance().pushLayer(dialog);
+    UILayerManager::instance().popLayer();
+    EXPECT_EQ(home->rateLayer, rate);
+    EXPECT_EQ(rate->getRateButton(), button);
+    EXPECT_EQ(button->getPosition(), (engine::Vec2{0, 0}));
+}
+
+TEST(RateLayer, TappingTheButtonOpensTheLinkAndReportsE5) {
+    test::GameHarness h;
+    MainLayer* home = bootToHome(h, {});
+    ASSERT_NE(home, nullptr);
+    h.advance(1.5f);
+    h.native().clearCalls();
+    tapCentre(h, home->rateLayer->getRateButton());
+    const auto& calls = h.native().calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].name, "turnToUrl");
+    EXPECT_EQ(nlohmann::json::parse(calls[0].arg), (nlohmann::json{{"url", kLink}}));
+    EXPECT_EQ(calls[1],
+              (platform::ScriptedPlatform::Call{"reportActionLog", R"({"reportType":"event", "id":"e5"})"}));
+    EXPECT_EQ(UILayerManager::instance().getRecentLayer(), home);
+}
