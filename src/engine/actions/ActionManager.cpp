@@ -16,6 +16,13 @@ void ActionManager::remove(Action*) {
     ++removed_;
 }
 
+std::vector<Node*> ActionManager::runningTargets() const {
+    std::vector<Node*> targets;
+    for (const Ptr<Action>& action : actions_)
+        if (!action->isStopped()) targets.push_back(action->getTarget());
+    return targets;
+}
+
 void ActionManager::update(float dt) {
     const size_t count = actions_.size();
     for (size_t i = 0; i < count; ++i) {

@@ -16,6 +16,9 @@ class ActionManager {
     void remove(Action* action);
     void update(float dt);
     size_t size() const { return actions_.size(); }
+    // The targets of the actions not stopped, for checks that no action is left on a node that has
+    // left the scene.
+    std::vector<Node*> runningTargets() const;
 
   private:
     std::vector<Ptr<Action>> actions_;
