@@ -184,17 +184,18 @@ TEST(PetNode, FacingMirrorsOnlyTheHeldAndYardFamiliesAndTheYardOneTheOtherWay) {
 TEST(PetNode, AChangeToTheShownFamilyStillBuildsANewSkeletonAndReadsItsTables) {
     PetFixture f(game::E_AREA_TYPE::PARLOUR_ROOM);
     f.enter();
-    auto* first = f.pet->armature.get();
-    ASSERT_EQ(playing(first), "hsq_bzm_stand");
+    // Held here so that the old skeleton can still be asked where it went once the pet drops it.
+    const engine::Ptr<engine::SkeletonAnimation> first = f.pet->armature;
+    ASSERT_EQ(playing(first.get()), "hsq_bzm_stand");
     // Something shown on the old skeleton only: its tables have it, the new skeleton's must not.
-    platform::GameTool::setAttachmentWithSpineSkeleton(first, CLIP, CLIP);
+    platform::GameTool::setAttachmentWithSpineSkeleton(first.get(), CLIP, CLIP);
     f.pet->setArmatureData();
     f.h.frame();
     EXPECT_EQ(quadsOf(f.pet->armatureTables.rect, CLIP).size(), 1u);
 
     f.pet->changeState(E_PET_STATE::BZM_STAND);
     f.h.frame();
-    EXPECT_NE(f.pet->armature.get(), first);
+    EXPECT_NE(f.pet->armature.get(), first.get());
     EXPECT_EQ(first->getParent(), nullptr);
     EXPECT_TRUE(quadsOf(f.pet->armatureTables.rect, CLIP).empty());
     EXPECT_TRUE(f.pet->armatureTables.info.contains(CLIP));
