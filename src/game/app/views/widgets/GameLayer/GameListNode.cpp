@@ -1,0 +1,78 @@
+#include "game/app/views/widgets/GameLayer/GameListNode.h"
+
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/nodes/MenuItem.h"
+#include "game/packages/util/GameTools.h"
+
+namespace game {
+
+namespace {
+
+const std::string kButtonFile = GAME_ICON_DIR_ + "btn_gamelist_btnbg.png";
+constexpr float kPressedScale = 1.05f;
+constexpr float kIconLift = 10;
+// Above the buttons.
+constexpr int kDragLayerZ = 1400;
+
+// The distance between two list places: the parlour's five buttons sit closer.
+float listStep(const std::string& areaType) {
+    return areaType == E_AREA_TYPE::PARLOUR_ROOM ? 90.f : 110.f;
+}
+
+// From the top of the column down to its place, overshooting by 5 points; the button shows once it has
+// left the top.
+engine::Ptr<engine::Action> unfold(engine::Vec2 place) {
+    return engine::Sequence::create({
+        engine::MoveTo::create(0.15f, {0, -35}),
+        engine::Show::create(),
+        engine::MoveTo::create(0.15f, {place.x, place.y - 5}),
+        engine::MoveTo::create(0.1f, place),
+    });
+}
+
+}  // namespace
+
+engine::Ptr<GameListNode> GameListNode::create(const Params& params) {
+    return engine::make<GameListNode>(params);
+}
+
+GameListNode::GameListNode(const Params& params) : areaType(params.areaType), tarLayer(params.tarLayer) {
+    initLayer();
+}
+
+void GameListNode::initLayer() {
+    menu = engine::Node::create();
+    menu->setPosition(0, 0);
+    addChild(menu);
+
+    const auto rows = gameKeysOf(areaType);
+    for (size_t i = 0; i < rows.size() && i < btnList.size(); ++i) addButton(i, *rows[i]);
+
+    const float step = listStep(areaType);
+    for (size_t i = 0; i < btnList.size(); ++i)
+        if (btnList[i]) btnList[i]->runAction(unfold({0, -step * float(i + 1)}));
+
+    mDragLayer = engine::Layer::create();
+    addChild(mDragLayer, kDragLayerZ);
+    mGameNode = GameNode::create({gameNodeList, mDragLayer.get(), tarLayer});
+    addChild(mGameNode);
+}
+
+void GameListNode::addButton(size_t place, const GameKeyRow& row) {
+    auto button = GameTools::getInstance().createSpriteMenu(kButtonFile, kPressedScale, {});
+    button->setPosition(0, 0);
+    button->setVisible(false);
+    menu->addChild(button);
+    btnList[place] = button.get();
+
+    auto* item = button->getChildByName("MenuItem");
+    const engine::Size& size = item->getContentSize();
+    auto icon = GameIcon::create(gameIconFile(row.key), row.key, row.opens != E_GAME_OPENS::ON_RELEASE);
+    icon->setPosition(size.width / 2, size.height / 2 + kIconLift);
+    item->addChild(icon);
+    gameNodeList.push_back(icon.get());
+}
+
+}  // namespace game
