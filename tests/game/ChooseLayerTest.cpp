@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "game/app/views/layers/GameLayer/AreaLayer.h"
+#include "game/app/views/popwins/PopWin_exitGameLayer.h"
+#include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/managers/UILayerManager.h"
 #include "platform/GameTool.h"
@@ -229,4 +233,27 @@ TEST(ChooseLayer, APopThatUncoversTheScreenRebuildsItOnceWithoutRestartingMusicB
     EXPECT_TRUE(f.choose->pLight->isVisible());
     f.h.tap(512, 500);
     EXPECT_EQ(f.topName(), "ParlourRoomArea");
+}
+
+TEST(ChooseLayer, OnAndroidTheBackKeyHereAndInTheRoomsAsksWhetherToLeave) {
+    const std::vector<std::function<engine::Ptr<engine::Node>()>> screens = {
+        [] { return ChooseLayer::create(); },
+        [] { return game::AreaLayer::create(); },
+        [] { return game::AreaLayer::create(game::E_AREA_TYPE::BATH_ROOM); },
+        [] { return game::AreaLayer::create(game::E_AREA_TYPE::YARD_ROOM); },
+    };
+    for (const auto& build : screens) {
+        test::GameHarness h;
+        h.settings().platform = "android";
+        ASSERT_TRUE(h.boot());
+        h.advance(kPastTheLaunch);
+        auto& stack = UILayerManager::instance();
+        stack.popLayer();
+        stack.pushLayer(build());
+        SCOPED_TRACE(stack.getRecentLayer()->getName());
+        h.back();
+        const auto& open = game::PopWinUiManager::Dialog_PermissionHigh;
+        ASSERT_EQ(open.size(), 1u);
+        EXPECT_NE(dynamic_cast<game::PopWin_exitGameLayer*>(open.front().get()), nullptr);
+    }
 }
