@@ -8,6 +8,7 @@
 #include "game/app/views/popwins/PopWin_exitGameLayer.h"
 #include "game/app/views/widgets/GameLayer/DropSource.h"
 #include "game/app/views/widgets/GameLayer/DropTarget.h"
+#include "game/app/views/widgets/GameLayer/GameListNode.h"
 #include "game/app/views/widgets/GameLayer/PetNode.h"
 #include "game/packages/managers/GBEventManager.h"
 #include "game/packages/util/GameTools.h"
@@ -57,6 +58,13 @@ AreaLayer::AreaLayer(const std::string& type)
     background->addChild(room);
     areaNode = room.get();
     setName(room->getName());
+
+    // The care-game column down the right edge.
+    auto gameList = GameListNode::create({areaType, this});
+    const engine::Size mid = getMid()->getContentSize();
+    gameList->setPosition(mid.width - 70, mid.height / 2 + 270);
+    getMid()->addChild(gameList);
+    mGameListNode = gameList.get();
 
     GBEventManager::instance().bindGBEvent(this, GBEventMsg::GameNodeTouch, [this](engine::Node* data) {
         if (auto* gameNode = dynamic_cast<DropSource*>(data)) onGameNodeTouch(*gameNode);

@@ -11,7 +11,7 @@
 
 namespace game {
 
-class BaseScreenLayer;
+class AreaLayer;
 
 // The column of care-game buttons on the right of a room screen, one per game of the room, unfolding
 // downwards from the list node's position. Its icons are taken out with a finger (GameNode), not
@@ -19,15 +19,15 @@ class BaseScreenLayer;
 class GameListNode : public engine::Node {
   public:
     struct Params {
-        std::string areaType;                 // the room (E_AREA_TYPE)
-        BaseScreenLayer* tarLayer = nullptr;  // the room screen, which owns the list
+        std::string areaType;           // the room (E_AREA_TYPE)
+        AreaLayer* tarLayer = nullptr;  // the room screen, which owns the list
     };
 
     static engine::Ptr<GameListNode> create(const Params& params);
     explicit GameListNode(const Params& params);
 
     std::string areaType;
-    BaseScreenLayer* tarLayer;
+    AreaLayer* tarLayer;
     engine::Ptr<engine::Node> menu;          // holds the buttons
     std::array<engine::Menu*, 5> btnList{};  // by list place; empty places stay null
     std::vector<GameIcon*> gameNodeList;     // the small icons, in list order

@@ -1,8 +1,8 @@
 #include "game/app/views/widgets/GameLayer/GameNode.h"
 
 #include "engine/input/EventListener.h"
+#include "game/app/views/layers/GameLayer/AreaLayer.h"
 #include "game/app/views/widgets/GameLayer/GameKeyDomain.h"
-#include "game/packages/base/BaseScreenLayer.h"
 #include "game/packages/managers/GBEventManager.h"
 
 namespace game {

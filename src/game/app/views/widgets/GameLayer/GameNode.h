@@ -3,21 +3,22 @@
 #include <vector>
 
 #include "engine/nodes/Layer.h"
+#include "game/app/views/widgets/GameLayer/DropSource.h"
 #include "game/app/views/widgets/GameLayer/GameIcon.h"
 
 namespace game {
 
-class BaseScreenLayer;
+class AreaLayer;
 
 // The one touch handler over a room's care-game list: a touch that starts on an icon lifts a big copy
 // of it into the drag layer, moves it with the finger and, on release, hands it to the room
 // (GameNodeTouch), which tests the drop, shows the small icon again and takes the big one away.
-class GameNode : public engine::Layer {
+class GameNode : public engine::Layer, public DropSource {
   public:
     struct Params {
         std::vector<GameIcon*> gameNodeList;  // the list's small icons, in list order
         engine::Node* showLayer = nullptr;    // the drag layer
-        BaseScreenLayer* tarLayer = nullptr;  // the room screen
+        AreaLayer* tarLayer = nullptr;        // the room screen
     };
 
     static engine::Ptr<GameNode> create(const Params& params);
@@ -28,9 +29,7 @@ class GameNode : public engine::Layer {
 
     std::vector<GameIcon*> gameNodeList;  // owned by the list's buttons
     engine::Node* showLayer;              // owned by the list
-    BaseScreenLayer* tarLayer;            // owns the list
-    engine::Ptr<GameIcon> mDragSprite;    // the big icon while out
-    GameIcon* mGameNodePos = nullptr;     // the small icon it was taken from, hidden meanwhile
+    AreaLayer* tarLayer;                  // owns the list
     engine::Vec2 dragStartPos;            // the big icon's, in the drag layer's coordinates
     engine::Vec2 touchStartPos;           // the touch's, in the drag layer's coordinates
 
