@@ -61,8 +61,7 @@ AreaLayer::AreaLayer(const std::string& type)
 
     // The care-game column down the right edge.
     auto gameList = GameListNode::create({areaType, this});
-    const engine::Size mid = getMid()->getContentSize();
-    gameList->setPosition(mid.width - 70, mid.height / 2 + 270);
+    gameList->setPosition(gameListHome());
     getMid()->addChild(gameList);
     mGameListNode = gameList.get();
 
@@ -102,6 +101,11 @@ void AreaLayer::onGameNodeTouch(DropSource& gameNode) {
         gameNode.mDragSprite->removeFromParent();
         gameNode.mDragSprite = nullptr;
     }
+}
+
+engine::Vec2 AreaLayer::gameListHome() const {
+    const engine::Size mid = getMid()->getContentSize();
+    return {mid.width - 70, mid.height / 2 + 270};
 }
 
 bool AreaLayer::isInArea(const engine::Node* target, const engine::Node* node,

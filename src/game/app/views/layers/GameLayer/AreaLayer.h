@@ -33,6 +33,8 @@ class AreaLayer : public BaseScreenLayer {
     // An icon was let go: the first drop target under its centre gets it; the icons go back either way.
     void onGameNodeTouch(DropSource& gameNode);
     // Whether `point` (world points; the centre of `node` when absent) lies in `target`'s box.
+    // Where the care-game list stands, in the middle anchor: the care games slide it away and back here.
+    engine::Vec2 gameListHome() const;
     static bool isInArea(const engine::Node* target, const engine::Node* node,
                          std::optional<engine::Vec2> point = std::nullopt);
 

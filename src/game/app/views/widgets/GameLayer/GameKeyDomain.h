@@ -48,6 +48,13 @@ inline std::vector<const GameKeyRow*> gameKeysOf(std::string_view room) {
     return rows;
 }
 
+// The row of a key; null for a key without a game.
+inline const GameKeyRow* gameKeyRow(std::string_view key) {
+    for (const auto& row : GAME_KEYS_)
+        if (key == row.key) return &row;
+    return nullptr;
+}
+
 inline const std::string GAME_ICON_DIR_ = "images/layer/gameLayer/BtnList/";
 
 // The key's small list icon, also shown in the dog's want bubbles.

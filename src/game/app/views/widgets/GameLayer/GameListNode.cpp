@@ -4,6 +4,7 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/nodes/MenuItem.h"
+#include "game/app/views/layers/GameLayer/AreaLayer.h"
 #include "game/packages/util/GameTools.h"
 
 namespace game {
@@ -54,8 +55,10 @@ void GameListNode::initLayer() {
     for (size_t i = 0; i < btnList.size(); ++i)
         if (btnList[i]) btnList[i]->runAction(unfold({0, -step * float(i + 1)}));
 
+    // Beside the list in the room's middle anchor rather than in the list: a tool game slides the list
+    // away while its tool stays under the finger.
     mDragLayer = engine::Layer::create();
-    addChild(mDragLayer, kDragLayerZ);
+    tarLayer->getMid()->addChild(mDragLayer, kDragLayerZ);
     mGameNode = GameNode::create({gameNodeList, mDragLayer.get(), tarLayer});
     addChild(mGameNode);
 }

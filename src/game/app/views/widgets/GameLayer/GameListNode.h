@@ -31,7 +31,7 @@ class GameListNode : public engine::Node {
     engine::Ptr<engine::Node> menu;          // holds the buttons
     std::array<engine::Menu*, 5> btnList{};  // by list place; empty places stay null
     std::vector<GameIcon*> gameNodeList;     // the small icons, in list order
-    engine::Ptr<engine::Layer> mDragLayer;   // holds the big icon while it is out
+    engine::Ptr<engine::Layer> mDragLayer;  // holds the big icon while it is out; in the room's middle anchor
     engine::Ptr<GameNode> mGameNode;
 
   private:

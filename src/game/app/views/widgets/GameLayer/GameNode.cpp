@@ -2,6 +2,7 @@
 
 #include "engine/input/EventListener.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
+#include "game/app/views/layers/GameLayer/Game/CareGameFactory.h"
 #include "game/app/views/widgets/GameLayer/GameKeyDomain.h"
 #include "game/packages/managers/GBEventManager.h"
 
@@ -82,7 +83,24 @@ void GameNode::onTouchEnded(const engine::Touch&) {
     GBEventManager::instance().sendGBEvent(GBEventMsg::GameNodeTouch, this);
 }
 
-// The tool games and the palm and tease games open and close here; the others open on their drop.
-void GameNode::runTouchEvent(bool /*began*/) {}
+void GameNode::runTouchEvent(bool began) {
+    const GameKeyRow* row = mDragSprite ? gameKeyRow(mDragSprite->gameType) : nullptr;
+    if (!row) return;
+    if (row->opens == E_GAME_OPENS::AS_TOOL) {
+        if (began) {
+            openGame(mDragSprite);
+        } else if (funcLayer) {
+            funcLayer->clickBtnGoBack();
+            funcLayer = nullptr;
+        }
+    } else if (row->opens == E_GAME_OPENS::ON_RELEASE && !began) {
+        openGame(nullptr);
+    }
+}
+
+void GameNode::openGame(engine::Ptr<GameIcon> tool) {
+    funcLayer = CareGameFactory::create(mDragSprite->gameType, {tarLayer, std::move(tool)});
+    if (funcLayer) BaseGameLayer::open(funcLayer);
+}
 
 }  // namespace game

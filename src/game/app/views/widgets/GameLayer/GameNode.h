@@ -9,6 +9,7 @@
 namespace game {
 
 class AreaLayer;
+class BaseGameLayer;
 
 // The one touch handler over a room's care-game list: a touch that starts on an icon lifts a big copy
 // of it into the drag layer, moves it with the finger and, on release, hands it to the room
@@ -27,11 +28,12 @@ class GameNode : public engine::Layer, public DropSource {
     // Opens or ends the care game of the big icon's key: true at touch start, false at release.
     void runTouchEvent(bool began);
 
-    std::vector<GameIcon*> gameNodeList;  // owned by the list's buttons
-    engine::Node* showLayer;              // owned by the list
-    AreaLayer* tarLayer;                  // owns the list
-    engine::Vec2 dragStartPos;            // the big icon's, in the drag layer's coordinates
-    engine::Vec2 touchStartPos;           // the touch's, in the drag layer's coordinates
+    std::vector<GameIcon*> gameNodeList;   // owned by the list's buttons
+    engine::Node* showLayer;               // owned by the list
+    AreaLayer* tarLayer;                   // owns the list
+    engine::Ptr<BaseGameLayer> funcLayer;  // the care game pushed last
+    engine::Vec2 dragStartPos;             // the big icon's, in the drag layer's coordinates
+    engine::Vec2 touchStartPos;            // the touch's, in the drag layer's coordinates
 
   private:
     bool onTouchBegan(const engine::Touch& touch);
@@ -40,6 +42,8 @@ class GameNode : public engine::Layer, public DropSource {
     // The first icon in list order that is shown and whose own box holds the window point.
     GameIcon* iconAt(engine::Vec2 point) const;
     void lift(GameIcon* icon);
+    // A tool game gets the big icon as its tool.
+    void openGame(engine::Ptr<GameIcon> tool);
 };
 
 }  // namespace game
