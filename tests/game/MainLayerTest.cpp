@@ -251,9 +251,9 @@ TEST(MainLayer, OnAndroidTheFacebookStatusIsReadAtEveryBuild) {
     EXPECT_EQ(h.native().callsNamed("getFacebookStatus").size(), 2u);
 }
 
-TEST(MainLayer, TheStartButtonClicksAndKeepsHomeUntilThereIsSomewhereToGo) {
+TEST(MainLayer, TheStartButtonLeavesHomeForTheChooseScreenWhoseMusicStartsBeforeTheClick) {
     test::GameHarness h;
-    MainLayer* home = bootToHome(h);
+    engine::Ptr<MainLayer> home = bootToHome(h);
     ASSERT_NE(home, nullptr);
     engine::Node* start = nullptr;
     for (auto& child : home->getMid()->getChildren())
@@ -265,8 +265,14 @@ TEST(MainLayer, TheStartButtonClicksAndKeepsHomeUntilThereIsSomewhereToGo) {
     h.backend().audio().clearCalls();
     h.tap(centre.x, centre.y);
     EXPECT_TRUE(h.logged("MainLayer:clickBtnStart"));
-    EXPECT_EQ(UILayerManager::instance().getLayerList().back()->getName(), "MainLayer");
-    EXPECT_EQ(played(h, "playEffect", kClick), 1);
+    const auto& stack = UILayerManager::instance().getLayerList();
+    ASSERT_EQ(stack.size(), 1u);
+    EXPECT_EQ(stack.back()->getName(), "ChooseLayer");
+    EXPECT_EQ(home->getParent(), nullptr);
+    std::vector<std::string> sounds;
+    for (const auto& call : h.backend().audio().calls())
+        if (call.what == "playMusic" || call.what == "playEffect") sounds.push_back(call.path);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"musics/music_Arealayer_BGM.mp3", kClick}));
 }
 
 TEST(MainLayer, ThePromotionButtonShowsWhenTheRecordHasMembers) {
