@@ -48,7 +48,7 @@ struct ListFixture : testing::Test {
         stack.removeAllLayer(true);
         auto screen = test::screen(areaType);
         auto node = FuncListNode::create({.areaType = areaType, .tarLayer = screen.get()});
-        node->setPosition(80, 112);
+        node->setPosition(FuncListNode::kScreenPosition);
         screen->getTop()->addChild(node);
         list = node.get();
         stack.pushLayer(screen);

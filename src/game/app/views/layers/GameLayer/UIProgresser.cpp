@@ -9,6 +9,7 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
+#include "game/app/views/layers/GameLayer/AreaLayer.h"
 #include "game/packages/managers/UILayerManager.h"
 #include "game/packages/util/GameTools.h"
 
@@ -165,7 +166,7 @@ void UIProgresser::endStep() {
     } else if (stack.isHaveTargetLayerName(addLayer)) {
         while (stack.getRecentLayer()->getName() != addLayer) stack.popLayer();
     } else {
-        // A new room of the kind goes above the one being left (AreaLayer).
+        stack.pushLayer(AreaLayer::create(addLayer));
     }
 }
 

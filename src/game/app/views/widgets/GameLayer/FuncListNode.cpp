@@ -10,6 +10,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "game/app/views/layers/AreaType.h"
+#include "game/app/views/layers/GameLayer/ChooseLayer.h"
 #include "game/app/views/layers/GameLayer/UIProgresser.h"
 #include "game/app/views/layers/MainLayer.h"
 #include "game/packages/managers/SoundManager.h"
@@ -158,9 +159,8 @@ void FuncListNode::clickChoose() {
     engine::Log::line("FuncListNode:clickChoose");
     runAction(engine::Sequence::create(
         {engine::CallFunc::create([] { UILayerManager::instance().showLoading(kChangeSeconds); }),
-         engine::DelayTime::create(kChangeSeconds), engine::CallFunc::create([] {
-             // A new choose screen (ChooseLayer) goes on top, whatever lies below.
-         })}));
+         engine::DelayTime::create(kChangeSeconds),
+         engine::CallFunc::create([] { UILayerManager::instance().pushLayer(ChooseLayer::create()); })}));
     fold();
 }
 

@@ -19,6 +19,8 @@ class FuncListNode : public engine::Node {
         engine::Node* tarLayer = nullptr;
     };
     static constexpr size_t kPlaces = 5;
+    // Where its screens put it on their top anchor: near the top left corner.
+    static constexpr engine::Vec2 kScreenPosition{80, 192 - 80};
 
     static engine::Ptr<FuncListNode> create(const Params& params) {
         return engine::make<FuncListNode>(params);
