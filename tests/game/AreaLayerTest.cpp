@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/actions/DelayTime.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -18,8 +16,9 @@
 #include "game/app/views/widgets/GameLayer/PetNode.h"
 #include "game/packages/managers/GBEventManager.h"
 #include "game/packages/managers/UILayerManager.h"
-#include "platform/GameTool.h"
 #include "support/GameHarness.h"
+#include "support/ShownSlots.h"
+#include "support/StackedDialog.h"
 
 using game::AreaLayer;
 using game::E_PET_STATE;
@@ -34,23 +33,6 @@ constexpr float kPastTheLaunch = 5.5f;
 std::string playing(const engine::SkeletonAnimation* skeleton) {
     const auto* current = skeleton->getState().getCurrent();
     return current ? current->name : "";
-}
-
-// The slots of a group that the skeleton shows now, as the native layer sees them.
-std::set<std::string> shown(engine::SkeletonAnimation* skeleton, const std::string& group) {
-    const auto rect = nlohmann::json::parse(platform::GameTool::getRectVecWithSpineSkeleton(skeleton));
-    std::set<std::string> slots;
-    for (const auto& [key, quad] : rect.items())
-        if (key.find(group) != std::string::npos) slots.insert(key);
-    return slots;
-}
-
-// A stacked dialog, as a care game is.
-engine::Ptr<game::BaseScreenLayer> dialog() {
-    auto d = engine::make<game::BaseScreenLayer>();
-    d->isDialogLayer = true;
-    d->setName("Dialog");
-    return d;
 }
 
 // The game past its launch, with a room screen of `areaType` pushed on the stack.
@@ -117,6 +99,7 @@ TEST(AreaLayer, EachRoomFillsTheBackgroundWithItsPictureDecorationsAndDog) {
     const struct {
         const char* asked;  // "" builds the screen without arguments
         const char* name;
+        const std::type_info& room;
         const char* folder;
         bool onPicture;
         std::vector<Decoration> decorations;
@@ -124,6 +107,7 @@ TEST(AreaLayer, EachRoomFillsTheBackgroundWithItsPictureDecorationsAndDog) {
     } cases[] = {
         {"",
          E_AREA_TYPE::PARLOUR_ROOM,
+         typeid(game::ParlourRoomArea),
          "ParlourRoom",
          true,
          {{"dog_shinei", "dog_shinei_cl", {650, 500}, 1},
@@ -132,6 +116,7 @@ TEST(AreaLayer, EachRoomFillsTheBackgroundWithItsPictureDecorationsAndDog) {
          true},
         {E_AREA_TYPE::BATH_ROOM,
          E_AREA_TYPE::BATH_ROOM,
+         typeid(game::BathRoomArea),
          "BathRoom",
          false,
          {{"dog_jz", "dog_jz", {0.75f, 0.6f}, 0.5f},
@@ -140,6 +125,7 @@ TEST(AreaLayer, EachRoomFillsTheBackgroundWithItsPictureDecorationsAndDog) {
          false},
         {E_AREA_TYPE::YARD_ROOM,
          E_AREA_TYPE::YARD_ROOM,
+         typeid(game::YardRoomArea),
          "YardRoom",
          false,
          {{"dog_huwai", "dog_huwai_hua", {0.25f, 0.5f}, 1}, {"dog_huwai", "dog_huwai_mg", {0.75f, 0.5f}, 1}},
@@ -160,6 +146,7 @@ TEST(AreaLayer, EachRoomFillsTheBackgroundWithItsPictureDecorationsAndDog) {
 
         engine::Node* background = f.room->m_background.get();
         const engine::Size W = background->getContentSize();
+        EXPECT_EQ(typeid(*f.room->areaNode), c.room);
         EXPECT_EQ(f.room->areaNode->getName(), c.name);
         EXPECT_EQ(f.room->areaNode->getContentSize(), W);
         EXPECT_EQ(f.room->areaNode->getParent(), background);
@@ -362,7 +349,7 @@ TEST(AreaLayer, APopThatUncoversTheRoomRearmsTheDogAndAsksForTheBannerAgain) {
         auto& stack = UILayerManager::instance();
         for (size_t game = 1; game <= 2; ++game) {
             // What the opener of a care game does; the game leaves the dog sitting with its clip on.
-            stack.pushLayer(dialog());
+            stack.pushLayer(test::stackedDialog());
             f.room->setIsPetUpdate(false);
             f.room->setIsAddTickShow(false);
             pet->changeState(E_PET_STATE::CM_SIT, game::E_DIRECTION::LEFT);
@@ -377,7 +364,7 @@ TEST(AreaLayer, APopThatUncoversTheRoomRearmsTheDogAndAsksForTheBannerAgain) {
             // The parlour puts the clip back on the new skeleton 0.1 s later.
             f.h.advance(0.15f);
             if (parlour) {
-                EXPECT_EQ(shown(pet->armature.get(), game::E_ANIMATION_TYPE::CLIP).size(), 1u);
+                EXPECT_EQ(test::shownSlots(pet->armature.get(), game::E_ANIMATION_TYPE::CLIP).size(), 1u);
             }
         }
         EXPECT_EQ(f.room->getChildren().size(), 4u);  // the background and the three anchors, kept
@@ -390,18 +377,19 @@ TEST(AreaLayer, ANewBathroomBringsTheDogInDirtyAndKeepsItAsLeftWhenReturnedTo) {
     PetNode* pet = f.pet();
     // Entering hid the skeleton; its dirt is on from the frame after.
     EXPECT_TRUE(pet->armature->isVisible());
-    EXPECT_FALSE(shown(pet->armature.get(), game::E_ANIMATION_TYPE::DIRTY).empty());
+    EXPECT_FALSE(test::shownSlots(pet->armature.get(), game::E_ANIMATION_TYPE::DIRTY).empty());
 
     pet->reset(false);
     f.h.frame();
-    ASSERT_TRUE(shown(pet->armature.get(), game::E_ANIMATION_TYPE::DIRTY).empty());
+    ASSERT_TRUE(test::shownSlots(pet->armature.get(), game::E_ANIMATION_TYPE::DIRTY).empty());
     f.push(E_AREA_TYPE::PARLOUR_ROOM);
     UILayerManager::instance().popLayer();
     f.h.advance(0.5f);
     EXPECT_TRUE(f.room->isVisible());
-    EXPECT_TRUE(shown(pet->armature.get(), game::E_ANIMATION_TYPE::DIRTY).empty());
+    EXPECT_TRUE(test::shownSlots(pet->armature.get(), game::E_ANIMATION_TYPE::DIRTY).empty());
 
     // Another bathroom is a new one.
     AreaLayer* second = f.push(E_AREA_TYPE::BATH_ROOM);
-    EXPECT_FALSE(shown(second->areaNode->petNode->armature.get(), game::E_ANIMATION_TYPE::DIRTY).empty());
+    EXPECT_FALSE(
+        test::shownSlots(second->areaNode->petNode->armature.get(), game::E_ANIMATION_TYPE::DIRTY).empty());
 }

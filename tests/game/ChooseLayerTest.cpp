@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
 #include "game/app/views/popwins/PopWin_exitGameLayer.h"
@@ -17,8 +15,9 @@
 #include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/managers/UILayerManager.h"
-#include "platform/GameTool.h"
 #include "support/GameHarness.h"
+#include "support/ShownSlots.h"
+#include "support/StackedDialog.h"
 
 using game::ChooseLayer;
 using game::UILayerManager;
@@ -65,13 +64,6 @@ std::string playing(const engine::SkeletonAnimation* skeleton) {
 engine::Vec2 onScreenScale(engine::Node* node) {
     engine::Affine t = node->getNodeToWorldTransform();
     return {std::hypot(t.a, t.b), std::hypot(t.c, t.d)};
-}
-
-engine::Ptr<game::BaseScreenLayer> dialog() {
-    auto d = engine::make<game::BaseScreenLayer>();
-    d->isDialogLayer = true;
-    d->setName("Dialog");
-    return d;
 }
 
 }  // namespace
@@ -130,9 +122,7 @@ TEST(ChooseLayer, TheDogStandsWithoutItsClipByTheBoardWithPropsAtTheFitOutScaleO
     EXPECT_TRUE(dog->getState().isLooping());
     EXPECT_NEAR(onScreenScale(dog).x, fitOut, 1e-4);
     EXPECT_NEAR(onScreenScale(dog).y, fitOut, 1e-4);
-    const auto rect = nlohmann::json::parse(platform::GameTool::getRectVecWithSpineSkeleton(dog));
-    for (const auto& [slot, quad] : rect.items())
-        EXPECT_EQ(slot.find("hsq_bzm_sx"), std::string::npos) << slot;
+    EXPECT_TRUE(test::shownSlots(dog, "hsq_bzm_sx").empty());
 }
 
 TEST(ChooseLayer, TheSecondDecorationWearsOneOfThreeSkinsDrawnAnewOnEveryBuild) {
@@ -189,7 +179,7 @@ TEST(ChooseLayer, ATouchThatBeginsOnTheAreaEntersANewParlourWhereverItEnds) {
         ChooseFixture f;
         ASSERT_NE(f.choose, nullptr);
         auto& stack = UILayerManager::instance();
-        if (c.stacked) stack.pushLayer(dialog());
+        if (c.stacked) stack.pushLayer(test::stackedDialog());
         const size_t layers = stack.getLayerList().size();
         f.h.backend().audio().clearCalls();
         f.h.touchDown(c.down.x, c.down.y);
@@ -218,7 +208,7 @@ TEST(ChooseLayer, APopThatUncoversTheScreenRebuildsItOnceWithoutRestartingMusicB
     ChooseFixture f;
     ASSERT_NE(f.choose, nullptr);
     auto& stack = UILayerManager::instance();
-    stack.pushLayer(dialog());
+    stack.pushLayer(test::stackedDialog());
     stack.popLayer();
     EXPECT_EQ(f.choose->m_background->getChildren().size(), 6u);
     ASSERT_EQ(f.choose->getTop()->getChildren().size(), 2u);
