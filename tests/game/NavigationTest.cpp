@@ -11,11 +11,14 @@
 #include "game/app/views/widgets/GameLayer/PetNode.h"
 #include "game/packages/managers/UILayerManager.h"
 #include "support/GameHarness.h"
+#include "support/StackNames.h"
 
 using game::UILayerManager;
 namespace E_AREA_TYPE = game::E_AREA_TYPE;
 
 namespace {
+
+using test::stackNames;
 
 constexpr float kPastTheLaunch = 5.5f;
 constexpr float kTransition = 2.75f;
@@ -29,15 +32,6 @@ engine::Vec2 place(int index) {
 }
 enum Place { kHome = 1, kBack = 2, kChoose = 3 };
 
-std::vector<std::string> stackNames() {
-    std::vector<std::string> out;
-    for (auto& l : UILayerManager::instance().getLayerList()) out.push_back(l->getName());
-    return out;
-}
-std::string playing(const engine::SkeletonAnimation* skeleton) {
-    const auto* current = skeleton->getState().getCurrent();
-    return current ? current->name : "";
-}
 std::string topName() {
     auto* top = UILayerManager::instance().getRecentLayer();
     return top ? top->getName() : "";
@@ -99,7 +93,9 @@ TEST_F(Navigation, RoomButtonsReturnToARoomOfTheKindOnTheStackOrPushANewOne) {
     EXPECT_EQ(UILayerManager::instance().getRecentLayer(), parlour);
     EXPECT_TRUE(parlour->isVisible());
     // The refresh made the parlour dog stand again.
-    EXPECT_EQ(playing(parlour->areaNode->petNode->armature.get()), "hsq_bzm_stand");
+    const auto* playing = parlour->areaNode->petNode->armature->getState().getCurrent();
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->name, "hsq_bzm_stand");
 
     go(5);  // parlour: the yard
     go(5);  // yard: the bathroom

@@ -9,6 +9,7 @@
 #include "game/app/views/layers/AreaType.h"
 #include "game/packages/managers/UILayerManager.h"
 #include "support/GameHarness.h"
+#include "support/StackNames.h"
 
 using game::UILayerManager;
 using game::UIProgresser;
@@ -16,13 +17,9 @@ namespace E_AREA_TYPE = game::E_AREA_TYPE;
 
 namespace {
 
-constexpr float kPastTheLaunch = 5.5f;
+using test::stackNames;
 
-std::vector<std::string> stackNames() {
-    std::vector<std::string> out;
-    for (auto& l : UILayerManager::instance().getLayerList()) out.push_back(l->getName());
-    return out;
-}
+constexpr float kPastTheLaunch = 5.5f;
 
 // A booted game whose stack holds counting screens of the given names instead of the home screen.
 struct ProgresserFixture : testing::Test {
