@@ -7,6 +7,7 @@
 #include "engine/nodes/MenuItem.h"
 #include "game/app/views/layers/GameLayer/Area/RoomArea.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
+#include "game/app/views/widgets/GameLayer/FuncListNode.h"
 #include "game/app/views/widgets/GameLayer/GameListNode.h"
 #include "game/app/views/widgets/GameLayer/PetNode.h"
 #include "game/packages/managers/SchedulerManager.h"
@@ -53,7 +54,12 @@ struct GameFrameTest : ::testing::Test {
     }
     game::GameListNode& list() const { return *room->mGameListNode; }
     game::GameNode& handler() const { return *list().mGameNode; }
-    bool listAt(engine::Vec2 offset) const { return list().getPosition() == room->gameListHome() + offset; }
+    // Both lists are `away` from home, the care-game list to the right, the navigation list to the left.
+    bool listsAway(float away) const {
+        return list().getPosition() == game::GameListNode::kScreenPosition + engine::Vec2(away, 0) &&
+               room->mFuncListNode->getPosition() ==
+                   game::FuncListNode::kScreenPosition - engine::Vec2(away, 0);
+    }
     bool petIdle() const { return room->areaNode->petNode->isUpdate; }
     bool listed(engine::Node* game) const { return UILayerManager::instance().isHaveTargetLayer(game); }
 };
@@ -68,6 +74,8 @@ TEST_F(GameFrameTest, AToolGameRunsOverTheRoomWithTheToolUnderTheFingerUntilTheF
     for (const bool cancelled : {false, true}) {
         SCOPED_TRACE(cancelled ? "cancelled" : "released");
         enter(area::BATH_ROOM);
+        room->mFuncListNode->changeSetBtnState(game::FuncListNode::ListState::OPEN);
+        room->mFuncListNode->setBtnListMoveEffect(game::FuncListNode::ListState::OPEN);
         const engine::Vec2 down{954, 654 - 110 + 10};  // the soap icon
         h.touchDown(down.x, down.y);
         ASSERT_TRUE(handler().mDragSprite);
@@ -83,7 +91,8 @@ TEST_F(GameFrameTest, AToolGameRunsOverTheRoomWithTheToolUnderTheFingerUntilTheF
 
         // The list slides off to the right while the tool stays under the still finger.
         h.advance(kSlide);
-        EXPECT_TRUE(listAt({200, 0}));
+        EXPECT_TRUE(listsAway(200));
+        EXPECT_TRUE(room->mFuncListNode->setBtnList.closeBtn->isVisible());
         EXPECT_EQ(centreOf(*tool), down);
         EXPECT_EQ(game->ticks, 5);
         h.touchMove(down.x - 400, down.y - 100);
@@ -97,7 +106,8 @@ TEST_F(GameFrameTest, AToolGameRunsOverTheRoomWithTheToolUnderTheFingerUntilTheF
         EXPECT_FALSE(game::SchedulerManager::instance().isHaveSchedulerInfo(game.get(), "updateTool"));
         EXPECT_EQ(tool->getParent(), nullptr);
         h.advance(kSlide);
-        EXPECT_TRUE(listAt({0, 0}));
+        EXPECT_TRUE(listsAway(0));
+        EXPECT_TRUE(room->mFuncListNode->setBtnList.closeBtn->isVisible());
         EXPECT_EQ(game->ticks, 5);
         UILayerManager::instance().removeAllLayer(true);
     }
@@ -113,7 +123,7 @@ TEST_F(GameFrameTest, GamesOpenedAndClosedInQuickSuccessionLeaveTheListAtHome) {
         h.advance(0.1f);
     }
     h.advance(kSlide);
-    EXPECT_TRUE(listAt({0, 0}));
+    EXPECT_TRUE(listsAway(0));
 }
 
 TEST_F(GameFrameTest, AThrowGamePlaysItsOwnMusicAndClosesByItsGoBackButtonWhileSwallowingOtherTouches) {

@@ -8,6 +8,7 @@
 #include "game/app/views/popwins/PopWin_exitGameLayer.h"
 #include "game/app/views/widgets/GameLayer/DropSource.h"
 #include "game/app/views/widgets/GameLayer/DropTarget.h"
+#include "game/app/views/widgets/GameLayer/FuncListNode.h"
 #include "game/app/views/widgets/GameLayer/GameListNode.h"
 #include "game/app/views/widgets/GameLayer/PetNode.h"
 #include "game/packages/managers/GBEventManager.h"
@@ -59,11 +60,15 @@ AreaLayer::AreaLayer(const std::string& type)
     areaNode = room.get();
     setName(room->getName());
 
-    // The care-game column down the right edge.
     auto gameList = GameListNode::create({areaType, this});
-    gameList->setPosition(gameListHome());
+    gameList->setPosition(GameListNode::kScreenPosition);
     getMid()->addChild(gameList);
     mGameListNode = gameList.get();
+
+    auto list = FuncListNode::create({.areaType = areaType, .tarLayer = this});
+    list->setPosition(FuncListNode::kScreenPosition);
+    getTop()->addChild(list);
+    mFuncListNode = list.get();
 
     GBEventManager::instance().bindGBEvent(this, GBEventMsg::GameNodeTouch, [this](engine::Node* data) {
         if (auto* gameNode = dynamic_cast<DropSource*>(data)) onGameNodeTouch(*gameNode);
@@ -101,11 +106,6 @@ void AreaLayer::onGameNodeTouch(DropSource& gameNode) {
         gameNode.mDragSprite->removeFromParent();
         gameNode.mDragSprite = nullptr;
     }
-}
-
-engine::Vec2 AreaLayer::gameListHome() const {
-    const engine::Size mid = getMid()->getContentSize();
-    return {mid.width - 70, mid.height / 2 + 270};
 }
 
 bool AreaLayer::isInArea(const engine::Node* target, const engine::Node* node,

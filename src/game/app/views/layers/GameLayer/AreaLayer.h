@@ -12,6 +12,7 @@ namespace game {
 
 class DropSource;
 class GameListNode;
+class FuncListNode;
 class RoomArea;
 
 // The room screen: one room of the house with the dog in it. It finds what a dragged care-game icon was
@@ -33,14 +34,13 @@ class AreaLayer : public BaseScreenLayer {
     // An icon was let go: the first drop target under its centre gets it; the icons go back either way.
     void onGameNodeTouch(DropSource& gameNode);
     // Whether `point` (world points; the centre of `node` when absent) lies in `target`'s box.
-    // Where the care-game list stands, in the middle anchor: the care games slide it away and back here.
-    engine::Vec2 gameListHome() const;
     static bool isInArea(const engine::Node* target, const engine::Node* node,
                          std::optional<engine::Vec2> point = std::nullopt);
 
     std::string areaType;
     RoomArea* areaNode = nullptr;              // owned by the background
     GameListNode* mGameListNode = nullptr;     // owned by the middle anchor
+    FuncListNode* mFuncListNode = nullptr;     // owned by the top anchor
     std::vector<engine::Node*> touchNodeList;  // drop targets in the order they are tried; in the background
     bool isAddTickShow = true;
 };

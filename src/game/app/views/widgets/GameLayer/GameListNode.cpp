@@ -1,10 +1,8 @@
 #include "game/app/views/widgets/GameLayer/GameListNode.h"
 
-#include "engine/actions/InstantActions.h"
-#include "engine/actions/MoveTo.h"
-#include "engine/actions/Sequence.h"
 #include "engine/nodes/MenuItem.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
+#include "game/app/views/widgets/GameLayer/ListButtonMotion.h"
 #include "game/packages/util/GameTools.h"
 
 namespace game {
@@ -20,17 +18,6 @@ constexpr int kDragLayerZ = 1400;
 // The distance between two list places: the parlour's five buttons sit closer.
 float listStep(const std::string& areaType) {
     return areaType == E_AREA_TYPE::PARLOUR_ROOM ? 90.f : 110.f;
-}
-
-// From the top of the column down to its place, overshooting by 5 points; the button shows once it has
-// left the top.
-engine::Ptr<engine::Action> unfold(engine::Vec2 place) {
-    return engine::Sequence::create({
-        engine::MoveTo::create(0.15f, {0, -35}),
-        engine::Show::create(),
-        engine::MoveTo::create(0.15f, {place.x, place.y - 5}),
-        engine::MoveTo::create(0.1f, place),
-    });
 }
 
 }  // namespace
@@ -53,7 +40,7 @@ void GameListNode::initLayer() {
 
     const float step = listStep(areaType);
     for (size_t i = 0; i < btnList.size(); ++i)
-        if (btnList[i]) btnList[i]->runAction(unfold({0, -step * float(i + 1)}));
+        if (btnList[i]) btnList[i]->runAction(ListButtonMotion::unfold({0, -step * float(i + 1)}));
 
     // Beside the list in the room's middle anchor rather than in the list: a tool game slides the list
     // away while its tool stays under the finger.

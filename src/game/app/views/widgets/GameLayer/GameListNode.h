@@ -23,6 +23,9 @@ class GameListNode : public engine::Node {
         AreaLayer* tarLayer = nullptr;  // the room screen, which owns the list
     };
 
+    // Where its room puts it on the middle anchor: near the right edge, above the middle.
+    static constexpr engine::Vec2 kScreenPosition{1024 - 70, 768 / 2 + 270};
+
     static engine::Ptr<GameListNode> create(const Params& params);
     explicit GameListNode(const Params& params);
 

@@ -2,6 +2,7 @@
 
 #include "engine/actions/MoveTo.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
+#include "game/app/views/widgets/GameLayer/FuncListNode.h"
 #include "game/app/views/widgets/GameLayer/GameListNode.h"
 #include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/managers/SoundManager.h"
@@ -19,10 +20,11 @@ constexpr const char* kRoomMusic = "musics/music_Arealayer_BGM.mp3";
 constexpr const char* kGoBackFile = "images/layer/gameLayer/Common/btn_go_back.png";
 constexpr float kGoBackPressedScale = 1.05f;
 constexpr float kGoBackInset = 80;
-// How far the care-game list moves out to the right, and how long each way takes.
+// How far the lists move out, the care-game list to the right and the navigation list to the left, and
+// how long each way takes.
 constexpr float kListAway = 200;
 constexpr float kListSeconds = 0.5f;
-// Marks the list's slide, so that a new one replaces a slide still under way.
+// Marks a list's slide, so that a new one replaces a slide still under way.
 constexpr int kListMoveTag = 0x6A3E;
 
 void playMusic(const char* file) {
@@ -96,8 +98,12 @@ void BaseGameLayer::runInitAction() {
 }
 
 void BaseGameLayer::resetBtnList(bool opening) {
-    const engine::Vec2 home = tarLayer->gameListHome();
-    slide(tarLayer->mGameListNode, opening ? home + engine::Vec2(kListAway, 0) : home);
+    FuncListNode* navigation = tarLayer->mFuncListNode;
+    navigation->changeSetBtnState(FuncListNode::ListState::CLOSE);
+    navigation->setBtnListMoveEffect(FuncListNode::ListState::CLOSE);
+    const engine::Vec2 away(opening ? kListAway : 0, 0);
+    slide(tarLayer->mGameListNode, GameListNode::kScreenPosition + away);
+    slide(navigation, FuncListNode::kScreenPosition - away);
 }
 
 void BaseGameLayer::resetPetNode(bool opening) {
