@@ -78,6 +78,7 @@ class PetNode : public engine::LayerColor {
     RectSet paopaobigInfo;
     RectSet shuidiInfo;
     bool isHaveClip = false;
+    bool isUpdate = true;  // idle behaviour allowed; off during a gesture or a care game
 
   private:
     // Not yet playing anything: the caller sets the animation.
