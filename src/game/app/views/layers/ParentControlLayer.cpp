@@ -62,12 +62,13 @@ std::string storeLabelOf(const std::string& channel) {
 // The back button's picture: the frame carrying the tinted inset and the arrow, all centred.
 engine::Ptr<engine::Sprite> backPicture(engine::Color3B insetColour) {
     auto frame = engine::Sprite::create(kDir + "backBg.png");
-    engine::Size size = frame->getContentSize();
-    for (const char* file : {"backInsetBg.png", "back.png"}) {
-        auto part = engine::Sprite::create(kDir + file);
+    const engine::Size size = frame->getContentSize();
+    auto inset = engine::Sprite::create(kDir + "backInsetBg.png");
+    inset->setColor(insetColour);
+    auto arrow = engine::Sprite::create(kDir + "back.png");
+    for (auto& part : {inset, arrow}) {
         part->setPosition(size.width / 2, size.height / 2);
         frame->addChild(part);
-        if (file == std::string("backInsetBg.png")) part->setColor(insetColour);
     }
     return frame;
 }

@@ -1,6 +1,7 @@
-#include "game/app/views/layers/PopWin_ParentControlPop.h"
+#include "game/app/views/popwins/PopWin_ParentControlPop.h"
 
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 
 #include "engine/base/Random.h"
@@ -18,10 +19,12 @@ namespace {
 const std::string kDir = "images/layer/ParentControl/";
 constexpr const char* kFont = "Arial-BoldMT";
 constexpr float kFontSize = 40;
+constexpr engine::Color4B kTextColour{255, 255, 255, 255};
 // The prompt box around the text: its margins, and where the text starts in it.
 constexpr engine::Size kBoxMargin{180, 90};
 constexpr float kTextLeft = 50;
 constexpr float kFingerGap = 5;
+constexpr uint8_t kBackdropOpacity = 150;
 
 // The asked directions 1 to 4 as unit steps in window points (y up): up, down, left, right.
 struct Step {
@@ -34,21 +37,22 @@ constexpr Step kDirections[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
 PopWin_ParentControlPop::PopWin_ParentControlPop()
     : PopWinLayer({.type = PopWinDomain_type::PopWinType_noticeDialog,
                    .tag = PopWinDomain_Tag::PopWinTag_parentControl_,
-                   .opacity = 150}),
-      n(engine::Random::between(1, 4)) {
+                   .opacity = kBackdropOpacity}),
+      n(engine::Random::between(1, int(std::size(kDirections)))) {
     setName("PopWin_ParentControlPop");
     initLayer();
 }
 
 void PopWin_ParentControlPop::initLayer() {
     const auto& tips = LanguageDict::ParentControlTips;
-    const std::string prompt = size_t(n) <= tips.size() ? tips[size_t(n - 1)].name : "";
+    const std::string prompt = size_t(n) <= tips.size() ? tips[size_t(n) - 1].name : "";
 
+    // The box is centred on the panel, itself centred on the screen.
     auto box = engine::Scale9Sprite::create(kDir + "noticeBg.png");
     const float middle = box->getOriginalSize().height / 2;
     auto text = engine::Label::createWithSystemFont(prompt, kFont, kFontSize);
-    text->setTextColor({255, 255, 255, 255});
-    engine::Size textSize = text->getContentSize();
+    text->setTextColor(kTextColour);
+    const engine::Size textSize = text->getContentSize();
     box->setPreferredSize({textSize.width + kBoxMargin.width, textSize.height + kBoxMargin.height});
     popwinBg->addChild(box);
 
@@ -80,8 +84,7 @@ void PopWin_ParentControlPop::onTouchEnded(const engine::Touch& touch) {
 }
 
 bool PopWin_ParentControlPop::isSwipeAsked() const {
-    if (n < 1 || n > int(std::size(kDirections))) return false;
-    const Step d = kDirections[n - 1];
+    const Step d = kDirections[size_t(n) - 1];
     const float dx = endPos.x - startPos.x, dy = endPos.y - startPos.y;
     const float along = dx * d.x + dy * d.y;
     const float across = std::abs(dx * d.y - dy * d.x);

@@ -8,13 +8,14 @@
 namespace game {
 
 // The parental gate: asks in words for a one-finger swipe in a random direction and runs its success
-// action only for a swipe that goes that way. Any other touch closes it.
+// action only for a swipe that goes that way. Any other touch closes it, and the screens beneath never
+// see the touches.
 class PopWin_ParentControlPop : public PopWinLayer {
   public:
     static engine::Ptr<PopWin_ParentControlPop> create() { return engine::make<PopWin_ParentControlPop>(); }
     PopWin_ParentControlPop();
 
-    // The asked direction: 1 up, 2 down, 3 left, 4 right.
+    // The asked direction, drawn once: 1 up, 2 down, 3 left, 4 right.
     int n;
     // Window points the finger must travel the asked way; twice it is the most it may stray sideways.
     float offset = 50;
@@ -29,7 +30,7 @@ class PopWin_ParentControlPop : public PopWinLayer {
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch&) override {}
     void onTouchEnded(const engine::Touch& touch) override;
-    // A cancelled touch counts as lifted where it was last seen.
+    // The system may take the finger away mid-swipe: what it did so far is judged as if lifted there.
     void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
 
   private:
