@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Director.h"
+#include "ScreenNodes.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/MenuItem.h"
-#include "engine/render/TextureCache.h"
 #include "game/app/views/layers/MainLayer.h"
 #include "game/app/views/popwins/PopWin_exitGameLayer.h"
 #include "game/packages/base/PopWinUiManager.h"
@@ -53,21 +52,6 @@ std::vector<engine::Label*> paragraphs(ParentControlLayer& area) {
     for (auto& child : area.getMid()->getChildren())
         if (auto* label = dynamic_cast<engine::Label*>(child.get())) out.push_back(label);
     return out;
-}
-
-engine::Sprite* pictureOf(engine::Node* parent, const std::string& file) {
-    engine::Texture* texture = engine::Director::getInstance().getTextureCache().getTextureForKey(file);
-    for (auto& child : parent->getChildren())
-        if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
-            sprite && texture && sprite->getTexture() == texture)
-            return sprite;
-    return nullptr;
-}
-
-void tapCentre(test::GameHarness& h, engine::Node* node) {
-    engine::Size s = node->getContentSize();
-    engine::Vec2 at = node->convertToWorldSpace({s.width / 2, s.height / 2});
-    h.tap(at.x, at.y);
 }
 
 engine::MenuItem* backButton(ParentControlLayer& area) {
@@ -141,9 +125,14 @@ TEST(ParentControlLayer, LaysOutTheAboutTextLogosAndSocialLinkByLanguageAndChann
         }
 
         const std::string folder = game::GameTools::getInstance().getCurLanguageDict();
-        engine::Sprite* maker = pictureOf(area->getMid(), kDir + folder + "logo.png");
+        engine::Sprite* title = test::pictureOf(area->getTop(), kDir + folder + "about.png");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->getPosition(), (engine::Vec2{512, 192 - 60}));
+        EXPECT_EQ(backButton(*area)->getPosition(), (engine::Vec2{80, 192 - 60}));
+
+        engine::Sprite* maker = test::pictureOf(area->getMid(), kDir + folder + "logo.png");
         engine::Sprite* game =
-            pictureOf(area->getMid(), "images/layer/MainLayer/" + folder + "spr_main_logo.png");
+            test::pictureOf(area->getMid(), "images/layer/MainLayer/" + folder + "spr_main_logo.png");
         ASSERT_TRUE(maker && game);
         EXPECT_EQ(maker->getAnchorPoint(), (engine::Vec2{1, 0.5f}));
         EXPECT_EQ(maker->getPosition(), (engine::Vec2{1024 - 20, c.row}));
@@ -190,7 +179,7 @@ TEST(ParentControlLayer, BackLeavesThroughTheInterstitialToANewHomeScreen) {
         ASSERT_NE(area, nullptr);
         h.native().clearCalls();
         h.backend().audio().clearCalls();
-        tapCentre(h, backButton(*area));
+        test::tapCentre(h, backButton(*area));
         EXPECT_TRUE(h.logged("ParentControlLayer:backFunc"));
         EXPECT_EQ(audioCalls(h, "pauseMusic"), 1);
         EXPECT_EQ(audioCalls(h, "pauseAllEffects"), 1);
@@ -222,7 +211,7 @@ TEST(ParentControlLayer, TheSocialLinkOpensThePageAndTheReturnBringsNoInterstiti
     h.advance(0.5f);
     h.native().clearCalls();
 
-    tapCentre(h, area->getFaceBookButton());
+    test::tapCentre(h, area->getFaceBookButton());
     const auto urls = h.native().callsNamed("turnToUrl");
     ASSERT_EQ(urls.size(), 1u);
     // Encoded, not pasted: the quotes in the address stay inside the one field.

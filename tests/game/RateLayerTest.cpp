@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "ParentGate.h"
+#include "ScreenNodes.h"
 #include "engine/nodes/MenuItem.h"
 #include "game/app/entitys/PlayerEntity.h"
 #include "game/app/views/layers/MainLayer.h"
@@ -44,12 +45,6 @@ size_t facebookQueries(test::GameHarness& h) {
     size_t n = 0;
     for (const auto& call : h.native().callsNamed("getFacebookStatus")) n += call.arg == "{}";
     return n;
-}
-
-void tapCentre(test::GameHarness& h, engine::Node* node) {
-    engine::Size s = node->getContentSize();
-    engine::Vec2 at = node->convertToWorldSpace({s.width / 2, s.height / 2});
-    h.tap(at.x, at.y);
 }
 
 }  // namespace
@@ -132,7 +127,7 @@ TEST(RateLayer, TheButtonOpensTheLinkAndReportsE5OnlyBehindTheParentalGate) {
         ASSERT_NE(home, nullptr);
         h.advance(1.5f);
         h.native().clearCalls();
-        tapCentre(h, home->rateLayer->getRateButton());
+        test::tapCentre(h, home->rateLayer->getRateButton());
         h.advance(0.6f);
         game::PopWin_ParentControlPop* gate = test::openGate();
         ASSERT_NE(gate, nullptr);
