@@ -61,6 +61,11 @@ const std::vector<LoadScript::Module>& LoadScript::modules() {
         {"app/views/layers/ParentControlLayer/ParentControl", nullptr},
         {"app/views/layers/ParentControlLayer/ParentControlLayer", nullptr},
         {"app/views/widgets/TouchLayer", nullptr},
+        {"app/views/layers/GameLayer/ChooseLayer", nullptr},
+        {"app/views/layers/GameLayer/AreaLayer", nullptr},
+        {"app/views/layers/GameLayer/Area/BathRoomArea", nullptr},
+        {"app/views/layers/GameLayer/Area/ParlourRoomArea", nullptr},
+        {"app/views/layers/GameLayer/Area/YardRoomArea", nullptr},
     };
     return list;
 }
