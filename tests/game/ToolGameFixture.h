@@ -70,9 +70,9 @@ struct ToolGameFixture : ::testing::Test {
     }
     void release() { h.touchUp(finger.x, finger.y); }
 
-    // The centre on screen of a slot's quad on the dog's body, shown or not.
-    engine::Vec2 centreOf(const std::string& slot) const {
-        const nlohmann::json& quad = pet().armatureTables.rect.at(slot);
+    // The centre on screen of a slot's quad on the dog's body, shown or not, or in the `rect` given.
+    engine::Vec2 centreOf(const std::string& slot, const nlohmann::json* rect = nullptr) const {
+        const nlohmann::json& quad = (rect ? *rect : pet().armatureTables.rect).at(slot);
         engine::Vec2 sum;
         for (const char* corner : {"p1", "p2", "p3", "p4"})
             sum += {quad.at(corner).at("x").get<float>(), quad.at(corner).at("y").get<float>()};
