@@ -4,7 +4,6 @@
 #include <string>
 
 #include "ToolGameFixture.h"
-#include "engine/particles/ParticleSystem.h"
 #include "game/app/views/layers/GameLayer/Game/BlowerGame.h"
 
 using game::E_ANIMATION_TYPE::CLIP;
@@ -52,9 +51,7 @@ TEST_F(BlowerGameTest, ADogWithoutDropsOrFoamEnjoysTheAirAtTheFirstTickDirtOrNot
     press("blower");
     EXPECT_EQ(effectsOf(kBlowerSound), 1);
     EXPECT_TRUE(h.backend().audio().calls().back().loop);
-    engine::ParticleSystem* air = nullptr;
-    for (auto& child : tool()->getChildren())
-        if (auto* system = dynamic_cast<engine::ParticleSystem*>(child.get())) air = system;
+    engine::ParticleSystem* air = particlesOnTool();
     ASSERT_NE(air, nullptr);
     EXPECT_TRUE(air->getConfig().has_value());
     EXPECT_EQ(air->getPosition(), engine::Vec2(-20, 90));

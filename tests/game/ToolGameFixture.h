@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/app/views/layers/GameLayer/Area/RoomArea.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
@@ -61,6 +62,12 @@ struct ToolGameFixture : ::testing::Test {
             return;
         }
         FAIL() << "no icon " << key;
+    }
+    // The particles the game put on the tool, or null.
+    engine::ParticleSystem* particlesOnTool() const {
+        for (auto& child : tool()->getChildren())
+            if (auto* system = dynamic_cast<engine::ParticleSystem*>(child.get())) return system;
+        return nullptr;
     }
     engine::Vec2 toolCentre() const { return tool()->convertToWorldSpaceAR({0, 0}); }
     // Moves the finger so that the tool's centre is at `at` (window points).

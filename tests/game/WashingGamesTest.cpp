@@ -5,7 +5,6 @@
 
 #include "ToolGameFixture.h"
 #include "engine/nodes/Node.h"
-#include "engine/particles/ParticleSystem.h"
 #include "game/app/views/layers/GameLayer/Game/SoapGame.h"
 #include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/util/GameTools.h"
@@ -119,9 +118,7 @@ TEST_F(WashingGamesTest, TheShowerRinsesDownAndLeftOfItselfLeavingDropsAndTheWas
     EXPECT_EQ(game()->getName(), "ShowerGame");
     EXPECT_EQ(effectsOf(kShowerSound), 1);
     EXPECT_TRUE(h.backend().audio().calls().back().loop);
-    engine::ParticleSystem* spray = nullptr;
-    for (auto& child : tool()->getChildren())
-        if (auto* system = dynamic_cast<engine::ParticleSystem*>(child.get())) spray = system;
+    engine::ParticleSystem* spray = particlesOnTool();
     ASSERT_NE(spray, nullptr);
     EXPECT_TRUE(spray->getConfig().has_value());
     EXPECT_EQ(spray->getPosition(), engine::Vec2(20, 90));

@@ -24,15 +24,8 @@ void BlowerGame::runBlowerAction() {
 
 void BlowerGame::updateBlower() {
     if (isFinish) return;
+    sweep(E_HIT_MODE::LEFTUP, false);
     PetNode& dog = pet();
-    const HitOptions above{.mode = E_HIT_MODE::LEFTUP};
-    const HitResult drops = hitBody(E_ANIMATION_TYPE::SHUIDI, false, above);
-    hitBody(E_ANIMATION_TYPE::DIRTY, false, above);
-    const HitResult small = hitBody(E_ANIMATION_TYPE::PAOPAO, false, above);
-    const HitResult big = hitBigFoam(E_ANIMATION_TYPE::PAOPAO, false, above);
-    PetNode::setRectInfo(drops.hits, dog.shuidiInfo, false);
-    PetNode::setRectInfo(small.hits, dog.paopaoInfo, false);
-    PetNode::setRectInfo(big.hits, dog.paopaobigInfo, false);
     // Dirt is not counted: a dog with dirt left still enjoys being dried.
     if (isOver || !dog.shuidiInfo.empty() || !dog.paopaoInfo.empty() || !dog.paopaobigInfo.empty()) return;
     isOver = true;

@@ -19,15 +19,7 @@ void ShowerGame::runShowerAction() {
 }
 
 void ShowerGame::updateShower() {
-    PetNode& dog = pet();
-    const HitOptions below{.mode = E_HIT_MODE::LEFTDOWN};
-    const HitResult drops = hitBody(E_ANIMATION_TYPE::SHUIDI, true, below);
-    hitBody(E_ANIMATION_TYPE::DIRTY, false, below);
-    const HitResult small = hitBody(E_ANIMATION_TYPE::PAOPAO, false, below);
-    const HitResult big = hitBigFoam(E_ANIMATION_TYPE::PAOPAO, false, below);
-    PetNode::setRectInfo(drops.hits, dog.shuidiInfo, true);
-    PetNode::setRectInfo(small.hits, dog.paopaoInfo, false);
-    PetNode::setRectInfo(big.hits, dog.paopaobigInfo, false);
+    sweep(E_HIT_MODE::LEFTDOWN, true);
 }
 
 void ShowerGame::goBackFirst() {

@@ -27,6 +27,18 @@ HitResult ToolGameLayer::hitBigFoam(std::string_view group, bool show, const Hit
                                              dog.paopaobigTables, group, show, options);
 }
 
+void ToolGameLayer::sweep(E_HIT_MODE mode, bool wet) {
+    PetNode& dog = pet();
+    const HitOptions options{.mode = mode};
+    const HitResult drops = hitBody(E_ANIMATION_TYPE::SHUIDI, wet, options);
+    hitBody(E_ANIMATION_TYPE::DIRTY, false, options);
+    const HitResult small = hitBody(E_ANIMATION_TYPE::PAOPAO, false, options);
+    const HitResult big = hitBigFoam(E_ANIMATION_TYPE::PAOPAO, false, options);
+    PetNode::setRectInfo(drops.hits, dog.shuidiInfo, wet);
+    PetNode::setRectInfo(small.hits, dog.paopaoInfo, false);
+    PetNode::setRectInfo(big.hits, dog.paopaobigInfo, false);
+}
+
 void ToolGameLayer::startToolEffect(const char* loopSound, const char* particles, engine::Vec2 at,
                                     float rotation) {
     SoundManager::instance().playEffect(loopSound, true);
