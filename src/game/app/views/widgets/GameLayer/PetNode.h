@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/nodes/Layer.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/app/views/widgets/GameLayer/PetDomain.h"
 
@@ -62,6 +63,18 @@ class PetNode : public engine::LayerColor {
     void reset(bool isDirty);
     void setIsHaveClip(bool flag);
 
+    // Gestures: a hold lifts the dog, a stroke makes it enjoy, a short tap does nothing.
+    void runEventWithPress();
+    void runEventWithDrag();
+    void runEventWithClick();
+    void runEventWithReset();
+    // The parlour's idle tick, once a second.
+    void updateWaitTime();
+    // The two want bubbles beside the dog, in its parent; after the dog is placed and scaled.
+    void setTipsBubble();
+    // Shows the room's next wanted care game for a second, alternately in the red and the blue bubble.
+    void thinkChange(const std::string& roomType);
+
     engine::Node* parent;
     std::string areaType;
     float width;
@@ -80,7 +93,23 @@ class PetNode : public engine::LayerColor {
     bool isHaveClip = false;
     bool isUpdate = true;  // idle behaviour allowed; off during a gesture or a care game
 
+    E_TOUCH_MODE_TYPE curTouchMode = E_TOUCH_MODE_TYPE::NONE;
+    engine::Vec2 touchBeginPos;  // in the pet's own coordinates
+    int updateIndex = 0;         // the idle counter, 1 to UPDATE_COUNT
+    bool isRedOrBlue = false;    // false: the next want shows in the red bubble
+    engine::Ptr<engine::Sprite> thinkRed;
+    engine::Ptr<engine::Sprite> thinkBlue;
+    int thinkNum = 1;  // 1-based place of the next want in the room's list
+
   private:
+    void initTouch();
+    bool onTouchBegan(const engine::Touch& touch);
+    // Starts a press or a drag unless one is under way: false then.
+    bool beginGesture(E_TOUCH_MODE_TYPE mode, const char* sound);
+    void onTouchMoved(const engine::Touch& touch);
+    void onTouchEnded();
+    bool isRoomOnTop() const;
+    void runUpdateAnimation(const PetUpdateEntry& entry);
     // Not yet playing anything: the caller sets the animation.
     engine::Ptr<engine::SkeletonAnimation> buildSkeleton(const std::string& family) const;
     void swapArmature();
