@@ -58,6 +58,11 @@ const std::vector<LoadScript::Module>& LoadScript::modules() {
         {"app/views/layers/LaunchLayer/LaunchLayer", nullptr},
         {"app/views/layers/MainLayer/MainLayer", nullptr},
         {"app/views/widgets/TouchLayer", nullptr},
+        {"app/views/layers/GameLayer/ChooseLayer", nullptr},
+        {"app/views/layers/GameLayer/AreaLayer", nullptr},
+        {"app/views/layers/GameLayer/Area/BathRoomArea", nullptr},
+        {"app/views/layers/GameLayer/Area/ParlourRoomArea", nullptr},
+        {"app/views/layers/GameLayer/Area/YardRoomArea", nullptr},
     };
     return list;
 }

@@ -16,6 +16,7 @@
 #include "game/packages/managers/UILayerManager.h"
 #include "game/packages/util/GlobalV.h"
 #include "support/GameHarness.h"
+#include "support/StackedDialog.h"
 
 using game::GlobalV;
 using game::MainLayer;
@@ -91,14 +92,6 @@ engine::Vec2 centreOf(engine::Node* node) {
     return node->convertToWorldSpace({s.width / 2, s.height / 2});
 }
 
-// A stacked dialog, as the promotion page will be.
-engine::Ptr<game::BaseScreenLayer> dialog() {
-    auto d = engine::make<game::BaseScreenLayer>();
-    d->isDialogLayer = true;
-    d->setName("Dialog");
-    return d;
-}
-
 }  // namespace
 
 TEST(MainLayer, FollowsTheLaunchWithMusicHiddenBannerAndOneE1) {
@@ -116,7 +109,7 @@ TEST(MainLayer, FollowsTheLaunchWithMusicHiddenBannerAndOneE1) {
 
     // A pop that uncovers it refreshes it: banner hidden again, no new music, no second e1.
     auto& stack = UILayerManager::instance();
-    stack.pushLayer(dialog());
+    stack.pushLayer(test::stackedDialog());
     stack.popLayer();
     EXPECT_EQ(stack.getRecentLayer(), home);
     EXPECT_EQ(h.native().callsNamed("hideBanner").size(), 2u);
@@ -202,7 +195,7 @@ TEST(MainLayer, BarkingNeedsTheHomeScreenOnTopOfTheStackButNotAboveThePopups) {
     EXPECT_EQ(played(h, "playEffect", kBark), 2);
 
     auto& stack = UILayerManager::instance();
-    stack.pushLayer(dialog());
+    stack.pushLayer(test::stackedDialog());
     h.advance(10);
     EXPECT_EQ(played(h, "playEffect", kBark), 2);
     stack.popLayer();  // the refresh starts the barking again
@@ -246,14 +239,14 @@ TEST(MainLayer, OnAndroidTheFacebookStatusIsReadAtEveryBuild) {
     ASSERT_NE(bootToHome(h), nullptr);
     EXPECT_EQ(GlobalV.GFW, "false");
     EXPECT_EQ(h.native().callsNamed("getFacebookStatus").size(), 1u);
-    UILayerManager::instance().pushLayer(dialog());
+    UILayerManager::instance().pushLayer(test::stackedDialog());
     UILayerManager::instance().popLayer();
     EXPECT_EQ(h.native().callsNamed("getFacebookStatus").size(), 2u);
 }
 
-TEST(MainLayer, TheStartButtonClicksAndKeepsHomeUntilThereIsSomewhereToGo) {
+TEST(MainLayer, TheStartButtonLeavesHomeForTheChooseScreenWhoseMusicStartsBeforeTheClick) {
     test::GameHarness h;
-    MainLayer* home = bootToHome(h);
+    engine::Ptr<MainLayer> home = bootToHome(h);
     ASSERT_NE(home, nullptr);
     engine::Node* start = nullptr;
     for (auto& child : home->getMid()->getChildren())
@@ -265,8 +258,14 @@ TEST(MainLayer, TheStartButtonClicksAndKeepsHomeUntilThereIsSomewhereToGo) {
     h.backend().audio().clearCalls();
     h.tap(centre.x, centre.y);
     EXPECT_TRUE(h.logged("MainLayer:clickBtnStart"));
-    EXPECT_EQ(UILayerManager::instance().getLayerList().back()->getName(), "MainLayer");
-    EXPECT_EQ(played(h, "playEffect", kClick), 1);
+    const auto& stack = UILayerManager::instance().getLayerList();
+    ASSERT_EQ(stack.size(), 1u);
+    EXPECT_EQ(stack.back()->getName(), "ChooseLayer");
+    EXPECT_EQ(home->getParent(), nullptr);
+    std::vector<std::string> sounds;
+    for (const auto& call : h.backend().audio().calls())
+        if (call.what == "playMusic" || call.what == "playEffect") sounds.push_back(call.path);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"musics/music_Arealayer_BGM.mp3", kClick}));
 }
 
 TEST(MainLayer, ThePromotionButtonShowsWhenTheRecordHasMembers) {

@@ -12,6 +12,7 @@
 #include "game/packages/managers/SchedulerManager.h"
 #include "platform/GameTool.h"
 #include "support/GameHarness.h"
+#include "support/ShownSlots.h"
 
 using game::E_DIRECTION;
 using game::E_PET_STATE;
@@ -22,15 +23,6 @@ using game::E_ANIMATION_TYPE::PAOPAO;
 using game::E_ANIMATION_TYPE::SHUIDI;
 
 namespace {
-
-// The slots of a group that the skeleton shows now, as the native layer sees them.
-std::set<std::string> shown(engine::SkeletonAnimation* skeleton, const std::string& group) {
-    const auto rect = nlohmann::json::parse(platform::GameTool::getRectVecWithSpineSkeleton(skeleton));
-    std::set<std::string> slots;
-    for (const auto& [key, quad] : rect.items())
-        if (key.find(group) != std::string::npos) slots.insert(key);
-    return slots;
-}
 
 // The slots of a group that a decoded `rect` table holds a quad for.
 std::set<std::string> quadsOf(const nlohmann::json& rect, const std::string& group) {
@@ -219,18 +211,18 @@ TEST(PetNode, TheClipOverlayFollowsItsFlagOnBothSkeletonsAndSurvivesEveryChange)
     PetFixture f(game::E_AREA_TYPE::PARLOUR_ROOM);
     f.enter();
     // The skeletons show the clip in their setup pose; the pet hides it until asked.
-    EXPECT_TRUE(shown(f.pet->armature.get(), CLIP).empty());
+    EXPECT_TRUE(test::shownSlots(f.pet->armature.get(), CLIP).empty());
     f.pet->setIsHaveClip(true);
-    EXPECT_EQ(shown(f.pet->armature.get(), CLIP), std::set<std::string>{CLIP});
+    EXPECT_EQ(test::shownSlots(f.pet->armature.get(), CLIP), std::set<std::string>{CLIP});
 
     for (E_PET_STATE state : {E_PET_STATE::CM_ENJOY, E_PET_STATE::QCM_JUMPBALL, E_PET_STATE::BZM_BATH_ALL,
                               E_PET_STATE::BZM_STAND}) {
         SCOPED_TRACE(petStateRow(state).animation);
         f.pet->changeState(state, E_DIRECTION::LEFT);
         // From its first frame on.
-        EXPECT_EQ(shown(f.pet->tmpArmature.get(), CLIP).size(), 1u);
+        EXPECT_EQ(test::shownSlots(f.pet->tmpArmature.get(), CLIP).size(), 1u);
         f.h.frame();
-        EXPECT_EQ(shown(f.pet->armature.get(), CLIP).size(), 1u);
+        EXPECT_EQ(test::shownSlots(f.pet->armature.get(), CLIP).size(), 1u);
         EXPECT_EQ(quadsOf(f.pet->armatureTables.rect, CLIP).size(), 1u);
     }
 
@@ -238,10 +230,10 @@ TEST(PetNode, TheClipOverlayFollowsItsFlagOnBothSkeletonsAndSurvivesEveryChange)
     f.pet->changeState(E_PET_STATE::BZM_EAT_GOON);
     auto* old = f.pet->armature.get();
     f.pet->setIsHaveClip(false);
-    EXPECT_TRUE(shown(old, CLIP).empty());
-    EXPECT_TRUE(shown(f.pet->tmpArmature.get(), CLIP).empty());
+    EXPECT_TRUE(test::shownSlots(old, CLIP).empty());
+    EXPECT_TRUE(test::shownSlots(f.pet->tmpArmature.get(), CLIP).empty());
     f.h.frame();
-    EXPECT_TRUE(shown(f.pet->armature.get(), CLIP).empty());
+    EXPECT_TRUE(test::shownSlots(f.pet->armature.get(), CLIP).empty());
     EXPECT_TRUE(quadsOf(f.pet->armatureTables.rect, CLIP).empty());
     EXPECT_FALSE(f.pet->isHaveClip);
 }
@@ -278,10 +270,10 @@ TEST(PetNode, TheRoomsEntryResetLeavesTheDogDirtyWithEveryPatchQuadKnown) {
     auto* big = f.pet->paopaobigArmature.get();
     EXPECT_TRUE(dog->isVisible());
     EXPECT_TRUE(big->isVisible());
-    EXPECT_EQ(shown(dog, DIRTY), numbered(DIRTY, 6));
-    EXPECT_TRUE(shown(dog, PAOPAO).empty());
-    EXPECT_TRUE(shown(dog, SHUIDI).empty());
-    EXPECT_TRUE(shown(big, PAOPAO).empty());
+    EXPECT_EQ(test::shownSlots(dog, DIRTY), numbered(DIRTY, 6));
+    EXPECT_TRUE(test::shownSlots(dog, PAOPAO).empty());
+    EXPECT_TRUE(test::shownSlots(dog, SHUIDI).empty());
+    EXPECT_TRUE(test::shownSlots(big, PAOPAO).empty());
     EXPECT_TRUE(f.pet->paopaoInfo.empty());
     // The games switch patches on where nothing shows: the quads of the hidden ones are known.
     EXPECT_EQ(quadsOf(f.pet->armatureTables.rect, DIRTY), numbered(DIRTY, 6));
@@ -321,8 +313,9 @@ TEST(PetNode, TheBlowersEndLeavesAFreshCleanDogWhateverTheWashingLeft) {
     EXPECT_EQ(skeletonsIn(*f.pet), 2);
     EXPECT_TRUE(big->isVisible());
     EXPECT_EQ(playing(dog), "dog_bzm_all");
-    for (const std::string group : {DIRTY, PAOPAO, SHUIDI}) EXPECT_TRUE(shown(dog, group).empty()) << group;
-    EXPECT_TRUE(shown(big, PAOPAO).empty());
+    for (const std::string group : {DIRTY, PAOPAO, SHUIDI})
+        EXPECT_TRUE(test::shownSlots(dog, group).empty()) << group;
+    EXPECT_TRUE(test::shownSlots(big, PAOPAO).empty());
     EXPECT_TRUE(f.pet->paopaoInfo.empty());
     EXPECT_TRUE(f.pet->paopaobigInfo.empty());
     EXPECT_TRUE(f.pet->shuidiInfo.empty());

@@ -109,6 +109,9 @@ void GameTools::scaleFitInScreen(engine::Node* node) const {
 void GameTools::scaleFitOutScreen(engine::Node* node) const {
     node->setScale(m_fitOutScale);
 }
+void GameTools::scalePropScreen(engine::Node* node, const engine::Node* background) const {
+    node->setScale(m_fitOutScale / background->getScaleX(), m_fitOutScale / background->getScaleY());
+}
 void GameTools::scaleXScreen(engine::Node* node) const {
     node->setScale(fScaleX);
 }

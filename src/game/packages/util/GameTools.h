@@ -36,6 +36,8 @@ class GameTools {
     void scaleFitOutScreen(engine::Node* node) const;
     void scaleXScreen(engine::Node* node) const;
     void scaleYScreen(engine::Node* node) const;
+    // A prop inside a background of any scale shows at the fit-out scale, undistorted.
+    void scalePropScreen(engine::Node* node, const engine::Node* background) const;
     // The names are historical: X and Y are the axis scales, "Fit" is the larger (cover) factor.
     float getFitInScaleX() const { return fScaleX; }
     float getFitInScaleY() const { return fScaleY; }

@@ -16,6 +16,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
 #include "game/app/entitys/PlayerEntity.h"
+#include "game/app/views/layers/GameLayer/ChooseLayer.h"
 #include "game/app/views/layers/RateLayer.h"
 #include "game/app/views/popwins/PopWin_exitGameLayer.h"
 #include "game/app/views/popwins/PromoteLayerPop.h"
@@ -235,9 +236,12 @@ void MainLayer::initBottomUI() {
 
 void MainLayer::clickBtnStart() {
     engine::Log::line("MainLayer:clickBtnStart");
-    // Going on pops this screen and pushes the choose screen (ChooseLayer), whose music starts before
-    // the click sound. Until that screen exists the home screen stays, rather than leave the child
-    // before an empty stack.
+    // The pop lets go of this screen while its button still runs.
+    engine::Ptr<MainLayer> keep(this);
+    auto& stack = UILayerManager::instance();
+    stack.popLayer();
+    // The choose screen starts its music before the click sounds.
+    stack.pushLayer(ChooseLayer::create());
     SoundManager::instance().playEffect(kClick);
 }
 

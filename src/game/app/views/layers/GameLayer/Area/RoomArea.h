@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/nodes/Layer.h"
+
+namespace game {
+
+class AreaLayer;
+class PetNode;
+
+// One skeleton decoration of a room, playing its animation in a loop. Its place is a share of its
+// parent's size plus an offset, the parent being the room picture or the background.
+struct RoomDecoration {
+    const char* skeleton;
+    const char* animation;
+    engine::Vec2 share;
+    engine::Vec2 offset;
+    float scale;
+    bool onPicture;
+};
+
+// What tells one room from another.
+struct RoomLook {
+    const char* areaType;  // also the room node's name
+    const char* folder;    // holds the room picture and the decorations' skeletons
+    std::span<const RoomDecoration> decorations;
+    bool isCanTouch;  // whether the dog answers gestures
+};
+
+// A room of the house, as a transparent layer of the background's size. Its pictures, decorations and
+// dog go into the room screen's background, beneath it; the dog is the room's drop target.
+class RoomArea : public engine::LayerColor {
+  public:
+    RoomArea(AreaLayer& parent, const RoomLook& look);
+
+    float width;
+    float height;
+    AreaLayer* parent;           // the room screen, which owns this room through its background
+    PetNode* petNode = nullptr;  // owned by the background
+};
+
+}  // namespace game

@@ -1,0 +1,109 @@
+#include "game/app/views/layers/GameLayer/AreaLayer.h"
+
+#include <cmath>
+
+#include "game/app/views/layers/GameLayer/Area/BathRoomArea.h"
+#include "game/app/views/layers/GameLayer/Area/ParlourRoomArea.h"
+#include "game/app/views/layers/GameLayer/Area/YardRoomArea.h"
+#include "game/app/views/popwins/PopWin_exitGameLayer.h"
+#include "game/app/views/widgets/GameLayer/DropSource.h"
+#include "game/app/views/widgets/GameLayer/DropTarget.h"
+#include "game/app/views/widgets/GameLayer/PetNode.h"
+#include "game/packages/managers/GBEventManager.h"
+#include "game/packages/util/GameTools.h"
+#include "game/packages/util/PlatformUtil_test.h"
+
+namespace game {
+
+namespace {
+
+struct RoomKind {
+    const char* areaType;
+    engine::Ptr<RoomArea> (*build)(AreaLayer&);
+};
+// The first row is also the room of a kind that is not a room.
+constexpr RoomKind kRooms[] = {
+    {E_AREA_TYPE::PARLOUR_ROOM,
+     [](AreaLayer& l) -> engine::Ptr<RoomArea> { return ParlourRoomArea::create(l); }},
+    {E_AREA_TYPE::BATH_ROOM, [](AreaLayer& l) -> engine::Ptr<RoomArea> { return BathRoomArea::create(l); }},
+    {E_AREA_TYPE::YARD_ROOM, [](AreaLayer& l) -> engine::Ptr<RoomArea> { return YardRoomArea::create(l); }},
+};
+
+const RoomKind& roomOf(const std::string& areaType) {
+    for (const RoomKind& kind : kRooms)
+        if (areaType == kind.areaType) return kind;
+    return kRooms[0];
+}
+
+void showBanner() {
+    PlatformUtil_test::callPlatformFunction("showBanner", "Bottom");
+}
+
+}  // namespace
+
+AreaLayer::AreaLayer(const std::string& type)
+    : BaseScreenLayer({255, 0, 0, 0}, "", false, false, [] { PopWin_exitGameLayer::present(); }) {
+    setName("AreaLayer");
+    auto& tools = GameTools::getInstance();
+    auto background = engine::Sprite::create("images/layer/MainLayer/bg/spr_main_Bg.png");
+    background->setPosition(tools.winSize.width / 2, tools.winSize.height / 2);
+    tools.scaleFitOutScreen(background);
+    addChild(background);
+    m_background = background;
+
+    const RoomKind& kind = roomOf(type);
+    areaType = kind.areaType;
+    engine::Ptr<RoomArea> room = kind.build(*this);
+    background->addChild(room);
+    areaNode = room.get();
+    setName(room->getName());
+
+    GBEventManager::instance().bindGBEvent(this, GBEventMsg::GameNodeTouch, [this](engine::Node* data) {
+        if (auto* gameNode = dynamic_cast<DropSource*>(data)) onGameNodeTouch(*gameNode);
+    });
+    showBanner();
+}
+
+void AreaLayer::refresh() {
+    setIsPetUpdate(true);
+    setIsAddTickShow(true);
+    if (auto* parlour = dynamic_cast<ParlourRoomArea*>(areaNode)) parlour->resetState();
+    showBanner();
+}
+
+void AreaLayer::setIsPetUpdate(bool flag) {
+    PetNode* pet = areaNode->petNode;
+    if (!flag) pet->stopActionByTag(PET_IDLE_TAG);
+    pet->isUpdate = flag;
+    if (areaType == E_AREA_TYPE::PARLOUR_ROOM)
+        pet->changeState(E_PET_STATE::BZM_STAND, E_DIRECTION::RIGHT, true);
+}
+
+void AreaLayer::setIsAddTickShow(bool flag) {
+    isAddTickShow = flag;
+}
+
+void AreaLayer::onGameNodeTouch(DropSource& gameNode) {
+    for (engine::Node* target : touchNodeList) {
+        if (!isInArea(target, gameNode.mDragSprite.get())) continue;
+        if (auto* answer = dynamic_cast<DropTarget*>(target)) answer->runEventWithTouch(gameNode, *this);
+        break;
+    }
+    if (gameNode.mGameNodePos) gameNode.mGameNodePos->setVisible(true);
+    if (gameNode.mDragSprite) {
+        gameNode.mDragSprite->removeFromParent();
+        gameNode.mDragSprite = nullptr;
+    }
+}
+
+bool AreaLayer::isInArea(const engine::Node* target, const engine::Node* node,
+                         std::optional<engine::Vec2> point) {
+    if (!target || !node) return false;
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 world = point ? *point : node->convertToWorldSpace({size.width / 2, size.height / 2});
+    const engine::Vec2 local = target->convertToNodeSpace(world);
+    const engine::Size box = target->getContentSize();
+    return engine::Rect(0, 0, std::abs(box.width), std::abs(box.height)).containsPoint(local);
+}
+
+}  // namespace game

@@ -1,0 +1,139 @@
+#include "game/app/views/layers/GameLayer/ChooseLayer.h"
+
+#include <string>
+
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Random.h"
+#include "engine/input/EventListener.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "game/app/views/layers/AreaType.h"
+#include "game/app/views/layers/GameLayer/AreaLayer.h"
+#include "game/app/views/popwins/PopWin_exitGameLayer.h"
+#include "game/app/views/widgets/GameLayer/PetDomain.h"
+#include "game/packages/managers/SchedulerManager.h"
+#include "game/packages/managers/SoundManager.h"
+#include "game/packages/managers/UILayerManager.h"
+#include "game/packages/util/GameTools.h"
+#include "game/packages/util/PlatformUtil_test.h"
+#include "platform/GameTool.h"
+
+namespace game {
+
+namespace {
+
+const std::string kDir = "images/layer/chooseLayer";
+constexpr const char* kClick = "musics/effect_click_btn.mp3";
+constexpr float kLightOn = 0.5f;
+constexpr int kButterflySkins = 3;
+// From the top edge down, over the middle half of the design width.
+constexpr engine::Rect kTouchArea{256, -480, 512, 672};
+
+bool isTopScreen() {
+    engine::Node* top = UILayerManager::instance().getRecentLayer();
+    return top && top->getName() == E_AREA_TYPE::CHOOSE_LAYER;
+}
+
+}  // namespace
+
+ChooseLayer::ChooseLayer()
+    : BaseScreenLayer({255, 0, 0, 0}, kDir + "/spr_background.png", false, false,
+                      [] { PopWin_exitGameLayer::present(); }) {
+    setName(E_AREA_TYPE::CHOOSE_LAYER);
+    auto& sound = SoundManager::instance();
+    sound.setMusicVolume(0.5f);
+    sound.playMusic("musics/music_Arealayer_BGM.mp3");
+    initData();
+    initLayer();
+    SchedulerManager::instance().schedule(
+        this, "DogLightThink", [this](float) { blinkLight(); }, 1);
+    PlatformUtil_test::callPlatformFunction("showBanner", "Bottom");
+}
+
+void ChooseLayer::initData() {
+    pLight = nullptr;
+    pLayerColor = nullptr;
+}
+
+void ChooseLayer::initLayer() {
+    auto& tools = GameTools::getInstance();
+    engine::Node* background = m_background.get();
+    const engine::Size size = background->getContentSize();
+
+    // The board and its light share their place and scale.
+    auto onBoard = [&](const char* file) {
+        auto sprite = engine::Sprite::create(kDir + file);
+        sprite->setAnchorPoint({0.5f, 1});
+        sprite->setPosition(size.width * 5 / 12, size.height);
+        tools.scalePropScreen(sprite, background);
+        background->addChild(sprite);
+        return sprite;
+    };
+    onBoard("/spr_board.png");
+    auto light = onBoard("/spr_light.png");
+    light->setVisible(false);
+    pLight = light.get();
+
+    auto flower = tools.createBoneAnimationWithSpine(kDir, "dog_choose_flower");
+    flower->setPosition(100, 300);
+    flower->setAnimation("dog_choose_flower", true);
+    tools.scaleFitOutScreen(flower);
+    background->addChild(flower);
+
+    auto butterfly = tools.createBoneAnimationWithSpine(kDir, "dog_choose");
+    butterfly->setPosition(150, 500);
+    butterfly->setSkin("dog_choose_butter_" + std::to_string(engine::Random::between(1, kButterflySkins)));
+    butterfly->setAnimation("dog_choose_butter", true);
+    tools.scaleFitInScreen(butterfly);
+    butterfly->setScale(butterfly->getScale() / 2);
+    background->addChild(butterfly);
+
+    auto shadow = engine::Sprite::create("images/layer/gameLayer/ParlourRoom/spr_dog_shadow.png");
+    shadow->setAnchorPoint({0.5f, 0});
+    shadow->setPosition(size.width / 2 - 50, 130);
+    background->addChild(shadow);
+
+    auto dog = tools.createBoneAnimationWithSpine("images/layer/gameLayer/Pet", PET_FAMILY_::BZM);
+    dog->setPosition(size.width / 2, 150);
+    tools.scalePropScreen(dog, background);
+    dog->setAnimation(petStateRow(E_PET_STATE::BZM_STAND).animation, true);
+    platform::GameTool::setAttachmentWithSpineSkeleton(dog.get(), E_ANIMATION_TYPE::CLIP, "nil");
+    background->addChild(dog);
+
+    initButton();
+}
+
+void ChooseLayer::initButton() {
+    auto area = engine::LayerColor::create({0, 0, 0, 0}, kTouchArea.size.width, kTouchArea.size.height);
+    area->setPosition(kTouchArea.origin);
+    getTop()->addChild(area);
+    pLayerColor = area.get();
+
+    auto listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    engine::Node* target = area.get();
+    // Under a stacked dialog the area is not the child's to touch.
+    listener->onTouchBegan = [target](const engine::Touch& touch) {
+        if (!isTopScreen()) return false;
+        engine::Vec2 p = target->convertToNodeSpace(touch.getLocation());
+        return engine::Rect({}, target->getContentSize()).containsPoint(p);
+    };
+    // Wherever the finger is lifted.
+    listener->onTouchEnded = [](const engine::Touch&) {
+        SoundManager::instance().playEffect(kClick);
+        UILayerManager::instance().pushLayer(AreaLayer::create());
+    };
+    area->addEventListener(listener);
+}
+
+void ChooseLayer::blinkLight() {
+    if (!pLight) return;
+    pLight->runAction(engine::Sequence::create({
+        engine::Show::create(),
+        engine::DelayTime::create(kLightOn),
+        engine::Hide::create(),
+    }));
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/nodes/Sprite.h"
+
+namespace game {
+
+// The care-game touch handler as the room sees it when an icon is let go: the big icon it lifted and
+// the small list icon that was hidden meanwhile. The room puts both back.
+class DropSource {
+  public:
+    virtual ~DropSource() = default;
+
+    engine::Ptr<engine::Sprite> mDragSprite;  // the big icon while out
+    engine::Node* mGameNodePos = nullptr;     // the small icon it was taken from
+};
+
+}  // namespace game
