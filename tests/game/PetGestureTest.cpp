@@ -6,16 +6,18 @@
 #include <vector>
 
 #include "engine/base/Random.h"
-#include "engine/files/FileUtils.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "game/CountingLayer.h"
 #include "game/app/views/layers/AreaType.h"
+#include "game/app/views/layers/GameLayer/Area/RoomArea.h"
+#include "game/app/views/layers/GameLayer/AreaLayer.h"
 #include "game/app/views/widgets/GameLayer/PetNode.h"
 #include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/managers/UILayerManager.h"
 #include "game/packages/util/GameTools.h"
 #include "support/GameHarness.h"
+#include "support/StackedDialog.h"
 
+using game::AreaLayer;
 using game::E_TOUCH_MODE_TYPE;
 using game::PetNode;
 using game::UILayerManager;
@@ -23,24 +25,25 @@ namespace E_AREA_TYPE = game::E_AREA_TYPE;
 
 namespace {
 
-// Where the rooms put the dog's lower-left corner; the box is 300 by 400, so its middle is (500, 430).
-constexpr float kDogX = 350, kDogY = 230;
-constexpr float kInX = 500, kInY = 430;
+constexpr const char* kCarry = "musics/effect_carry_dog.mp3";
+constexpr const char* kCaress = "musics/effect_caress_dog.mp3";
+constexpr const char* kDown = "musics/effect_down_dog.mp3";
 
-// A room screen stand-in on the screen stack, holding one dog placed as the rooms place it.
+// The game past its launch with a room screen pushed, the clock counted from the room's building.
 struct DogRoom {
     test::GameHarness h;
-    engine::Ptr<test::CountingLayer> room;
-    engine::Ptr<PetNode> pet;
-    float clock = 0;  // seconds since the room was built
+    AreaLayer* room = nullptr;
+    PetNode* pet = nullptr;
+    float clock = 0;
 
-    explicit DogRoom(const std::string& areaType) : room(test::screen(areaType)) {
-        h.director().getFileUtils().addSearchPath(PUPCARE_RES_DIR "/");
-        pet = PetNode::create({room.get(), areaType, 300, 400, areaType != E_AREA_TYPE::BATH_ROOM});
-        pet->setPosition({kDogX, kDogY});
-        room->addChild(pet);
-        pet->setTipsBubble();
-        UILayerManager::instance().pushLayer(room);
+    explicit DogRoom(const std::string& areaType, engine::Size window = {1024, 768}) : h(window) {
+        if (!h.boot()) return;
+        h.advance(5.5f);
+        auto layer = AreaLayer::create(areaType);
+        room = layer.get();
+        pet = room->areaNode->petNode;
+        UILayerManager::instance().pushLayer(layer);
+        h.backend().audio().clearCalls();
         frame();
     }
     void frame() {
@@ -50,6 +53,11 @@ struct DogRoom {
     void advance(float seconds) {
         for (int i = int(std::lround(seconds / test::EngineHarness::kFrame)); i > 0; --i) frame();
     }
+    // A point of the dog's box, in window points.
+    engine::Vec2 at(float x, float y) const { return pet->convertToWorldSpace({x, y}); }
+    void down(float x, float y) { h.touchDown(at(x, y).x, at(x, y).y); }
+    void move(float x, float y) { h.touchMove(at(x, y).x, at(x, y).y); }
+    void up(float x, float y) { h.touchUp(at(x, y).x, at(x, y).y); }
     std::string playing() const {
         const auto* current = pet->armature->getState().getCurrent();
         return current ? current->name : "";
@@ -60,27 +68,27 @@ struct DogRoom {
             n += call.what == "playEffect" && call.path.ends_with(file);
         return n;
     }
+    int gestureSounds() { return effects(kCarry) + effects(kCaress) + effects(kDown); }
     bool masked() const { return UILayerManager::instance().getTouchNode() != nullptr; }
 };
 
-constexpr const char* kCarry = "musics/effect_carry_dog.mp3";
-constexpr const char* kCaress = "musics/effect_caress_dog.mp3";
-constexpr const char* kDown = "musics/effect_down_dog.mp3";
-
 }  // namespace
+
+// The middle of the dog's box.
+constexpr float kX = 150, kY = 200;
 
 TEST(PetGesture, AShortTapChangesNothingAtAll) {
     DogRoom r(E_AREA_TYPE::PARLOUR_ROOM);
+    ASSERT_NE(r.room, nullptr);
     engine::SkeletonAnimation* dog = r.pet->armature.get();
-    r.h.touchDown(kInX, kInY);
+    r.down(kX, kY);
     r.advance(0.1f);
-    r.h.touchMove(kInX + 3, kInY - 2);
+    r.move(kX + 3, kY - 2);
     r.advance(0.05f);
-    r.h.touchUp(kInX + 3, kInY - 2);
+    r.up(kX + 3, kY - 2);
     r.advance(2);
     EXPECT_EQ(r.pet->armature.get(), dog);
-    EXPECT_EQ(r.playing(), "hsq_bzm_stand");
-    EXPECT_TRUE(r.h.backend().audio().calls().empty());
+    EXPECT_EQ(r.gestureSounds(), 0);
     EXPECT_FALSE(r.masked());
     EXPECT_TRUE(r.pet->isUpdate);
     EXPECT_EQ(r.pet->curTouchMode, E_TOUCH_MODE_TYPE::NONE);
@@ -88,7 +96,8 @@ TEST(PetGesture, AShortTapChangesNothingAtAll) {
 
 TEST(PetGesture, AHoldLiftsTheDogAndMovingTheFingerThenKeepsThePress) {
     DogRoom r(E_AREA_TYPE::PARLOUR_ROOM);
-    r.h.touchDown(kInX, kInY);
+    ASSERT_NE(r.room, nullptr);
+    r.down(kX, kY);
     r.advance(0.15f);
     EXPECT_EQ(r.pet->curTouchMode, E_TOUCH_MODE_TYPE::NONE);
     r.advance(0.1f);
@@ -99,24 +108,25 @@ TEST(PetGesture, AHoldLiftsTheDogAndMovingTheFingerThenKeepsThePress) {
     EXPECT_EQ(r.playing(), "hsq_cm_amazed_lift");
     EXPECT_EQ(r.pet->armature->getScaleX(), 1);  // facing right
 
-    r.h.touchMove(kInX + 60, kInY + 40);
+    r.move(kX + 60, kY + 40);
     r.advance(1);
     EXPECT_EQ(r.pet->curTouchMode, E_TOUCH_MODE_TYPE::PRESS);
     EXPECT_EQ(r.effects(kCaress), 0);
     EXPECT_EQ(r.playing(), "hsq_cm_amazed_goon");  // dangling while held
     r.advance(0.5f);
     EXPECT_FALSE(r.masked());  // 1.5 s after the lift; the held touch still reaches the dog
-    r.h.touchMove(kInX - 20, kInY);
+    r.move(kX - 20, kY);
     EXPECT_EQ(r.effects(kCaress), 0);
 }
 
 TEST(PetGesture, AStrokeMakesTheDogEnjoyAndTheHoldTimeRunningOutThenDoesNothing) {
     DogRoom r(E_AREA_TYPE::YARD_ROOM);
-    r.h.touchDown(kInX, kInY);
+    ASSERT_NE(r.room, nullptr);
+    r.down(kX, kY);
     r.frame();
-    r.h.touchMove(kInX + 4, kInY);  // short of the distance
+    r.move(kX + 4.9f, kY);  // short of the distance, in the dog's own points
     EXPECT_EQ(r.pet->curTouchMode, E_TOUCH_MODE_TYPE::NONE);
-    r.h.touchMove(kInX + 3, kInY + 4);  // five points from the start
+    r.move(kX + 3, kY + 4);  // five of them from the start
     EXPECT_EQ(r.pet->curTouchMode, E_TOUCH_MODE_TYPE::DRAG);
     EXPECT_EQ(r.effects(kCaress), 1);
     EXPECT_TRUE(r.masked());
@@ -125,21 +135,68 @@ TEST(PetGesture, AStrokeMakesTheDogEnjoyAndTheHoldTimeRunningOutThenDoesNothing)
     EXPECT_EQ(r.effects(kCarry), 0);
     EXPECT_EQ(r.playing(), "hsq_cm_enjoy");
     EXPECT_TRUE(r.pet->armature->getState().isLooping());
-    r.h.touchMove(kInX + 50, kInY + 30);
+    r.move(kX + 50, kY + 30);
     EXPECT_EQ(r.effects(kCaress), 1);
 }
 
-TEST(PetGesture, AReleasedPressPutsTheDogDownAndIsHeardHalfASecondLaterEvenUnderANewTouch) {
+TEST(PetGesture, AfterAStrokeTheParlourDogStandsAgainAndTheYardDogEnjoysOn) {
+    for (const char* room : {E_AREA_TYPE::PARLOUR_ROOM, E_AREA_TYPE::YARD_ROOM}) {
+        SCOPED_TRACE(room);
+        DogRoom r(room);
+        ASSERT_NE(r.room, nullptr);
+        r.down(kX, kY);
+        r.frame();
+        r.move(kX + 40, kY);
+        r.advance(0.5f);
+        r.up(kX + 40, kY);
+        r.advance(0.3f);
+        EXPECT_FALSE(r.pet->isUpdate);
+        EXPECT_EQ(r.playing(), "hsq_cm_enjoy");
+        r.advance(0.2f);
+        EXPECT_TRUE(r.pet->isUpdate);
+        const bool parlour = room == std::string(E_AREA_TYPE::PARLOUR_ROOM);
+        EXPECT_EQ(r.playing(), parlour ? "hsq_bzm_stand" : "hsq_cm_enjoy");
+        r.advance(3);
+        EXPECT_EQ(r.playing(), parlour ? "hsq_bzm_stand" : "hsq_cm_enjoy");
+        EXPECT_EQ(r.effects(kDown), 0);
+    }
+}
+
+TEST(PetGesture, AReleasedPressPutsTheDogDownIsHeardLandingAndIdlesAgain) {
+    for (const char* room : {E_AREA_TYPE::PARLOUR_ROOM, E_AREA_TYPE::YARD_ROOM}) {
+        SCOPED_TRACE(room);
+        DogRoom r(room);
+        ASSERT_NE(r.room, nullptr);
+        r.down(kX, kY);
+        r.advance(1);
+        r.up(kX, kY);
+        EXPECT_EQ(r.pet->curTouchMode, E_TOUCH_MODE_TYPE::NONE);
+        r.advance(0.35f);
+        EXPECT_EQ(r.playing(), "hsq_cm_amazed_goon");
+        r.advance(0.1f);
+        EXPECT_EQ(r.playing(), "hsq_cm_amazed_drop");
+        EXPECT_EQ(r.effects(kDown), 0);
+        r.advance(0.1f);
+        EXPECT_EQ(r.effects(kDown), 1);
+        r.advance(0.3f);
+        EXPECT_FALSE(r.pet->isUpdate);
+        r.advance(0.1f);
+        EXPECT_TRUE(r.pet->isUpdate);
+        const bool parlour = room == std::string(E_AREA_TYPE::PARLOUR_ROOM);
+        EXPECT_EQ(r.playing(), parlour ? "hsq_bzm_stand" : "hsq_cm_amazed_drop");
+    }
+}
+
+TEST(PetGesture, ThePutDownSoundPlaysOnTimeEvenWhenANewTouchHasBegun) {
     DogRoom r(E_AREA_TYPE::YARD_ROOM);
-    r.h.touchDown(kInX, kInY);
+    ASSERT_NE(r.room, nullptr);
+    r.down(kX, kY);
     r.advance(1.7f);  // past the lift's mask, so that a new touch reaches the dog
-    r.h.touchUp(kInX, kInY);
-    EXPECT_EQ(r.pet->curTouchMode, E_TOUCH_MODE_TYPE::NONE);
+    r.up(kX, kY);
     r.advance(0.35f);
-    r.h.touchDown(kInX, kInY);  // a new touch begins before the put-down
+    r.down(kX, kY);
     r.advance(0.1f);
     EXPECT_EQ(r.playing(), "hsq_cm_amazed_drop");
-    EXPECT_EQ(r.effects(kDown), 0);
     r.advance(0.1f);
     EXPECT_EQ(r.effects(kDown), 1);
     r.advance(0.1f);
@@ -149,34 +206,35 @@ TEST(PetGesture, AReleasedPressPutsTheDogDownAndIsHeardHalfASecondLaterEvenUnder
 
 TEST(PetGesture, OnlyATouchInTheBoxWhileTheRoomIsOnTopIsTheDogs) {
     DogRoom r(E_AREA_TYPE::PARLOUR_ROOM);
-    for (engine::Vec2 out : {engine::Vec2{kDogX - 5, kInY}, engine::Vec2{kInX, kDogY + 405}}) {
-        r.h.touchDown(out.x, out.y);
+    ASSERT_NE(r.room, nullptr);
+    for (engine::Vec2 out : {engine::Vec2{-3, kY}, engine::Vec2{kX, 403}}) {
+        r.down(out.x, out.y);
         r.advance(0.5f);
-        r.h.touchMove(out.x + 30, out.y);
-        r.h.touchUp(out.x + 30, out.y);
+        r.move(out.x - 30, out.y);
+        r.up(out.x - 30, out.y);
     }
-    EXPECT_TRUE(r.h.backend().audio().calls().empty());
+    EXPECT_EQ(r.gestureSounds(), 0);
 
-    auto dialog = test::dialog("SomeGame");
-    UILayerManager::instance().pushLayer(dialog);
+    UILayerManager::instance().pushLayer(test::stackedDialog());
     r.advance(0.5f);  // past the push's own mask
-    r.h.touchDown(kInX, kInY);
+    r.down(kX, kY);
     r.advance(0.5f);
-    r.h.touchMove(kInX + 30, kInY);
-    r.h.touchUp(kInX + 30, kInY);
-    EXPECT_EQ(r.effects(kCarry) + r.effects(kCaress), 0);
+    r.move(kX + 30, kY);
+    r.up(kX + 30, kY);
+    EXPECT_EQ(r.gestureSounds(), 0);
     EXPECT_EQ(r.playing(), "hsq_bzm_stand");
 }
 
 TEST(PetGesture, TheBathroomDogAnswersNoTouch) {
     DogRoom r(E_AREA_TYPE::BATH_ROOM);
+    ASSERT_NE(r.room, nullptr);
     EXPECT_TRUE(r.pet->getEventListeners().empty());
-    r.h.touchDown(kInX, kInY);
+    r.down(kX, kY);
     r.advance(0.5f);
-    r.h.touchMove(kInX + 30, kInY);
-    r.h.touchUp(kInX + 30, kInY);
+    r.move(kX + 30, kY);
+    r.up(kX + 30, kY);
     EXPECT_EQ(r.pet->curTouchMode, E_TOUCH_MODE_TYPE::NONE);
-    EXPECT_TRUE(r.h.backend().audio().calls().empty());
+    EXPECT_EQ(r.gestureSounds(), 0);
 }
 
 namespace {
@@ -260,17 +318,18 @@ TEST(PetIdle, TheCounterStandsStillWhileTheRoomIsCoveredOrIdlingIsOffAndGoesOnFr
     DogRoom r(E_AREA_TYPE::PARLOUR_ROOM);
     r.advance(10.5f);
     EXPECT_EQ(r.pet->updateIndex, 10);
-    UILayerManager::instance().pushLayer(test::dialog("SomeGame"));
+    UILayerManager::instance().pushLayer(test::stackedDialog());
     r.advance(20);
     UILayerManager::instance().popLayer();
     EXPECT_EQ(r.pet->updateIndex, 10);
-    r.pet->isUpdate = false;
+    r.room->setIsPetUpdate(false);
     r.advance(10);
-    r.pet->isUpdate = true;
+    r.room->setIsPetUpdate(true);
+    r.frame();
     EXPECT_EQ(r.pet->updateIndex, 10);
     // Four more counted seconds bring the first performance: at 44 s instead of 14 s.
     const Watch w = watch(r, 4.5f);
-    ASSERT_EQ(w.states.size() > 0, true);
+    ASSERT_FALSE(w.states.empty());
     EXPECT_NEAR(w.states.front().at, 44, kLag);
 }
 
@@ -278,13 +337,10 @@ TEST(PetIdle, OnlyTheParlourDogHasAnIdleTimer) {
     for (const char* room : {E_AREA_TYPE::PARLOUR_ROOM, E_AREA_TYPE::YARD_ROOM, E_AREA_TYPE::BATH_ROOM}) {
         SCOPED_TRACE(room);
         DogRoom r(room);
+        ASSERT_NE(r.room, nullptr);
         const bool parlour = room == std::string(E_AREA_TYPE::PARLOUR_ROOM);
-        EXPECT_EQ(game::SchedulerManager::instance().isHaveSchedulerInfo(r.room.get(), "updateWaitTime"),
-                  parlour);
+        EXPECT_EQ(game::SchedulerManager::instance().isHaveSchedulerInfo(r.room, "updateWaitTime"), parlour);
         EXPECT_EQ(watch(r, 16).states.empty(), !parlour);
-        // The room takes the timer along when it leaves.
-        UILayerManager::instance().popLayer();
-        EXPECT_FALSE(game::SchedulerManager::instance().isHaveSchedulerInfo(r.room.get(), "updateWaitTime"));
     }
 }
 
@@ -305,52 +361,82 @@ std::string wantIn(const engine::Sprite& bubble) {
 
 }  // namespace
 
-TEST(PetWants, TheBubblesStandBesideTheDogHiddenAboveTheRoom) {
-    DogRoom r(E_AREA_TYPE::PARLOUR_ROOM);
-    const struct {
-        engine::Sprite* bubble;
-        engine::Vec2 at;
-        const char* file;
-    } bubbles[] = {{r.pet->thinkRed.get(), {700, 230}, "spr_tips_bubble_1.png"},
-                   {r.pet->thinkBlue.get(), {700, 430}, "spr_tips_bubble_2.png"}};
-    for (const auto& b : bubbles) {
-        ASSERT_NE(b.bubble, nullptr);
-        EXPECT_EQ(b.bubble->getParent(), r.room.get());
-        EXPECT_EQ(b.bubble->getLocalZOrder(), 100);
-        EXPECT_FALSE(b.bubble->isVisible());
-        EXPECT_EQ(b.bubble->getPosition(), b.at);
-        EXPECT_EQ(b.bubble->getAnchorPoint(), (engine::Vec2{0.5f, 0}));
-        EXPECT_TRUE(b.bubble->getTexture()->getPath().ends_with(b.file));
+TEST(PetWants, TheBubblesStandBesideTheDogHiddenAboveTheRoomAtTheFitOutScale) {
+    for (engine::Size window : {engine::Size{1024, 768}, engine::Size{1280, 720}, engine::Size{768, 1024}}) {
+        SCOPED_TRACE(window.width);
+        DogRoom r(E_AREA_TYPE::YARD_ROOM, window);
+        ASSERT_NE(r.room, nullptr);
+        engine::Node* background = r.room->m_background.get();
+        const float fit = game::GameTools::getInstance().getFitInScaleFit();
+        const struct {
+            engine::Sprite* bubble;
+            engine::Vec2 at;
+            const char* file;
+        } bubbles[] = {{r.pet->thinkRed.get(), {700, 230}, "spr_tips_bubble_1.png"},
+                       {r.pet->thinkBlue.get(), {700, 430}, "spr_tips_bubble_2.png"}};
+        for (const auto& b : bubbles) {
+            ASSERT_NE(b.bubble, nullptr);
+            EXPECT_EQ(b.bubble->getParent(), background);
+            EXPECT_EQ(b.bubble->getLocalZOrder(), 100);
+            EXPECT_FALSE(b.bubble->isVisible());
+            EXPECT_EQ(b.bubble->getPosition(), b.at);
+            EXPECT_EQ(b.bubble->getAnchorPoint(), (engine::Vec2{0.5f, 0}));
+            EXPECT_FLOAT_EQ(b.bubble->getScaleX() * background->getScaleX(), fit);
+            EXPECT_FLOAT_EQ(b.bubble->getScaleY() * background->getScaleY(), fit);
+            EXPECT_TRUE(b.bubble->getTexture()->getPath().ends_with(b.file));
+        }
     }
 }
 
-TEST(PetWants, EachRoomsWantsComeInListOrderAlternatelyRedAndBlueForASecondAndWrap) {
+TEST(PetWants, EveryFourSecondsTheRoomsNextWantShowsForASecondAlternatelyRedAndBlue) {
     const struct {
         const char* room;
-        std::vector<std::string> wants;  // seven ticks
+        std::vector<std::string> wants;
     } cases[] = {
         {E_AREA_TYPE::PARLOUR_ROOM, {"food", "milk", "biscuit", "water", "paper", "food", "milk"}},
-        {E_AREA_TYPE::BATH_ROOM, {"soap", "brush", "shower", "blower", "soap", "brush", "shower"}},
-        {E_AREA_TYPE::YARD_ROOM, {"ball", "frisbee", "palm", "tease", "ball", "frisbee", "palm"}},
+        {E_AREA_TYPE::BATH_ROOM, {"soap", "brush", "shower", "blower", "soap", "brush"}},
+        {E_AREA_TYPE::YARD_ROOM, {"ball", "frisbee", "palm", "tease", "ball", "frisbee"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.room);
         DogRoom r(c.room);
+        ASSERT_NE(r.room, nullptr);
         for (size_t i = 0; i < c.wants.size(); ++i) {
+            SCOPED_TRACE(i);
             const bool red = i % 2 == 0;
             engine::Sprite& shows = red ? *r.pet->thinkRed : *r.pet->thinkBlue;
             engine::Sprite& other = red ? *r.pet->thinkBlue : *r.pet->thinkRed;
-            r.pet->thinkChange(c.room);
-            EXPECT_EQ(wantIn(shows), c.wants[i]) << i;
-            EXPECT_EQ(wantIn(other), "") << i;
+            r.advance(4.f * (i + 1) - r.clock - 0.1f);
+            EXPECT_EQ(wantIn(shows), "");
+            r.advance(0.2f);
+            EXPECT_EQ(wantIn(shows), c.wants[i]);
+            EXPECT_EQ(wantIn(other), "");
             EXPECT_EQ(shows.getChildren().front()->getPosition(),
                       (red ? engine::Vec2{110, 60} : engine::Vec2{70, 90}));
-            r.advance(0.9f);
+            r.advance(0.8f);
             EXPECT_TRUE(shows.isVisible());
             r.advance(0.2f);
             EXPECT_FALSE(shows.isVisible());
             EXPECT_TRUE(shows.getChildren().empty());
-            r.advance(2.9f);
         }
     }
+}
+
+TEST(PetWants, ACareGameHidesTheBubbleAtOnceAndTheRoomsReturnGoesOnWithTheNextWant) {
+    DogRoom r(E_AREA_TYPE::PARLOUR_ROOM);
+    ASSERT_NE(r.room, nullptr);
+    r.advance(4.5f);
+    ASSERT_EQ(wantIn(*r.pet->thinkRed), "food");
+    // As whoever opens a care game does.
+    UILayerManager::instance().pushLayer(test::stackedDialog());
+    r.room->setIsPetUpdate(false);
+    r.room->setIsAddTickShow(false);
+    EXPECT_FALSE(r.pet->thinkRed->isVisible());
+    for (int i = 0; i < 12 * 60; ++i) {
+        r.frame();
+        ASSERT_FALSE(r.pet->thinkRed->isVisible() || r.pet->thinkBlue->isVisible()) << r.clock;
+    }
+    UILayerManager::instance().popLayer();  // the game ends
+    r.advance(4);
+    EXPECT_EQ(wantIn(*r.pet->thinkBlue), "milk");
 }

@@ -150,12 +150,7 @@ inline constexpr std::array<PetUpdateEntry, 4> E_UPDATE_STATE = {{
 inline constexpr int CLICK_TIME_LIMIT = 200;  // milliseconds
 inline constexpr float ECM_DISTANCE = 5;      // points
 inline constexpr int UPDATE_COUNT = 15;       // one-second ticks
+inline constexpr int PET_PRESS_TAG = 100;     // the hold that turns a touch into a press, on the pet node
 inline constexpr int PET_IDLE_TAG = 200;      // the idle sequence, an action on the pet node
-
-// Action tags on the pet node, to stop them by.
-namespace PET_ACTION_TAG_ {
-inline constexpr int PRESS = 100;   // the hold that turns a touch into a press
-inline constexpr int UPDATE = 200;  // an idle animation under way
-}  // namespace PET_ACTION_TAG_
 
 }  // namespace game

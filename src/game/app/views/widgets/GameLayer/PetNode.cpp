@@ -7,6 +7,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Random.h"
 #include "game/app/views/layers/AreaType.h"
+#include "game/app/views/layers/GameLayer/AreaLayer.h"
 #include "game/app/views/layers/GameLayer/Game/SoapGame.h"
 #include "game/app/views/widgets/GameLayer/CareGameKeys.h"
 #include "game/packages/managers/SchedulerManager.h"
@@ -254,12 +255,12 @@ bool PetNode::isRoomOnTop() const {
 
 bool PetNode::onTouchBegan(const engine::Touch& touch) {
     if (!isRoomOnTop()) return false;
-    stopAllActionsByTag(PET_ACTION_TAG_::UPDATE);
+    stopAllActionsByTag(PET_IDLE_TAG);
     touchBeginPos = convertToNodeSpace(touch.getLocation());
     if (!engine::Rect({}, getContentSize()).containsPoint(touchBeginPos)) return false;
     auto timer = engine::Sequence::create({engine::DelayTime::create(CLICK_TIME_LIMIT / 1000.f),
                                            engine::CallFunc::create([this] { runEventWithPress(); })});
-    timer->setTag(PET_ACTION_TAG_::PRESS);
+    timer->setTag(PET_PRESS_TAG);
     runAction(timer);
     return true;
 }
@@ -271,7 +272,7 @@ void PetNode::onTouchMoved(const engine::Touch& touch) {
 void PetNode::onTouchEnded() {
     runEventWithClick();
     runEventWithReset();
-    stopAllActionsByTag(PET_ACTION_TAG_::PRESS);
+    stopAllActionsByTag(PET_PRESS_TAG);
     curTouchMode = E_TOUCH_MODE_TYPE::NONE;
 }
 
@@ -299,7 +300,8 @@ void PetNode::runEventWithClick() {
 }
 
 void PetNode::runEventWithReset() {
-    // Not tagged: a new touch lets the dog be put down and heard landing all the same.
+    // Not tagged: a new touch lets the dog be put down, heard landing and idle again all the same.
+    const auto idleAgain = engine::CallFunc::create([this] { parent->setIsPetUpdate(true); });
     if (curTouchMode == E_TOUCH_MODE_TYPE::PRESS)
         runAction(engine::Sequence::create({
             engine::DelayTime::create(0.4f),
@@ -307,7 +309,11 @@ void PetNode::runEventWithReset() {
                 [this] { changeState(E_PET_STATE::CM_DORP, E_DIRECTION::RIGHT, false); }),
             engine::DelayTime::create(0.1f),
             engine::CallFunc::create([] { SoundManager::instance().playEffect(kDownSound); }),
+            engine::DelayTime::create(0.4f),
+            idleAgain,
         }));
+    else if (curTouchMode == E_TOUCH_MODE_TYPE::DRAG)
+        runAction(engine::Sequence::create({engine::DelayTime::create(0.4f), idleAgain}));
 }
 
 void PetNode::updateWaitTime() {
@@ -332,12 +338,12 @@ void PetNode::runUpdateAnimation(const PetUpdateEntry& entry) {
         engine::CallFunc::create([this] { changeState(E_PET_STATE::BZM_STAND, E_DIRECTION::RIGHT); }));
     steps.push_back(engine::CallFunc::create([] { UILayerManager::instance().removeTouchNode(); }));
     auto sequence = engine::Sequence::create(std::move(steps));
-    sequence->setTag(PET_ACTION_TAG_::UPDATE);
+    sequence->setTag(PET_IDLE_TAG);
     runAction(sequence);
 }
 
 void PetNode::setTipsBubble() {
-    engine::Node* background = getParent();
+    engine::Node* background = parent ? parent->m_background.get() : nullptr;
     if (!background) return;
     const float fit = GameTools::getInstance().getFitInScaleFit();
     for (bool blue : {false, true}) {

@@ -14,13 +14,15 @@
 
 namespace game {
 
+class AreaLayer;
+
 // The dog of a room: a transparent box whose bottom edge the skeleton stands on, over its shadow. It
 // owns the dog's animation state and the attachments the washing and wiping games work on.
 class PetNode : public engine::LayerColor {
   public:
     struct Params {
-        engine::Node* parent = nullptr;  // the room screen, which owns the pet
-        std::string areaType;            // the room screen's kind (E_AREA_TYPE)
+        AreaLayer* parent = nullptr;  // the room screen, which owns the pet
+        std::string areaType;         // the room screen's kind (E_AREA_TYPE)
         float width = 0;
         float height = 0;
         bool isCanTouch = false;
@@ -70,12 +72,12 @@ class PetNode : public engine::LayerColor {
     void runEventWithReset();
     // The parlour's idle tick, once a second.
     void updateWaitTime();
-    // The two want bubbles beside the dog, in its parent; after the dog is placed and scaled.
+    // The two want bubbles beside the dog in the room's background; after the dog is placed and scaled.
     void setTipsBubble();
     // Shows the room's next wanted care game for a second, alternately in the red and the blue bubble.
     void thinkChange(const std::string& roomType);
 
-    engine::Node* parent;
+    AreaLayer* parent;
     std::string areaType;
     float width;
     float height;
