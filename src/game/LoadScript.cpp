@@ -60,9 +60,11 @@ const std::vector<LoadScript::Module>& LoadScript::modules() {
         {"app/views/widgets/TouchLayer", nullptr},
         {"app/views/layers/GameLayer/ChooseLayer", nullptr},
         {"app/views/layers/GameLayer/AreaLayer", nullptr},
+        {"app/views/layers/GameLayer/UIProgresser", nullptr},
         {"app/views/layers/GameLayer/Area/BathRoomArea", nullptr},
         {"app/views/layers/GameLayer/Area/ParlourRoomArea", nullptr},
         {"app/views/layers/GameLayer/Area/YardRoomArea", nullptr},
+        {"app/views/widgets/GameLayer/FuncListNode", nullptr},
     };
     return list;
 }

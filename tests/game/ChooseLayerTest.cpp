@@ -11,6 +11,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
 #include "game/app/views/popwins/PopWin_exitGameLayer.h"
+#include "game/app/views/widgets/GameLayer/FuncListNode.h"
 #include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/managers/UILayerManager.h"
@@ -210,8 +211,9 @@ TEST(ChooseLayer, APopThatUncoversTheScreenRebuildsItOnceWithoutRestartingMusicB
     stack.pushLayer(test::stackedDialog());
     stack.popLayer();
     EXPECT_EQ(f.choose->m_background->getChildren().size(), 6u);
-    EXPECT_EQ(f.choose->getTop()->getChildren().size(), 1u);
+    ASSERT_EQ(f.choose->getTop()->getChildren().size(), 2u);
     EXPECT_EQ(f.choose->getTop()->getChildren()[0].get(), f.choose->pLayerColor);
+    EXPECT_EQ(f.choose->getTop()->getChildren()[1].get(), f.choose->mFuncListNode);
     EXPECT_EQ(f.played("playMusic", "musics/music_Arealayer_BGM.mp3"), 1);
     EXPECT_EQ(f.h.native().callsNamed("showBanner").size(), 1u);
     size_t timers = 0;

@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Node.h"
 #include "game/GameConfig.h"
+#include "game/app/views/layers/GameLayer/UIProgresser.h"
 #include "game/app/views/widgets/TouchLayer.h"
 #include "game/packages/base/BaseScreenLayer.h"
 #include "game/packages/base/PopWinUiManager.h"
@@ -281,7 +282,8 @@ void UILayerManager::showTouchNode(std::optional<float> seconds) {
 }
 
 void UILayerManager::showLoading(std::optional<float> seconds) {
-    presentTouchNode(TouchLayer::create(), seconds);
+    constexpr float kEmpty = 0, kFull = 100;
+    presentTouchNode(UIProgresser::create(kEmpty, kFull), seconds);
 }
 
 void UILayerManager::presentTouchNode(engine::Ptr<PopWinLayer> node, std::optional<float> seconds) {

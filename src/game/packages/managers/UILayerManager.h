@@ -66,7 +66,7 @@ class UILayerManager {
 
     // Replaces any mask at once. With seconds (not negative) it removes itself after them.
     void showTouchNode(std::optional<float> seconds = std::nullopt);
-    // For now the loading overlay is a plain touch mask: it swallows touches and shows nothing.
+    // The loading overlay: the transition's running dog without a destination, swallowing touches.
     void showLoading(std::optional<float> seconds = std::nullopt);
     void removeTouchNode();
     engine::Node* getTouchNode() const { return touchNode; }

@@ -8,6 +8,7 @@
 #include "game/app/views/popwins/PopWin_exitGameLayer.h"
 #include "game/app/views/widgets/GameLayer/DropSource.h"
 #include "game/app/views/widgets/GameLayer/DropTarget.h"
+#include "game/app/views/widgets/GameLayer/FuncListNode.h"
 #include "game/app/views/widgets/GameLayer/PetNode.h"
 #include "game/packages/managers/GBEventManager.h"
 #include "game/packages/managers/SchedulerManager.h"
@@ -61,6 +62,11 @@ AreaLayer::AreaLayer(const std::string& type)
     background->addChild(room);
     areaNode = room.get();
     setName(room->getName());
+
+    auto list = FuncListNode::create({.areaType = areaType, .tarLayer = this});
+    list->setPosition(FuncListNode::kScreenPosition);
+    getTop()->addChild(list);
+    mFuncListNode = list.get();
 
     SchedulerManager::instance().schedule(
         this, "DogThink", [this](float) { addTick(); }, kDogThinkSeconds);

@@ -11,6 +11,7 @@
 namespace game {
 
 class DropSource;
+class FuncListNode;
 class RoomArea;
 
 // The room screen: one room of the house with the dog in it. It finds what a dragged care-game icon was
@@ -39,6 +40,7 @@ class AreaLayer : public BaseScreenLayer {
 
     std::string areaType;
     RoomArea* areaNode = nullptr;              // owned by the background
+    FuncListNode* mFuncListNode = nullptr;     // owned by the top anchor
     std::vector<engine::Node*> touchNodeList;  // drop targets in the order they are tried; in the background
     bool isAddTickShow = true;
 };

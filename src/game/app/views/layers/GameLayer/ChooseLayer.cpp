@@ -11,6 +11,7 @@
 #include "game/app/views/layers/AreaType.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
 #include "game/app/views/popwins/PopWin_exitGameLayer.h"
+#include "game/app/views/widgets/GameLayer/FuncListNode.h"
 #include "game/app/views/widgets/GameLayer/PetDomain.h"
 #include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/managers/SoundManager.h"
@@ -125,6 +126,11 @@ void ChooseLayer::initButton() {
         UILayerManager::instance().pushLayer(AreaLayer::create());
     };
     area->addEventListener(listener);
+
+    auto list = FuncListNode::create({.areaType = E_AREA_TYPE::CHOOSE_LAYER, .tarLayer = this});
+    list->setPosition(FuncListNode::kScreenPosition);
+    getTop()->addChild(list);
+    mFuncListNode = list.get();
 }
 
 void ChooseLayer::blinkLight() {

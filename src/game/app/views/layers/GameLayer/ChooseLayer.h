@@ -6,6 +6,8 @@
 
 namespace game {
 
+class FuncListNode;
+
 // The screen between home and the rooms: the dog stands by a board whose light blinks; a touch on the
 // upper middle of the screen takes the child into the parlour. The back key asks whether to leave.
 class ChooseLayer : public BaseScreenLayer {
@@ -19,6 +21,7 @@ class ChooseLayer : public BaseScreenLayer {
 
     engine::Sprite* pLight = nullptr;           // owned by the background; hidden between blinks
     engine::LayerColor* pLayerColor = nullptr;  // the touch area, owned by the top anchor
+    FuncListNode* mFuncListNode = nullptr;      // owned by the top anchor
 
   private:
     // The "DogLightThink" timer: the light is on for the first half of each second.
