@@ -162,14 +162,22 @@ TEST(PetGesture, AfterAStrokeTheParlourDogStandsAgainAndTheYardDogEnjoysOn) {
     }
 }
 
-TEST(PetGesture, AReleasedPressPutsTheDogDownIsHeardLandingAndIdlesAgain) {
-    for (const char* room : {E_AREA_TYPE::PARLOUR_ROOM, E_AREA_TYPE::YARD_ROOM}) {
-        SCOPED_TRACE(room);
+TEST(PetGesture, AReleasedOrCancelledPressPutsTheDogDownIsHeardLandingAndIdlesAgain) {
+    const struct {
+        const char* room;
+        bool cancelled;  // the system took the touch away instead of a release
+    } cases[] = {
+        {E_AREA_TYPE::PARLOUR_ROOM, false}, {E_AREA_TYPE::YARD_ROOM, false}, {E_AREA_TYPE::YARD_ROOM, true}};
+    for (const auto& [room, cancelled] : cases) {
+        SCOPED_TRACE(room + std::string(cancelled ? " cancelled" : ""));
         DogRoom r(room);
         ASSERT_NE(r.room, nullptr);
         r.down(kX, kY);
         r.advance(1);
-        r.up(kX, kY);
+        if (cancelled)
+            r.h.touchCancel();
+        else
+            r.up(kX, kY);
         EXPECT_EQ(r.pet->curTouchMode, E_TOUCH_MODE_TYPE::NONE);
         r.advance(0.35f);
         EXPECT_EQ(r.playing(), "hsq_cm_amazed_goon");
