@@ -57,10 +57,10 @@ struct RoomFixture {
 
 // A care-game touch handler holding a big icon, centred at a window point, and a hidden small icon.
 struct Handler : engine::Node, game::DropSource {
-    engine::Ptr<engine::Sprite> small = engine::Sprite::create();
+    engine::Ptr<game::GameIcon> small = engine::make<game::GameIcon>();
 
     Handler(engine::Node* parent, engine::Vec2 at) {
-        mDragSprite = engine::Sprite::create();
+        mDragSprite = engine::make<game::GameIcon>();
         mDragSprite->setContentSize({40, 40});
         mDragSprite->setAnchorPoint({0.5f, 0.5f});
         mDragSprite->setPosition(at);
@@ -239,7 +239,7 @@ TEST(AreaLayer, ADropGoesToTheFirstTargetUnderTheIconsCentreAndTheIconsGoBackEit
         f.room->touchNodeList = {first.get(), silent.get(), second.get()};
 
         auto handler = engine::make<Handler>(scene, c.at);
-        engine::Ptr<engine::Sprite> big = handler->mDragSprite;
+        engine::Ptr<game::GameIcon> big = handler->mDragSprite;
         game::GBEventManager::instance().sendGBEvent(game::GBEventMsg::GameNodeTouch, handler.get());
         EXPECT_EQ(first->drops.size(), c.drops[0]);
         EXPECT_EQ(second->drops.size(), c.drops[1]);

@@ -9,6 +9,7 @@
 #include "game/app/views/widgets/GameLayer/DropSource.h"
 #include "game/app/views/widgets/GameLayer/DropTarget.h"
 #include "game/app/views/widgets/GameLayer/FuncListNode.h"
+#include "game/app/views/widgets/GameLayer/GameListNode.h"
 #include "game/app/views/widgets/GameLayer/PetNode.h"
 #include "game/packages/managers/GBEventManager.h"
 #include "game/packages/managers/SchedulerManager.h"
@@ -62,6 +63,11 @@ AreaLayer::AreaLayer(const std::string& type)
     background->addChild(room);
     areaNode = room.get();
     setName(room->getName());
+
+    auto gameList = GameListNode::create({areaType, this});
+    gameList->setPosition(GameListNode::kScreenPosition);
+    getMid()->addChild(gameList);
+    mGameListNode = gameList.get();
 
     auto list = FuncListNode::create({.areaType = areaType, .tarLayer = this});
     list->setPosition(FuncListNode::kScreenPosition);

@@ -11,6 +11,7 @@
 namespace game {
 
 class DropSource;
+class GameListNode;
 class FuncListNode;
 class RoomArea;
 
@@ -40,6 +41,7 @@ class AreaLayer : public BaseScreenLayer {
 
     std::string areaType;
     RoomArea* areaNode = nullptr;              // owned by the background
+    GameListNode* mGameListNode = nullptr;     // owned by the middle anchor
     FuncListNode* mFuncListNode = nullptr;     // owned by the top anchor
     std::vector<engine::Node*> touchNodeList;  // drop targets in the order they are tried; in the background
     bool isAddTickShow = true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/nodes/Sprite.h"
+#include "game/app/views/widgets/GameLayer/GameIcon.h"
 
 namespace game {
 
@@ -10,8 +10,8 @@ class DropSource {
   public:
     virtual ~DropSource() = default;
 
-    engine::Ptr<engine::Sprite> mDragSprite;  // the big icon while out
-    engine::Node* mGameNodePos = nullptr;     // the small icon it was taken from
+    engine::Ptr<GameIcon> mDragSprite;  // the big icon while out; drop targets read its gameType
+    GameIcon* mGameNodePos = nullptr;   // the small icon it was taken from
 };
 
 }  // namespace game

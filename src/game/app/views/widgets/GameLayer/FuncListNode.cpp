@@ -13,6 +13,7 @@
 #include "game/app/views/layers/GameLayer/ChooseLayer.h"
 #include "game/app/views/layers/GameLayer/UIProgresser.h"
 #include "game/app/views/layers/MainLayer.h"
+#include "game/app/views/widgets/GameLayer/ListButtonMotion.h"
 #include "game/packages/managers/SoundManager.h"
 #include "game/packages/managers/UILayerManager.h"
 #include "game/packages/util/GameTools.h"
@@ -31,13 +32,6 @@ constexpr float kChangeSeconds = 2.5f;
 // Offsets from the list's origin: place 0 holds the settings, 1 and 2 run right, 3 to 5 down.
 constexpr std::array<engine::Vec2, FuncListNode::kPlaces + 1> kPlaceOffsets{
     {{0, 0}, {110, 0}, {220, 0}, {0, -110}, {0, -220}, {0, -330}}};
-
-// Every button folds to here before hiding and unfolds from here.
-constexpr engine::Vec2 kTuck{0, -35};
-constexpr engine::Vec2 kOvershoot{0, -5};
-constexpr float kTuckSeconds = 0.15f;
-constexpr float kApproachSeconds = 0.15f;
-constexpr float kSettleSeconds = 0.1f;
 
 struct Button {
     const char* image;
@@ -112,13 +106,8 @@ void FuncListNode::setBtnListMoveEffect(ListState state) {
         Menu* button = btnList[slot];
         if (!button) continue;
         const Vec2 place = kPlaceOffsets[slot + 1];
-        if (state == ListState::OPEN)
-            button->runAction(Sequence::create({MoveTo::create(kTuckSeconds, kTuck), Show::create(),
-                                                MoveTo::create(kApproachSeconds, place + kOvershoot),
-                                                MoveTo::create(kSettleSeconds, place)}));
-        else
-            button->runAction(Sequence::create({MoveTo::create(kTuckSeconds, kTuck), Hide::create(),
-                                                MoveTo::create(kSettleSeconds, kPlaceOffsets[0])}));
+        button->runAction(state == ListState::OPEN ? ListButtonMotion::unfold(place)
+                                                   : ListButtonMotion::fold(kPlaceOffsets[0]));
     }
 }
 

@@ -1,0 +1,126 @@
+#include "game/app/views/layers/GameLayer/Game/BaseGameLayer.h"
+
+#include "engine/actions/MoveTo.h"
+#include "game/app/views/layers/GameLayer/AreaLayer.h"
+#include "game/app/views/widgets/GameLayer/FuncListNode.h"
+#include "game/app/views/widgets/GameLayer/GameListNode.h"
+#include "game/packages/managers/SchedulerManager.h"
+#include "game/packages/managers/SoundManager.h"
+#include "game/packages/managers/UILayerManager.h"
+#include "game/packages/util/GameTools.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kToolTickSeconds = 0.1f;
+constexpr float kThrowMusicVolume = 0.5f;
+constexpr const char* kThrowMusic = "musics/music_gameBGM.mp3";
+constexpr const char* kRoomMusic = "musics/music_Arealayer_BGM.mp3";
+constexpr const char* kGoBackFile = "images/layer/gameLayer/Common/btn_go_back.png";
+constexpr float kGoBackPressedScale = 1.05f;
+constexpr float kGoBackInset = 80;
+// How far the lists move out, the care-game list to the right and the navigation list to the left, and
+// how long each way takes.
+constexpr float kListAway = 200;
+constexpr float kListSeconds = 0.5f;
+// Marks a list's slide, so that a new one replaces a slide still under way.
+constexpr int kListMoveTag = 0x6A3E;
+
+void playMusic(const char* file) {
+    auto& sound = SoundManager::instance();
+    sound.setMusicVolume(kThrowMusicVolume);
+    sound.playMusic(file);
+}
+
+void slide(engine::Node* list, engine::Vec2 to) {
+    list->stopActionByTag(kListMoveTag);
+    auto move = engine::MoveTo::create(kListSeconds, to);
+    move->setTag(kListMoveTag);
+    list->runAction(move);
+}
+
+}  // namespace
+
+BaseGameLayer::BaseGameLayer(const std::string& name, E_GAME_KIND kind, std::string tickName)
+    : PopWinLayer({.type = PopWinDomain_type::PopWinType_noticeDialog, .opacity = 0}),
+      m_kind(kind),
+      m_tickName(std::move(tickName)) {
+    setName(name);
+}
+
+void BaseGameLayer::construct(const Args& args) {
+    if (m_kind == E_GAME_KIND::THROW) playMusic(kThrowMusic);
+    initData(args);
+    initLayer();
+    if (!m_tickName.empty())
+        SchedulerManager::instance().schedule(
+            this, m_tickName, [this](float) { updateTool(); }, kToolTickSeconds);
+}
+
+void BaseGameLayer::open(engine::Ptr<BaseGameLayer> game) {
+    AreaLayer* room = game->tarLayer;
+    UILayerManager::instance().pushLayer(std::move(game));
+    room->setIsPetUpdate(false);
+    room->setIsAddTickShow(false);
+}
+
+void BaseGameLayer::initData(const Args& args) {
+    tarLayer = args.tarLayer;
+    tarObject = args.tarObject;
+}
+
+void BaseGameLayer::initLayer() {
+    initProps();
+    initButton();
+    runInitAction();
+}
+
+void BaseGameLayer::initButton() {
+    if (m_kind != E_GAME_KIND::THROW) return;
+    auto& tools = GameTools::getInstance();
+    mBtn_goback = tools.createSpriteMenu(kGoBackFile, kGoBackPressedScale, [this](engine::MenuItem*) {
+        // Hidden at once: the dog's exit takes a while and must not start twice.
+        mBtn_goback->setVisible(false);
+        clickBtnGoBack();
+    });
+    const engine::Size size = getContentSize();
+    mBtn_goback->setPosition(size.width - kGoBackInset, size.height - kGoBackInset);
+    // The button is centred on the menu's origin, and a menu scales about its own centre.
+    tools.scaleFitOutScreen(mBtn_goback->getChildByName("MenuItem"));
+    addChild(mBtn_goback);
+}
+
+void BaseGameLayer::runInitAction() {
+    resetBtnList(true);
+    resetPetNode(true);
+    runGameAction();
+}
+
+void BaseGameLayer::resetBtnList(bool opening) {
+    FuncListNode* navigation = tarLayer->mFuncListNode;
+    navigation->changeSetBtnState(FuncListNode::ListState::CLOSE);
+    navigation->setBtnListMoveEffect(FuncListNode::ListState::CLOSE);
+    const engine::Vec2 away(opening ? kListAway : 0, 0);
+    slide(tarLayer->mGameListNode, GameListNode::kScreenPosition + away);
+    slide(navigation, FuncListNode::kScreenPosition - away);
+}
+
+void BaseGameLayer::resetPetNode(bool opening) {
+    if (!opening) UILayerManager::instance().popTargetLayer(this);
+}
+
+void BaseGameLayer::clickBtnGoBack() {
+    engine::Ptr<BaseGameLayer> keep(this);  // the pop drops the stack's hold
+    goBackFirst();
+    if (mNode) {
+        mNode->removeFromParent();
+        mNode = nullptr;
+    }
+    if (m_kind == E_GAME_KIND::THROW) playMusic(kRoomMusic);
+    resetBtnList(false);
+    resetPetNode(false);
+    goBackLast();
+}
+
+}  // namespace game

@@ -1,0 +1,149 @@
+#include "game/app/views/layers/GameLayer/Game/BaseGameLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/nodes/MenuItem.h"
+#include "game/app/views/layers/GameLayer/Area/RoomArea.h"
+#include "game/app/views/layers/GameLayer/AreaLayer.h"
+#include "game/app/views/widgets/GameLayer/FuncListNode.h"
+#include "game/app/views/widgets/GameLayer/GameListNode.h"
+#include "game/app/views/widgets/GameLayer/PetNode.h"
+#include "game/packages/managers/SchedulerManager.h"
+#include "game/packages/managers/UILayerManager.h"
+#include "game/packages/util/GameTools.h"
+#include "support/GameHarness.h"
+
+using game::AreaLayer;
+using game::BaseGameLayer;
+using game::E_GAME_KIND;
+using game::UILayerManager;
+namespace area = game::E_AREA_TYPE;
+
+namespace {
+
+constexpr float kPastTheLaunch = 5.5f;
+constexpr float kSlide = 0.5f;
+
+// A tool game that counts its ticks.
+struct ToolGame : BaseGameLayer {
+    ToolGame() : BaseGameLayer("ToolGame", E_GAME_KIND::TOOL, "updateTool") {}
+    void updateTool() override { ++ticks; }
+    int ticks = 0;
+};
+
+struct ThrowGame : BaseGameLayer {
+    ThrowGame() : BaseGameLayer("ThrowGame", E_GAME_KIND::THROW) {}
+};
+
+// The game past its launch, in a room.
+struct GameFrameTest : ::testing::Test {
+    test::GameHarness h;
+    AreaLayer* room = nullptr;
+
+    void SetUp() override {
+        ASSERT_TRUE(h.boot());
+        h.advance(kPastTheLaunch);
+    }
+    void enter(const std::string& kind) {
+        auto layer = AreaLayer::create(kind);
+        UILayerManager::instance().pushLayer(layer);
+        room = layer.get();
+        h.advance(0.45f);  // the care-game list has unfolded
+    }
+    game::GameListNode& list() const { return *room->mGameListNode; }
+    game::GameNode& handler() const { return *list().mGameNode; }
+    // Both lists are `away` from home, the care-game list to the right, the navigation list to the left.
+    bool listsAway(float away) const {
+        return list().getPosition() == game::GameListNode::kScreenPosition + engine::Vec2(away, 0) &&
+               room->mFuncListNode->getPosition() ==
+                   game::FuncListNode::kScreenPosition - engine::Vec2(away, 0);
+    }
+    bool petIdle() const { return room->areaNode->petNode->isUpdate; }
+    bool listed(engine::Node* game) const { return UILayerManager::instance().isHaveTargetLayer(game); }
+};
+
+engine::Vec2 centreOf(const engine::Node& node) {
+    return node.convertToWorldSpaceAR({0, 0});
+}
+
+}  // namespace
+
+TEST_F(GameFrameTest, AToolGameRunsOverTheRoomWithTheToolUnderTheFingerUntilTheFingerLetsGo) {
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "released");
+        enter(area::BATH_ROOM);
+        room->mFuncListNode->changeSetBtnState(game::FuncListNode::ListState::OPEN);
+        room->mFuncListNode->setBtnListMoveEffect(game::FuncListNode::ListState::OPEN);
+        const engine::Vec2 down{954, 654 - 110 + 10};  // the soap icon
+        h.touchDown(down.x, down.y);
+        ASSERT_TRUE(handler().mDragSprite);
+        // What the handler opens for the soap once the game exists: a tool game on the big icon.
+        engine::Ptr<game::GameIcon> tool = handler().mDragSprite;
+        auto game = BaseGameLayer::create<ToolGame>({room, tool});
+        handler().funcLayer = game;
+        BaseGameLayer::open(game);
+        EXPECT_EQ(UILayerManager::instance().getRecentLayer(), game.get());
+        EXPECT_TRUE(room->isVisible());
+        EXPECT_FALSE(petIdle());
+        EXPECT_FALSE(room->isAddTickShow);
+
+        // The list slides off to the right while the tool stays under the still finger.
+        h.advance(kSlide);
+        EXPECT_TRUE(listsAway(200));
+        EXPECT_TRUE(room->mFuncListNode->setBtnList.closeBtn->isVisible());
+        EXPECT_EQ(centreOf(*tool), down);
+        EXPECT_EQ(game->ticks, 5);
+        h.touchMove(down.x - 400, down.y - 100);
+        EXPECT_EQ(centreOf(*tool), down - engine::Vec2(400, 100));
+
+        cancelled ? h.touchCancel() : h.touchUp(down.x - 400, down.y - 100);
+        EXPECT_FALSE(listed(game.get()));
+        EXPECT_EQ(handler().funcLayer, nullptr);
+        EXPECT_TRUE(petIdle());
+        EXPECT_TRUE(room->isAddTickShow);
+        EXPECT_FALSE(game::SchedulerManager::instance().isHaveSchedulerInfo(game.get(), "updateTool"));
+        EXPECT_EQ(tool->getParent(), nullptr);
+        h.advance(kSlide);
+        EXPECT_TRUE(listsAway(0));
+        EXPECT_TRUE(room->mFuncListNode->setBtnList.closeBtn->isVisible());
+        EXPECT_EQ(game->ticks, 5);
+        UILayerManager::instance().removeAllLayer(true);
+    }
+}
+
+TEST_F(GameFrameTest, GamesOpenedAndClosedInQuickSuccessionLeaveTheListAtHome) {
+    enter(area::PARLOUR_ROOM);
+    for (int i = 0; i < 3; ++i) {
+        auto game = BaseGameLayer::create<ToolGame>({room, nullptr});
+        BaseGameLayer::open(game);
+        h.advance(0.2f);
+        game->clickBtnGoBack();
+        h.advance(0.1f);
+    }
+    h.advance(kSlide);
+    EXPECT_TRUE(listsAway(0));
+}
+
+TEST_F(GameFrameTest, AThrowGamePlaysItsOwnMusicAndClosesByItsGoBackButtonWhileSwallowingOtherTouches) {
+    enter(area::YARD_ROOM);
+    auto game = BaseGameLayer::create<ThrowGame>({room, nullptr});
+    EXPECT_TRUE(h.backend().audio().currentMusic().ends_with("musics/music_gameBGM.mp3"));
+    BaseGameLayer::open(game);
+    h.frame();
+
+    // The list's icons lie under the game: nothing lifts.
+    h.touchDown(954, 654 - 110 + 10);
+    EXPECT_FALSE(handler().mDragSprite);
+    h.touchUp(954, 654 - 110 + 10);
+
+    ASSERT_TRUE(game->mBtn_goback);
+    auto* button = game->mBtn_goback->getChildByName<engine::MenuItem>("MenuItem");
+    EXPECT_EQ(centreOf(*button), engine::Vec2(1024 - 80, 768 - 80));
+    EXPECT_FLOAT_EQ(button->getScale(), game::GameTools::getInstance().getFitInScaleFit());
+    h.tap(1024 - 80, 768 - 80);
+    EXPECT_FALSE(game->mBtn_goback->isVisible());
+    EXPECT_FALSE(listed(game.get()));
+    EXPECT_TRUE(h.backend().audio().currentMusic().ends_with("musics/music_Arealayer_BGM.mp3"));
+}
