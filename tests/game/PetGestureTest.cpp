@@ -10,6 +10,11 @@
 #include "game/app/views/layers/AreaType.h"
 #include "game/app/views/layers/GameLayer/Area/RoomArea.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
+#include "game/app/views/widgets/GameLayer/DropSource.h"
+#include "game/app/views/widgets/GameLayer/GameIcon.h"
+#include "game/app/views/widgets/GameLayer/GameKeyDomain.h"
+#include "game/app/views/widgets/GameLayer/GameListNode.h"
+#include "game/app/views/widgets/GameLayer/GameNode.h"
 #include "game/app/views/widgets/GameLayer/PetNode.h"
 #include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/managers/UILayerManager.h"
@@ -447,4 +452,59 @@ TEST(PetWants, ACareGameHidesTheBubbleAtOnceAndTheRoomsReturnGoesOnWithTheNextWa
     UILayerManager::instance().popLayer();  // the game ends
     r.advance(4);
     EXPECT_EQ(wantIn(*r.pet->thinkBlue), "milk");
+}
+
+namespace {
+
+// Lines saying the dog asked for the care game of `key`, none of which is built yet.
+size_t gamesAskedFor(test::GameHarness& h, const std::string& key) {
+    size_t n = 0;
+    for (const std::string& line : h.logLines())
+        n += line == "CareGameFactory:create no care game for " + key;
+    return n;
+}
+
+// The list's touch handler as a drop target sees it: holding a big icon of a key.
+struct Dropped : game::DropSource {
+    explicit Dropped(const std::string& key) {
+        mDragSprite = game::GameIcon::create(game::gameBigIconFile(key), key, true);
+    }
+};
+
+}  // namespace
+
+TEST(PetDrop, TheDogOpensTheGamesThatOpenOnADropAndNothingForAnyOtherKey) {
+    DogRoom r(E_AREA_TYPE::YARD_ROOM);
+    ASSERT_NE(r.room, nullptr);
+    const struct {
+        const char* key;
+        bool opens;
+    } cases[] = {{"ball", true},    {"frisbee", true}, {"milk", true},   {"food", true},   {"biscuit", true},
+                 {"water", true},   {"paper", false},  {"soap", false},  {"brush", false}, {"shower", false},
+                 {"blower", false}, {"palm", false},   {"tease", false}, {"bone", false},  {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        Dropped dropped(c.key);
+        r.pet->runEventWithTouch(dropped, *r.room);
+        EXPECT_EQ(gamesAskedFor(r.h, c.key), c.opens ? 1u : 0u);
+        EXPECT_EQ(UILayerManager::instance().getRecentLayer(), r.room);
+    }
+    game::DropSource empty;
+    r.pet->runEventWithTouch(empty, *r.room);
+}
+
+TEST(PetDrop, ABallDraggedFromTheListOntoTheDogIsTheDogsAndOneBesideItIsNot) {
+    DogRoom r(E_AREA_TYPE::YARD_ROOM);
+    ASSERT_NE(r.room, nullptr);
+    r.advance(0.5f);  // the list has unfolded
+    const game::GameIcon* icon = r.room->mGameListNode->gameNodeList.front();
+    ASSERT_EQ(icon->gameType, "ball");
+    const engine::Size size = icon->getContentSize();
+    const engine::Vec2 ball = icon->convertToWorldSpace({size.width / 2, size.height / 2});
+    for (engine::Vec2 to : {r.at(-20, kY), r.at(kX, kY)}) {
+        r.h.drag(ball.x, ball.y, to.x, to.y, 0.3f);
+        r.frame();
+    }
+    EXPECT_EQ(gamesAskedFor(r.h, "ball"), 1u);
+    EXPECT_EQ(r.room->mGameListNode->mGameNode->mDragSprite, nullptr);
 }

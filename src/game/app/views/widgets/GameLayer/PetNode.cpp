@@ -8,8 +8,10 @@
 #include "engine/base/Random.h"
 #include "game/app/views/layers/AreaType.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
+#include "game/app/views/layers/GameLayer/Game/CareGameFactory.h"
 #include "game/app/views/layers/GameLayer/Game/SoapGame.h"
-#include "game/app/views/widgets/GameLayer/CareGameKeys.h"
+#include "game/app/views/widgets/GameLayer/DropSource.h"
+#include "game/app/views/widgets/GameLayer/GameKeyDomain.h"
 #include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/managers/SoundManager.h"
 #include "game/packages/managers/UILayerManager.h"
@@ -361,11 +363,11 @@ void PetNode::setTipsBubble() {
 }
 
 void PetNode::thinkChange(const std::string& roomType) {
-    const std::span<const char* const> wants = careGamesOf(roomType);
+    const std::vector<const GameKeyRow*> wants = gameKeysOf(roomType);
     engine::Ptr<engine::Sprite> bubble = isRedOrBlue ? thinkBlue : thinkRed;
     if (wants.empty() || !bubble) return;
     if (thinkNum > int(wants.size())) thinkNum = 1;
-    auto icon = engine::Sprite::create(smallIconOf(wants[thinkNum - 1]));
+    auto icon = engine::Sprite::create(gameIconFile(wants[thinkNum - 1]->key));
     icon->setPosition((isRedOrBlue ? kBlueBubble : kRedBubble).iconAt);
     bubble->addChild(icon);
     bubble->setVisible(true);
@@ -376,6 +378,13 @@ void PetNode::thinkChange(const std::string& roomType) {
          })}));
     isRedOrBlue = !isRedOrBlue;
     ++thinkNum;
+}
+
+void PetNode::runEventWithTouch(DropSource& gameNode, AreaLayer& layer) {
+    const GameKeyRow* row = gameNode.mDragSprite ? gameKeyRow(gameNode.mDragSprite->gameType) : nullptr;
+    // Every game that opens on a drop opens on the dog: the feeding games and the yard's throw games.
+    if (!row || row->opens != E_GAME_OPENS::ON_DROP) return;
+    if (auto game = CareGameFactory::create(row->key, {&layer, nullptr})) BaseGameLayer::open(game);
 }
 
 }  // namespace game

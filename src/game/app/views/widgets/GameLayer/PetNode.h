@@ -10,6 +10,7 @@
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "game/app/views/widgets/GameLayer/DropTarget.h"
 #include "game/app/views/widgets/GameLayer/PetDomain.h"
 
 namespace game {
@@ -18,7 +19,7 @@ class AreaLayer;
 
 // The dog of a room: a transparent box whose bottom edge the skeleton stands on, over its shadow. It
 // owns the dog's animation state and the attachments the washing and wiping games work on.
-class PetNode : public engine::LayerColor {
+class PetNode : public engine::LayerColor, public DropTarget {
   public:
     struct Params {
         AreaLayer* parent = nullptr;  // the room screen, which owns the pet
@@ -76,6 +77,8 @@ class PetNode : public engine::LayerColor {
     void setTipsBubble();
     // Shows the room's next wanted care game for a second, alternately in the red and the blue bubble.
     void thinkChange(const std::string& roomType);
+    // A care-game icon let go over the dog: the games that open on a drop open over the room.
+    void runEventWithTouch(DropSource& gameNode, AreaLayer& layer) override;
 
     AreaLayer* parent;
     std::string areaType;
