@@ -489,8 +489,9 @@ TEST(PetDrop, TheDogOpensTheGamesThatOpenOnADropAndNothingForAnyOtherKey) {
         EXPECT_EQ(gamesAskedFor(r.h, c.key), c.opens ? 1u : 0u);
         EXPECT_EQ(UILayerManager::instance().getRecentLayer(), r.room);
     }
-    game::DropSource empty;
+    game::DropSource empty;  // no icon out
     r.pet->runEventWithTouch(empty, *r.room);
+    EXPECT_EQ(UILayerManager::instance().getRecentLayer(), r.room);
 }
 
 TEST(PetDrop, ABallDraggedFromTheListOntoTheDogIsTheDogsAndOneBesideItIsNot) {
