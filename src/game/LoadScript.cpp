@@ -25,6 +25,7 @@ const std::vector<LoadScript::Module>& LoadScript::modules() {
          [](const platform::Settings& settings) {
              GlobalV = GlobalValues{};
              GlobalV.connectUtil = ConnectUtil::forHost(settings.promoUrl);
+             GlobalV.socialUrl = settings.socialUrl;
          }},
         // Reads the window now, before any screen exists.
         {"packages/util/GameTools",
@@ -57,6 +58,8 @@ const std::vector<LoadScript::Module>& LoadScript::modules() {
         {"packages/managers/SoundManager", [](const platform::Settings&) { SoundManager::instance(); }},
         {"app/views/layers/LaunchLayer/LaunchLayer", nullptr},
         {"app/views/layers/MainLayer/MainLayer", nullptr},
+        {"app/views/layers/ParentControlLayer/ParentControl", nullptr},
+        {"app/views/layers/ParentControlLayer/ParentControlLayer", nullptr},
         {"app/views/widgets/TouchLayer", nullptr},
         {"app/views/layers/GameLayer/ChooseLayer", nullptr},
         {"app/views/layers/GameLayer/AreaLayer", nullptr},
