@@ -43,6 +43,7 @@ struct TipsBubble {
 constexpr TipsBubble kRedBubble = {"images/layer/gameLayer/Common/spr_tips_bubble_1.png", 0, {110, 60}};
 constexpr TipsBubble kBlueBubble = {"images/layer/gameLayer/Common/spr_tips_bubble_2.png", 0.5f, {70, 90}};
 constexpr int kBubbleZ = 100;
+
 // The groups the washing games switch on where nothing shows yet, so their quads must be known even
 // while they are hidden. The clip is left out: it is wiped only where it shows.
 constexpr const char* kPatchGroups[] = {E_ANIMATION_TYPE::DIRTY, E_ANIMATION_TYPE::PAOPAO,
