@@ -14,7 +14,7 @@
 #include "game/packages/managers/GBEventManager.h"
 #include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/util/GameTools.h"
-#include "game/packages/util/PlatformUtil_test.h"
+#include "platform/PlatformUtil.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ const RoomKind& roomOf(const std::string& areaType) {
 constexpr float kDogThinkSeconds = 4;
 
 void showBanner() {
-    PlatformUtil_test::callPlatformFunction("showBanner", "Bottom");
+    platform::PlatformUtil::getInstance().callPlatformFunction("showBanner", "Bottom");
 }
 
 }  // namespace
