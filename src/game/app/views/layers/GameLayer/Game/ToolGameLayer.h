@@ -8,8 +8,6 @@
 
 namespace game {
 
-class PetNode;
-
 // A care game whose tool is the lifted icon: every 0.1 s it matches the tool against the room dog's
 // attachments.
 class ToolGameLayer : public BaseGameLayer {
