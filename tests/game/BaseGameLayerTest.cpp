@@ -79,11 +79,12 @@ TEST_F(GameFrameTest, AToolGameRunsOverTheRoomWithTheToolUnderTheFingerUntilTheF
         const engine::Vec2 down{954, 654 - 110 + 10};  // the soap icon
         h.touchDown(down.x, down.y);
         ASSERT_TRUE(handler().mDragSprite);
-        // What the handler opens for the soap once the game exists: a tool game on the big icon.
+        // The soap's game, a tool game on the big icon.
         engine::Ptr<game::GameIcon> tool = handler().mDragSprite;
-        auto game = BaseGameLayer::create<ToolGame>({room, tool});
-        handler().funcLayer = game;
-        BaseGameLayer::open(game);
+        engine::Ptr<BaseGameLayer> game = handler().funcLayer;
+        ASSERT_TRUE(game);
+        EXPECT_EQ(game->getName(), "SoapGame");
+        EXPECT_EQ(game->tarObject, tool);
         EXPECT_EQ(UILayerManager::instance().getRecentLayer(), game.get());
         EXPECT_TRUE(room->isVisible());
         EXPECT_FALSE(petIdle());
@@ -94,7 +95,7 @@ TEST_F(GameFrameTest, AToolGameRunsOverTheRoomWithTheToolUnderTheFingerUntilTheF
         EXPECT_TRUE(listsAway(200));
         EXPECT_TRUE(room->mFuncListNode->setBtnList.closeBtn->isVisible());
         EXPECT_EQ(centreOf(*tool), down);
-        EXPECT_EQ(game->ticks, 5);
+        EXPECT_TRUE(game::SchedulerManager::instance().isHaveSchedulerInfo(game.get(), "updateSoap"));
         h.touchMove(down.x - 400, down.y - 100);
         EXPECT_EQ(centreOf(*tool), down - engine::Vec2(400, 100));
 
@@ -103,12 +104,11 @@ TEST_F(GameFrameTest, AToolGameRunsOverTheRoomWithTheToolUnderTheFingerUntilTheF
         EXPECT_EQ(handler().funcLayer, nullptr);
         EXPECT_TRUE(petIdle());
         EXPECT_TRUE(room->isAddTickShow);
-        EXPECT_FALSE(game::SchedulerManager::instance().isHaveSchedulerInfo(game.get(), "updateTool"));
+        EXPECT_FALSE(game::SchedulerManager::instance().isHaveSchedulerInfo(game.get(), "updateSoap"));
         EXPECT_EQ(tool->getParent(), nullptr);
         h.advance(kSlide);
         EXPECT_TRUE(listsAway(0));
         EXPECT_TRUE(room->mFuncListNode->setBtnList.closeBtn->isVisible());
-        EXPECT_EQ(game->ticks, 5);
         UILayerManager::instance().removeAllLayer(true);
     }
 }
@@ -118,9 +118,12 @@ TEST_F(GameFrameTest, GamesOpenedAndClosedInQuickSuccessionLeaveTheListAtHome) {
     for (int i = 0; i < 3; ++i) {
         auto game = BaseGameLayer::create<ToolGame>({room, nullptr});
         BaseGameLayer::open(game);
+        // The tick's first run comes 0.1 s after construction; none after the pop.
         h.advance(0.2f);
+        EXPECT_EQ(game->ticks, 2);
         game->clickBtnGoBack();
         h.advance(0.1f);
+        EXPECT_EQ(game->ticks, 2);
     }
     h.advance(kSlide);
     EXPECT_TRUE(listsAway(0));

@@ -3,6 +3,11 @@
 #include <array>
 
 #include "engine/base/Log.h"
+#include "game/app/views/layers/GameLayer/Game/BlowerGame.h"
+#include "game/app/views/layers/GameLayer/Game/BrushGame.h"
+#include "game/app/views/layers/GameLayer/Game/RagGame.h"
+#include "game/app/views/layers/GameLayer/Game/ShowerGame.h"
+#include "game/app/views/layers/GameLayer/Game/SoapGame.h"
 
 namespace game {
 
@@ -18,8 +23,14 @@ engine::Ptr<BaseGameLayer> build(const BaseGameLayer::Args& args) {
     return BaseGameLayer::create<T>(args);
 }
 
-// One row per care game, as each is built: {"soap", &build<SoapGame>}.
-constexpr std::array<CareGameRow, 0> kCareGames{};
+// One row per care game.
+constexpr std::array<CareGameRow, 5> kCareGames{{
+    {"soap", &build<SoapGame>},
+    {"brush", &build<BrushGame>},
+    {"shower", &build<ShowerGame>},
+    {"blower", &build<BlowerGame>},
+    {"paper", &build<RagGame>},
+}};
 
 }  // namespace
 

@@ -1,15 +1,90 @@
 #include "game/app/views/layers/GameLayer/Game/SoapGame.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "game/packages/managers/SoundManager.h"
+#include "game/packages/util/GameTools.h"
 #include "platform/GameTool.h"
 
 namespace game {
 
 namespace {
+
+constexpr const char* kRubSound = "musics/effect_rub_soap.mp3";
+// Reach of the hit-test modes, in window points.
+constexpr float kNormalReach = 50;
+constexpr float kCornerCap = 1000;
+constexpr float kSideReach = 400;
+
 std::string textOf(const nlohmann::json& member, const char* key) {
     auto it = member.find(key);
     return it != member.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
+
+// A quad's corners on screen: every member but "name" that is a point.
+std::vector<engine::Vec2> cornersOf(const nlohmann::json& quad, float scale, engine::Vec2 origin) {
+    std::vector<engine::Vec2> corners;
+    for (const auto& [key, point] : quad.items()) {
+        if (key == "name" || !point.is_object()) continue;
+        auto x = point.find("x");
+        auto y = point.find("y");
+        if (x == point.end() || y == point.end() || !x->is_number() || !y->is_number()) continue;
+        corners.push_back(engine::Vec2(x->get<float>(), y->get<float>()) * scale + origin);
+    }
+    return corners;
+}
+
+bool isHit(E_HIT_MODE mode, engine::Vec2 tool, const std::vector<engine::Vec2>& corners) {
+    engine::Vec2 centre;
+    for (engine::Vec2 corner : corners) centre += corner;
+    centre = centre / float(corners.size());
+    const engine::Vec2 d = tool - centre;
+    switch (mode) {
+        case E_HIT_MODE::NORMAL: {
+            float nearest = kCornerCap;
+            for (engine::Vec2 corner : corners) nearest = std::min(nearest, tool.distance(corner));
+            const float distance = d.length();
+            return distance <= nearest && distance <= kNormalReach;
+        }
+        case E_HIT_MODE::LEFTDOWN:
+            return d.x > 0 && d.x < kSideReach && d.y > 0 && d.y < kSideReach;
+        case E_HIT_MODE::LEFTUP:
+            return d.x > 0 && d.x < kSideReach && d.y < 0 && d.y > -kSideReach;
+    }
+    return false;
+}
+
 }  // namespace
+
+SoapGame::SoapGame() : ToolGameLayer("SoapGame", "updateSoap") {}
+
+HitResult SoapGame::setIsShowAttachMentFunc(const engine::Node* tool, engine::SkeletonAnimation* skeleton,
+                                            const PetNode::AttachmentTables& tables, std::string_view group,
+                                            bool show, const HitOptions& options) {
+    HitResult result;
+    const nlohmann::json& quads = options.quads ? *options.quads : tables.rect;
+    if (!tool || !skeleton || !quads.is_object() || !tables.info.is_object()) return result;
+    const engine::Vec2 at = tool->convertToWorldSpaceAR({0, 0});
+    const engine::Vec2 origin = skeleton->convertToWorldSpace({0, 0});
+    const float scale = GameTools::getInstance().getFitInScaleFit();
+    for (const auto& [key, quad] : quads.items()) {
+        if (key == "name" || !quad.is_object()) continue;
+        const std::string slot = textOf(quad, "name");
+        if (slot.find(group) == std::string::npos) continue;
+        const std::vector<engine::Vec2> corners = cornersOf(quad, scale, origin);
+        if (corners.empty() || !isHit(options.mode, at, corners)) continue;
+        if (!options.names.empty() && std::ranges::find(options.names, slot) == options.names.end()) continue;
+        auto member = tables.info.find(slot);
+        if (member == tables.info.end() || !member->is_object()) continue;
+        platform::GameTool::setAttachmentWithSpineSkeleton(skeleton, slot,
+                                                           show ? textOf(*member, "AttachName") : "nil");
+        if (slot == E_ANIMATION_TYPE::CLIP) result.clip = show;
+        result.hits.push_back({key, show ? quad : nlohmann::json()});
+    }
+    return result;
+}
 
 void SoapGame::setIsShowAllAttachMentFunc(engine::SkeletonAnimation* skeleton, const nlohmann::json& info,
                                           std::string_view group, bool show) {
@@ -21,6 +96,15 @@ void SoapGame::setIsShowAllAttachMentFunc(engine::SkeletonAnimation* skeleton, c
         platform::GameTool::setAttachmentWithSpineSkeleton(skeleton, slot,
                                                            show ? textOf(member, "AttachName") : "nil");
     }
+}
+
+void SoapGame::updateSoap() {
+    PetNode& dog = pet();
+    const HitResult small = hitBody(E_ANIMATION_TYPE::PAOPAO, true);
+    const HitResult big = hitBigFoam(E_ANIMATION_TYPE::PAOPAO, false);
+    PetNode::setRectInfo(small.hits, dog.paopaoInfo, true);
+    PetNode::setRectInfo(big.hits, dog.paopaobigInfo, false);
+    if (!small.hits.empty() || !big.hits.empty()) SoundManager::instance().playEffect(kRubSound);
 }
 
 }  // namespace game

@@ -1,0 +1,58 @@
+#include "game/app/views/layers/GameLayer/Game/BlowerGame.h"
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "game/packages/managers/SoundManager.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kBlowerSound = "musics/effect_blower.mp3";
+constexpr const char* kHappySound = "musics/effect_happy_dog.mp3";
+constexpr const char* kAir = "images/layer/gameLayer/BathRoom/spr_blower.plist";
+// In the tool's coordinates: the blower's nozzle.
+constexpr engine::Vec2 kAirAt{-20, 90};
+constexpr float kHappySeconds = 1.5f;
+}  // namespace
+
+BlowerGame::BlowerGame() : ToolGameLayer("BlowerGame", "updateBlower") {}
+
+void BlowerGame::runBlowerAction() {
+    startToolEffect(kBlowerSound, kAir, kAirAt);
+}
+
+void BlowerGame::updateBlower() {
+    if (isFinish) return;
+    sweep(E_HIT_MODE::LEFTUP, false);
+    PetNode& dog = pet();
+    // Dirt is not counted: a dog with dirt left still enjoys being dried.
+    if (isOver || !dog.shuidiInfo.empty() || !dog.paopaoInfo.empty() || !dog.paopaobigInfo.empty()) return;
+    isOver = true;
+    dog.changeState(E_PET_STATE::BZM_CHUIFENG2, E_DIRECTION::RIGHT, true);
+}
+
+void BlowerGame::goBackFirst() {
+    SoundManager::instance().stopAllEffects();
+}
+
+void BlowerGame::resetPetNode(bool opening) {
+    if (opening) return;
+    isFinish = true;
+    engine::Ptr<PetNode> dog(&pet());
+    runAction(engine::Sequence::create({
+        engine::CallFunc::create([dog] {
+            dog->changeState(E_PET_STATE::BZM_HAPPY, E_DIRECTION::RIGHT, false);
+            SoundManager::instance().playEffect(kHappySound);
+        }),
+        engine::DelayTime::create(kHappySeconds),
+        engine::CallFunc::create([this, dog] {
+            dog->changeState(E_PET_STATE::BZM_BATH_ALL, E_DIRECTION::RIGHT, true);
+            dog->createPAOPAO1();
+            dog->reset(false);
+            ToolGameLayer::resetPetNode(false);
+        }),
+    }));
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/app/views/layers/GameLayer/Game/ToolGameLayer.h"
+
+namespace game {
+
+// The paper wipes the clip overlay off the parlour dog's muzzle.
+class RagGame : public ToolGameLayer {
+  public:
+    RagGame();
+
+    void updateRag();
+    // Closing: the dog stands, then the pop.
+    void resetPetNode(bool opening) override;
+
+  private:
+    void updateTool() override { updateRag(); }
+};
+
+}  // namespace game
