@@ -68,6 +68,9 @@ class BaseGameLayer : public PopWinLayer {
     virtual void goBackFirst() {}
     virtual void goBackLast() {}
 
+    // The room's dog stands facing right, looping: how most games leave it.
+    void standPet();
+
   private:
     void construct(const Args& args);
 

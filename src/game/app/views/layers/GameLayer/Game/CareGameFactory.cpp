@@ -1,8 +1,10 @@
 #include "game/app/views/layers/GameLayer/Game/CareGameFactory.h"
 
-#include <array>
-
 #include "engine/base/Log.h"
+#include "game/app/views/layers/GameLayer/Game/BiscuitGame.h"
+#include "game/app/views/layers/GameLayer/Game/FoodGame.h"
+#include "game/app/views/layers/GameLayer/Game/MilkGame.h"
+#include "game/app/views/layers/GameLayer/Game/WaterGame.h"
 
 namespace game {
 
@@ -18,8 +20,13 @@ engine::Ptr<BaseGameLayer> build(const BaseGameLayer::Args& args) {
     return BaseGameLayer::create<T>(args);
 }
 
-// One row per care game, as each is built: {"soap", &build<SoapGame>}.
-constexpr std::array<CareGameRow, 0> kCareGames{};
+// One row per care game.
+constexpr CareGameRow kCareGames[] = {
+    {"food", &build<FoodGame>},
+    {"milk", &build<MilkGame>},
+    {"biscuit", &build<BiscuitGame>},
+    {"water", &build<WaterGame>},
+};
 
 }  // namespace
 
