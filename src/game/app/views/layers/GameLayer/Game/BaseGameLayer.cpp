@@ -109,7 +109,9 @@ void BaseGameLayer::resetBtnList(bool opening) {
 }
 
 void BaseGameLayer::resetPetNode(bool opening) {
-    if (!opening) UILayerManager::instance().popTargetLayer(this);
+    if (opening) return;
+    if (m_standsOnClosing) standPet();
+    UILayerManager::instance().popTargetLayer(this);
 }
 
 void BaseGameLayer::standPet() {

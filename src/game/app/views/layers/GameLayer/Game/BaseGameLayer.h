@@ -71,6 +71,9 @@ class BaseGameLayer : public PopWinLayer {
     // The room's dog stands facing right, looping: how most games leave it.
     void standPet();
 
+    // Whether the dog's exit stands it just before the pop.
+    bool m_standsOnClosing = false;
+
   private:
     void construct(const Args& args);
 

@@ -4,6 +4,8 @@
 #include "game/app/views/layers/GameLayer/Game/BiscuitGame.h"
 #include "game/app/views/layers/GameLayer/Game/FoodGame.h"
 #include "game/app/views/layers/GameLayer/Game/MilkGame.h"
+#include "game/app/views/layers/GameLayer/Game/PalmGame.h"
+#include "game/app/views/layers/GameLayer/Game/TeaseGame.h"
 #include "game/app/views/layers/GameLayer/Game/WaterGame.h"
 
 namespace game {
@@ -22,10 +24,8 @@ engine::Ptr<BaseGameLayer> build(const BaseGameLayer::Args& args) {
 
 // One row per care game.
 constexpr CareGameRow kCareGames[] = {
-    {"food", &build<FoodGame>},
-    {"milk", &build<MilkGame>},
-    {"biscuit", &build<BiscuitGame>},
-    {"water", &build<WaterGame>},
+    {"food", &build<FoodGame>},   {"milk", &build<MilkGame>}, {"biscuit", &build<BiscuitGame>},
+    {"water", &build<WaterGame>}, {"palm", &build<PalmGame>}, {"tease", &build<TeaseGame>},
 };
 
 }  // namespace

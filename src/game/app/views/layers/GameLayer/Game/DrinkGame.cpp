@@ -17,7 +17,9 @@ constexpr float kCloseAt = 4;
 }  // namespace
 
 DrinkGame::DrinkGame(const std::string& name, const Drink& drink)
-    : BaseGameLayer(name, E_GAME_KIND::TIMELINE), m_drink(drink) {}
+    : BaseGameLayer(name, E_GAME_KIND::TIMELINE), m_drink(drink) {
+    m_standsOnClosing = true;
+}
 
 void DrinkGame::runFoodAction() {
     PetNode* pet = tarLayer->areaNode->petNode;
@@ -33,11 +35,6 @@ void DrinkGame::runFoodAction() {
         {d.startAt + kBarkAt, [] { SoundManager::instance().playEffect(kBark); }},
         {d.startAt + kCloseAt, [this] { clickBtnGoBack(); }},
     }));
-}
-
-void DrinkGame::resetPetNode(bool opening) {
-    if (!opening) standPet();
-    BaseGameLayer::resetPetNode(opening);
 }
 
 }  // namespace game

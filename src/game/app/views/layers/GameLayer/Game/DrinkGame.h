@@ -20,7 +20,6 @@ class DrinkGame : public BaseGameLayer {
     };
 
     void runFoodAction();
-    void resetPetNode(bool opening) override;
 
   protected:
     DrinkGame(const std::string& name, const Drink& drink);
