@@ -136,23 +136,25 @@ TEST_F(FeedingGameTest, ATouchThatBeginsOnTheBowlGoesNowhereElse) {
     room->m_background->addChild(under, -1);
 
     h.tap(kOnTheBowlOnly.x, kOnTheBowlOnly.y);
-    h.tap(kOnBowlAndDog.x, kOnBowlAndDog.y);
+    // Held where the bowl stands in front of the dog: the dog is not lifted.
+    h.touchDown(kOnBowlAndDog.x, kOnBowlAndDog.y);
+    h.advance(0.5f);
+    EXPECT_EQ(pet()->curTouchMode, game::E_TOUCH_MODE_TYPE::NONE);
+    h.touchUp(kOnBowlAndDog.x, kOnBowlAndDog.y);
     EXPECT_EQ(below, 0);
     h.tap(kOnNothing.x, kOnNothing.y);
     EXPECT_EQ(below, 1);
 }
 
-TEST_F(FeedingGameTest, AFeedingIconLetGoOverTheBowlOpensItsGameOverTheRoom) {
+TEST_F(FeedingGameTest, AFeedingIconLetGoOverTheBowlOrTheDogOpensItsGameOverTheRoom) {
     const struct {
         const char* key;
         engine::Vec2 at;
         const char* opens;  // "" for none
     } cases[] = {
-        {"food", kOnTheBowlOnly, "FoodGame"},
-        {"milk", kOnTheBowlOnly, "MilkGame"},
-        {"biscuit", kOnBowlAndDog, "BiscuitGame"},
-        {"water", kOnBowlAndDog, "WaterGame"},
-        {"food", kOnNothing, ""},
+        {"food", kOnTheBowlOnly, "FoodGame"},      {"milk", kOnTheBowlOnly, "MilkGame"},
+        {"biscuit", kOnBowlAndDog, "BiscuitGame"}, {"water", kOnBowlAndDog, "WaterGame"},
+        {"milk", kOnTheDogOnly, "MilkGame"},       {"food", kOnNothing, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " -> " + c.opens);

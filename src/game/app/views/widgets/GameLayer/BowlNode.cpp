@@ -53,6 +53,7 @@ BowlNode::BowlNode(const Params& params)
 }
 
 void BowlNode::runEventWithTouch(DropSource& gameNode, AreaLayer& layer) {
+    if (!gameNode.mDragSprite) return;
     const std::string& key = gameNode.mDragSprite->gameType;
     if (std::find(kBowlGames.begin(), kBowlGames.end(), key) == kBowlGames.end()) return;
     if (auto game = CareGameFactory::create(key, {&layer})) BaseGameLayer::open(game);

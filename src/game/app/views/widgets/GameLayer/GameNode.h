@@ -29,7 +29,7 @@ class GameNode : public engine::Layer, public DropSource {
     void runTouchEvent(bool began);
 
     std::vector<GameIcon*> gameNodeList;   // owned by the list's buttons
-    engine::Node* showLayer;               // owned by the list
+    engine::Node* showLayer;               // owned by the list and the room
     AreaLayer* tarLayer;                   // owns the list
     engine::Ptr<BaseGameLayer> funcLayer;  // the care game pushed last
     engine::Vec2 dragStartPos;             // the big icon's, in the drag layer's coordinates

@@ -50,15 +50,13 @@ class BaseGameLayer : public PopWinLayer {
     // The one way out.
     void clickBtnGoBack();
 
-    E_GAME_KIND getKind() const { return m_kind; }
-
     AreaLayer* tarLayer = nullptr;  // owns the game's props and dog
     engine::Ptr<GameIcon> tarObject;
     engine::Ptr<engine::Node> mNode;  // the game's own node on the room background, if it has one
     engine::Ptr<engine::Menu> mBtn_goback;
 
   protected:
-    // `tickName` names the tool games' 0.1 s tick.
+    // `tickName` names a tool game's 0.1 s tick, which runs updateTool.
     BaseGameLayer(const std::string& name, E_GAME_KIND kind, std::string tickName = {});
 
     virtual void initProps() {}
