@@ -13,9 +13,12 @@
 #include "game/packages/managers/UILayerManager.h"
 #include "game/packages/util/GameTools.h"
 #include "support/GameHarness.h"
+#include "support/Playing.h"
 
 using game::AreaLayer;
 using game::UILayerManager;
+
+using test::playing;
 
 namespace {
 
@@ -28,11 +31,6 @@ constexpr int kTeasePlace = 4;
 
 engine::Vec2 iconAt(int place) {
     return game::GameListNode::kScreenPosition - engine::Vec2(0, 110 * float(place) - 10);
-}
-
-std::string playing(const engine::SkeletonAnimation* skeleton) {
-    const auto* current = skeleton ? skeleton->getState().getCurrent() : nullptr;
-    return current ? current->name : "";
 }
 
 // The game past its launch, in the yard with its care-game list unfolded.

@@ -18,6 +18,7 @@
 #include "game/packages/managers/GBEventManager.h"
 #include "game/packages/managers/UILayerManager.h"
 #include "support/GameHarness.h"
+#include "support/Playing.h"
 #include "support/ShownSlots.h"
 #include "support/StackedDialog.h"
 
@@ -27,14 +28,11 @@ using game::PetNode;
 using game::UILayerManager;
 namespace E_AREA_TYPE = game::E_AREA_TYPE;
 
+using test::playing;
+
 namespace {
 
 constexpr float kPastTheLaunch = 5.5f;
-
-std::string playing(const engine::SkeletonAnimation* skeleton) {
-    const auto* current = skeleton->getState().getCurrent();
-    return current ? current->name : "";
-}
 
 // The game past its launch, with a room screen of `areaType` pushed on the stack.
 struct RoomFixture {

@@ -22,11 +22,14 @@
 #include "game/packages/managers/UILayerManager.h"
 #include "game/packages/util/GameTools.h"
 #include "support/GameHarness.h"
+#include "support/Playing.h"
 #include "support/StackNames.h"
 
 using game::AreaLayer;
 using game::BowlNode;
 using game::UILayerManager;
+
+using test::playing;
 
 namespace {
 
@@ -44,11 +47,6 @@ engine::Vec2 iconOf(const std::string& key) {
     const std::vector<std::string> keys{"food", "milk", "biscuit", "water", "paper"};
     const auto place = float(std::find(keys.begin(), keys.end(), key) - keys.begin() + 1);
     return game::GameListNode::kScreenPosition - engine::Vec2(0, 90 * place - 10);
-}
-
-std::string playing(const engine::SkeletonAnimation* skeleton) {
-    const auto* current = skeleton ? skeleton->getState().getCurrent() : nullptr;
-    return current ? current->name : "";
 }
 
 std::string baseName(const std::string& path) {
