@@ -17,7 +17,6 @@
 
 using game::AreaLayer;
 using game::UILayerManager;
-
 using test::playing;
 
 namespace {

@@ -27,7 +27,6 @@ using game::E_PET_STATE;
 using game::PetNode;
 using game::UILayerManager;
 namespace E_AREA_TYPE = game::E_AREA_TYPE;
-
 using test::playing;
 
 namespace {

@@ -28,7 +28,6 @@
 using game::AreaLayer;
 using game::BowlNode;
 using game::UILayerManager;
-
 using test::playing;
 
 namespace {
