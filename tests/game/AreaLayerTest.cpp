@@ -11,12 +11,14 @@
 #include "game/app/views/layers/GameLayer/Area/BathRoomArea.h"
 #include "game/app/views/layers/GameLayer/Area/ParlourRoomArea.h"
 #include "game/app/views/layers/GameLayer/Area/YardRoomArea.h"
+#include "game/app/views/widgets/GameLayer/BowlNode.h"
 #include "game/app/views/widgets/GameLayer/DropSource.h"
 #include "game/app/views/widgets/GameLayer/DropTarget.h"
 #include "game/app/views/widgets/GameLayer/PetNode.h"
 #include "game/packages/managers/GBEventManager.h"
 #include "game/packages/managers/UILayerManager.h"
 #include "support/GameHarness.h"
+#include "support/Playing.h"
 #include "support/ShownSlots.h"
 #include "support/StackedDialog.h"
 
@@ -25,15 +27,11 @@ using game::E_PET_STATE;
 using game::PetNode;
 using game::UILayerManager;
 namespace E_AREA_TYPE = game::E_AREA_TYPE;
+using test::playing;
 
 namespace {
 
 constexpr float kPastTheLaunch = 5.5f;
-
-std::string playing(const engine::SkeletonAnimation* skeleton) {
-    const auto* current = skeleton->getState().getCurrent();
-    return current ? current->name : "";
-}
 
 // The game past its launch, with a room screen of `areaType` pushed on the stack.
 struct RoomFixture {
@@ -188,12 +186,16 @@ TEST(AreaLayer, EachRoomFillsTheBackgroundWithItsPictureDecorationsAndDog) {
         EXPECT_EQ(pet->areaType, c.name);
         EXPECT_EQ(pet->getContentSize(), (engine::Size{300, 400}));
         EXPECT_EQ(pet->isCanTouch, c.isCanTouch);
-        EXPECT_EQ(f.room->touchNodeList, (std::vector<engine::Node*>{pet}));
+        // The parlour's bowl is tried before its dog.
+        std::vector<engine::Node*> targets{pet};
+        if (f.room->areaNode->bowlNode) targets.insert(targets.begin(), f.room->areaNode->bowlNode);
+        EXPECT_EQ(f.room->touchNodeList, targets);
+        EXPECT_EQ(f.room->areaNode->bowlNode != nullptr, c.name == std::string(E_AREA_TYPE::PARLOUR_ROOM));
         EXPECT_TRUE(f.room->isAddTickShow);
     }
 }
 
-TEST(AreaLayer, TheDogShowsAtTheFitOutScaleStandingOnItsCornerWhateverTheWindow) {
+TEST(AreaLayer, TheDogAndTheBowlShowAtTheFitOutScaleStandingOnTheirCornersWhateverTheWindow) {
     for (engine::Size window : {engine::Size{1024, 768}, engine::Size{2048, 768}, engine::Size{768, 1024}}) {
         SCOPED_TRACE(window.width);
         test::GameHarness h(window);
@@ -201,15 +203,23 @@ TEST(AreaLayer, TheDogShowsAtTheFitOutScaleStandingOnItsCornerWhateverTheWindow)
         h.advance(kPastTheLaunch);
         auto room = AreaLayer::create();
         UILayerManager::instance().pushLayer(room);
-        PetNode* pet = room->areaNode->petNode;
         const float fitOut = std::max(window.width / 1024, window.height / 768);
-        // The corner in the background, the bottom centre fixed whatever the dog's own scale.
-        engine::Vec2 foot = pet->convertToWorldSpace({150, 0});
-        engine::Vec2 expected = room->m_background->convertToWorldSpace({500, 230});
-        EXPECT_NEAR(foot.x, expected.x, 0.01);
-        EXPECT_NEAR(foot.y, expected.y, 0.01);
-        engine::Vec2 top = pet->convertToWorldSpace({150, 400});
-        EXPECT_NEAR(top.y - foot.y, 400 * fitOut, 0.01);
+        // The corner in the background, the bottom centre fixed whatever the prop's own scale: the dog,
+        // and the bowl in front of it.
+        const struct {
+            engine::Node* prop;
+            engine::Size size;
+            engine::Vec2 foot;  // in the background
+        } props[] = {{room->areaNode->petNode, {300, 400}, {500, 230}},
+                     {room->areaNode->bowlNode, {150, 100}, {625, 190}}};
+        for (const auto& p : props) {
+            engine::Vec2 foot = p.prop->convertToWorldSpace({p.size.width / 2, 0});
+            engine::Vec2 expected = room->m_background->convertToWorldSpace(p.foot);
+            EXPECT_NEAR(foot.x, expected.x, 0.01);
+            EXPECT_NEAR(foot.y, expected.y, 0.01);
+            engine::Vec2 top = p.prop->convertToWorldSpace({p.size.width / 2, p.size.height});
+            EXPECT_NEAR(top.y - foot.y, p.size.height * fitOut, 0.01);
+        }
     }
 }
 

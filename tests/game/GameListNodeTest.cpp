@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
+#include "game/app/views/layers/GameLayer/Game/BaseGameLayer.h"
 #include "game/app/views/widgets/GameLayer/DropTarget.h"
 #include "game/packages/managers/GBEventManager.h"
 #include "game/packages/managers/UILayerManager.h"
@@ -173,6 +174,10 @@ TEST_F(GameListNodeTest, PalmAndTeaseLiftLargerStayWhereTheyWereAndGoBackOnRelea
         EXPECT_EQ(handler.mDragSprite->convertToWorldSpaceAR({0, 0}), at);
         h.touchUp(at.x - 600, at.y - 100);
         EXPECT_TRUE(room.settled());
+        // Its game opened on the release; closed, it brings the list back.
+        ASSERT_TRUE(handler.funcLayer);
+        handler.funcLayer->clickBtnGoBack();
+        h.advance(0.5f);
     }
     EXPECT_TRUE(room.catcher->keys.empty());
 }

@@ -474,24 +474,36 @@ struct Dropped : game::DropSource {
 }  // namespace
 
 TEST(PetDrop, TheDogOpensTheGamesThatOpenOnADropAndNothingForAnyOtherKey) {
-    DogRoom r(E_AREA_TYPE::YARD_ROOM);
-    ASSERT_NE(r.room, nullptr);
+    // Each key in a room whose list has it: the feeding games are served in the parlour.
     const struct {
         const char* key;
+        const char* room;
         bool opens;
-    } cases[] = {{"ball", true},    {"frisbee", true}, {"milk", true},   {"food", true},   {"biscuit", true},
-                 {"water", true},   {"paper", false},  {"soap", false},  {"brush", false}, {"shower", false},
-                 {"blower", false}, {"palm", false},   {"tease", false}, {"bone", false},  {"", false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.key);
-        Dropped dropped(c.key);
-        r.pet->runEventWithTouch(dropped, *r.room);
-        EXPECT_EQ(gamesAskedFor(r.h, c.key), c.opens ? 1u : 0u);
+    } cases[] = {{"ball", E_AREA_TYPE::YARD_ROOM, true},       {"frisbee", E_AREA_TYPE::YARD_ROOM, true},
+                 {"milk", E_AREA_TYPE::PARLOUR_ROOM, true},    {"food", E_AREA_TYPE::PARLOUR_ROOM, true},
+                 {"biscuit", E_AREA_TYPE::PARLOUR_ROOM, true}, {"water", E_AREA_TYPE::PARLOUR_ROOM, true},
+                 {"paper", E_AREA_TYPE::PARLOUR_ROOM, false},  {"soap", E_AREA_TYPE::YARD_ROOM, false},
+                 {"brush", E_AREA_TYPE::YARD_ROOM, false},     {"shower", E_AREA_TYPE::YARD_ROOM, false},
+                 {"blower", E_AREA_TYPE::YARD_ROOM, false},    {"palm", E_AREA_TYPE::YARD_ROOM, false},
+                 {"tease", E_AREA_TYPE::YARD_ROOM, false},     {"bone", E_AREA_TYPE::YARD_ROOM, false},
+                 {"", E_AREA_TYPE::YARD_ROOM, false}};
+    for (const char* room : {E_AREA_TYPE::YARD_ROOM, E_AREA_TYPE::PARLOUR_ROOM}) {
+        DogRoom r(room);
+        ASSERT_NE(r.room, nullptr);
+        for (const auto& c : cases) {
+            if (c.room != room) continue;
+            SCOPED_TRACE(c.key);
+            Dropped dropped(c.key);
+            r.pet->runEventWithTouch(dropped, *r.room);
+            // A game that is built is pushed; one that is not yet is asked for.
+            engine::Node* top = UILayerManager::instance().getRecentLayer();
+            EXPECT_EQ(top != r.room || gamesAskedFor(r.h, c.key) == 1, c.opens);
+            if (top != r.room) UILayerManager::instance().popTargetLayer(top);
+        }
+        game::DropSource empty;  // no icon out
+        r.pet->runEventWithTouch(empty, *r.room);
         EXPECT_EQ(UILayerManager::instance().getRecentLayer(), r.room);
     }
-    game::DropSource empty;  // no icon out
-    r.pet->runEventWithTouch(empty, *r.room);
-    EXPECT_EQ(UILayerManager::instance().getRecentLayer(), r.room);
 }
 
 TEST(PetDrop, ABallDraggedFromTheListOntoTheDogIsTheDogsAndOneBesideItIsNot) {

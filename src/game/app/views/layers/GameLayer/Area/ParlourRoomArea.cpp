@@ -4,13 +4,18 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "game/app/views/layers/AreaType.h"
+#include "game/app/views/layers/GameLayer/AreaLayer.h"
+#include "game/app/views/widgets/GameLayer/BowlNode.h"
 #include "game/app/views/widgets/GameLayer/PetNode.h"
+#include "game/packages/util/GameTools.h"
 
 namespace game {
 
 namespace {
 
 constexpr float kClipDelay = 0.1f;
+constexpr engine::Size kBowlSize{150, 100};
+constexpr engine::Vec2 kBowlCorner{550, 190};
 
 // On the parlour picture, in its own points.
 constexpr RoomDecoration kDecorations[] = {
@@ -23,7 +28,18 @@ constexpr RoomLook kLook{E_AREA_TYPE::PARLOUR_ROOM, "images/layer/gameLayer/Parl
 
 }  // namespace
 
-ParlourRoomArea::ParlourRoomArea(AreaLayer& parent) : RoomArea(parent, kLook) {}
+ParlourRoomArea::ParlourRoomArea(AreaLayer& parent) : RoomArea(parent, kLook) {
+    engine::Node* background = parent.m_background.get();
+    auto bowl = BowlNode::create({kBowlSize.width, kBowlSize.height});
+    // Sits by its corner and scales about its bottom centre, like the dog, and is drawn above it.
+    bowl->setAnchorPoint({0.5f, 0});
+    bowl->setPosition(kBowlCorner);
+    GameTools::getInstance().scalePropScreen(bowl, background);
+    background->addChild(bowl);
+    bowlNode = bowl.get();
+    // Tried before the dog: an icon let go over both goes to the bowl.
+    parent.touchNodeList.insert(parent.touchNodeList.begin(), bowl.get());
+}
 
 void ParlourRoomArea::resetState() {
     PetNode* pet = petNode;

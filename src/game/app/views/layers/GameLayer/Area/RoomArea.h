@@ -9,6 +9,7 @@
 namespace game {
 
 class AreaLayer;
+class BowlNode;
 class PetNode;
 
 // One skeleton decoration of a room, playing its animation in a loop. Its place is a share of its
@@ -38,8 +39,9 @@ class RoomArea : public engine::LayerColor {
 
     float width;
     float height;
-    AreaLayer* parent;           // the room screen, which owns this room through its background
-    PetNode* petNode = nullptr;  // owned by the background
+    AreaLayer* parent;             // the room screen, which owns this room through its background
+    PetNode* petNode = nullptr;    // owned by the background
+    BowlNode* bowlNode = nullptr;  // the parlour's, owned by the background; no other room has one
 };
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #include "game/app/views/layers/GameLayer/Game/BaseGameLayer.h"
 
 #include "engine/actions/MoveTo.h"
+#include "game/app/views/layers/GameLayer/Area/RoomArea.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
 #include "game/app/views/widgets/GameLayer/FuncListNode.h"
 #include "game/app/views/widgets/GameLayer/GameListNode.h"
+#include "game/app/views/widgets/GameLayer/PetNode.h"
 #include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/managers/SoundManager.h"
 #include "game/packages/managers/UILayerManager.h"
@@ -107,7 +109,13 @@ void BaseGameLayer::resetBtnList(bool opening) {
 }
 
 void BaseGameLayer::resetPetNode(bool opening) {
-    if (!opening) UILayerManager::instance().popTargetLayer(this);
+    if (opening) return;
+    if (m_standsOnClosing) standPet();
+    UILayerManager::instance().popTargetLayer(this);
+}
+
+void BaseGameLayer::standPet() {
+    tarLayer->areaNode->petNode->changeState(E_PET_STATE::BZM_STAND, E_DIRECTION::RIGHT, true);
 }
 
 void BaseGameLayer::clickBtnGoBack() {

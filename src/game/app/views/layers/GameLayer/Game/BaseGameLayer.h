@@ -66,6 +66,12 @@ class BaseGameLayer : public PopWinLayer {
     virtual void goBackFirst() {}
     virtual void goBackLast() {}
 
+    // The room's dog stands facing right, looping: how most games leave it.
+    void standPet();
+
+    // Whether the dog's exit stands it just before the pop.
+    bool m_standsOnClosing = false;
+
   private:
     void construct(const Args& args);
 

@@ -1,13 +1,17 @@
 #include "game/app/views/layers/GameLayer/Game/CareGameFactory.h"
 
-#include <array>
-
 #include "engine/base/Log.h"
+#include "game/app/views/layers/GameLayer/Game/BiscuitGame.h"
 #include "game/app/views/layers/GameLayer/Game/BlowerGame.h"
 #include "game/app/views/layers/GameLayer/Game/BrushGame.h"
+#include "game/app/views/layers/GameLayer/Game/FoodGame.h"
+#include "game/app/views/layers/GameLayer/Game/MilkGame.h"
+#include "game/app/views/layers/GameLayer/Game/PalmGame.h"
 #include "game/app/views/layers/GameLayer/Game/RagGame.h"
 #include "game/app/views/layers/GameLayer/Game/ShowerGame.h"
 #include "game/app/views/layers/GameLayer/Game/SoapGame.h"
+#include "game/app/views/layers/GameLayer/Game/TeaseGame.h"
+#include "game/app/views/layers/GameLayer/Game/WaterGame.h"
 
 namespace game {
 
@@ -24,13 +28,12 @@ engine::Ptr<BaseGameLayer> build(const BaseGameLayer::Args& args) {
 }
 
 // One row per care game.
-constexpr std::array<CareGameRow, 5> kCareGames{{
-    {"soap", &build<SoapGame>},
-    {"brush", &build<BrushGame>},
-    {"shower", &build<ShowerGame>},
-    {"blower", &build<BlowerGame>},
-    {"paper", &build<RagGame>},
-}};
+constexpr CareGameRow kCareGames[] = {
+    {"food", &build<FoodGame>},     {"milk", &build<MilkGame>},     {"biscuit", &build<BiscuitGame>},
+    {"water", &build<WaterGame>},   {"soap", &build<SoapGame>},     {"brush", &build<BrushGame>},
+    {"shower", &build<ShowerGame>}, {"blower", &build<BlowerGame>}, {"paper", &build<RagGame>},
+    {"palm", &build<PalmGame>},     {"tease", &build<TeaseGame>},
+};
 
 }  // namespace
 

@@ -1,0 +1,65 @@
+#include "game/app/views/layers/GameLayer/Game/BiscuitGame.h"
+
+#include "engine/actions/Animation.h"
+#include "game/app/views/layers/GameLayer/Area/RoomArea.h"
+#include "game/app/views/layers/GameLayer/AreaLayer.h"
+#include "game/app/views/layers/GameLayer/Game/GameTimeline.h"
+#include "game/app/views/widgets/GameLayer/BowlNode.h"
+#include "game/app/views/widgets/GameLayer/PetNode.h"
+#include "game/packages/managers/SoundManager.h"
+#include "game/packages/util/GameTools.h"
+
+namespace game {
+
+namespace {
+
+constexpr engine::Vec2 kNodeAt{620, 280};
+constexpr const char* kFrames = "spr_biscuit_frame_%d.png";
+constexpr int kFrameCount = 6;
+constexpr float kFrameSeconds = 0.3f;
+constexpr float kBiscuitScale = 1.5f;  // times the prop scale
+constexpr const char* kEatSound = "musics/effect_game_eat_biscuit.mp3";
+
+}  // namespace
+
+BiscuitGame::BiscuitGame() : BaseGameLayer("BiscuitGame", E_GAME_KIND::TIMELINE) {}
+
+void BiscuitGame::initProps() {
+    engine::Node* background = tarLayer->m_background.get();
+    mNode = engine::Node::create();
+    mNode->setPosition(kNodeAt);
+    background->addChild(mNode);
+    tarLayer->areaNode->bowlNode->addCopiesTo(mNode.get());
+
+    m_biscuit = engine::Sprite::createWithSpriteFrameName("spr_biscuit_frame_1.png");
+    GameTools::getInstance().scalePropScreen(m_biscuit, background);
+    m_biscuit->setScale(m_biscuit->getScaleX() * kBiscuitScale, m_biscuit->getScaleY() * kBiscuitScale);
+    mNode->addChild(m_biscuit);
+}
+
+void BiscuitGame::runBiscuitAction() {
+    PetNode* pet = tarLayer->areaNode->petNode;
+    runAction(GameTimeline::create({
+        {0,
+         [pet] {
+             SoundManager::instance().playEffect(kEatSound, true);
+             pet->changeState(E_PET_STATE::BZM_EAT_START, E_DIRECTION::RIGHT, false);
+         }},
+        {0.2f,
+         [this, pet] {
+             pet->changeState(E_PET_STATE::BZM_EAT_GOON, E_DIRECTION::RIGHT, true);
+             m_biscuit->runAction(
+                 GameTools::getInstance().createFrameAnimation(kFrames, kFrameCount, kFrameSeconds).action);
+         }},
+        {2.2f, [pet] { pet->changeState(E_PET_STATE::BZM_EAT_END, E_DIRECTION::RIGHT, false); }},
+        {2.4f,
+         [this, pet] {
+             SoundManager::instance().stopAllEffects();
+             standPet();
+             pet->setIsHaveClip(true);
+             clickBtnGoBack();
+         }},
+    }));
+}
+
+}  // namespace game

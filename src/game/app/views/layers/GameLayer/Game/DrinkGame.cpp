@@ -1,0 +1,40 @@
+#include "game/app/views/layers/GameLayer/Game/DrinkGame.h"
+
+#include "game/app/views/layers/GameLayer/Area/RoomArea.h"
+#include "game/app/views/layers/GameLayer/AreaLayer.h"
+#include "game/app/views/layers/GameLayer/Game/GameTimeline.h"
+#include "game/app/views/widgets/GameLayer/PetNode.h"
+#include "game/packages/managers/SoundManager.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kBark = "musics/effect_wang.mp3";
+// From the start of the drinking.
+constexpr float kSoundStops = 2.5f;
+constexpr float kBarkAt = 3;
+constexpr float kCloseAt = 4;
+}  // namespace
+
+DrinkGame::DrinkGame(const std::string& name, const Drink& drink)
+    : BaseGameLayer(name, E_GAME_KIND::TIMELINE), m_drink(drink) {
+    m_standsOnClosing = true;
+}
+
+void DrinkGame::runFoodAction() {
+    PetNode* pet = tarLayer->areaNode->petNode;
+    const Drink& d = m_drink;
+    runAction(GameTimeline::create({
+        {d.startAt,
+         [pet, d] {
+             SoundManager::instance().playEffect(d.sound, true);
+             pet->changeState(d.start, E_DIRECTION::RIGHT, false,
+                              {{d.goon, false}, {d.end, false}, {E_PET_STATE::BZM_SHOUT, false}});
+         }},
+        {d.startAt + kSoundStops, [] { SoundManager::instance().stopAllEffects(); }},
+        {d.startAt + kBarkAt, [] { SoundManager::instance().playEffect(kBark); }},
+        {d.startAt + kCloseAt, [this] { clickBtnGoBack(); }},
+    }));
+}
+
+}  // namespace game

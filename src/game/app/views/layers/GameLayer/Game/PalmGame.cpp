@@ -1,0 +1,51 @@
+#include "game/app/views/layers/GameLayer/Game/PalmGame.h"
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/RepeatForever.h"
+#include "game/app/views/layers/GameLayer/Area/RoomArea.h"
+#include "game/app/views/layers/GameLayer/AreaLayer.h"
+#include "game/app/views/layers/GameLayer/Game/GameTimeline.h"
+#include "game/app/views/widgets/GameLayer/PetNode.h"
+#include "game/packages/managers/SoundManager.h"
+
+namespace game {
+
+namespace {
+constexpr float kNodeLeftOfMiddle = 10;
+constexpr float kNodeY = 230;
+constexpr const char* kLickSound = "musics/effect_lick_hand.mp3";
+// The sound falls in the middle of each second.
+constexpr float kHalfSecond = 0.5f;
+constexpr float kLength = 3;
+}  // namespace
+
+PalmGame::PalmGame() : BaseGameLayer("PalmGame", E_GAME_KIND::TIMELINE) {
+    m_standsOnClosing = true;
+}
+
+void PalmGame::initProps() {
+    engine::Node* background = tarLayer->m_background.get();
+    mNode = engine::Node::create();
+    mNode->setPosition(background->getContentSize().width / 2 - kNodeLeftOfMiddle, kNodeY);
+    background->addChild(mNode);
+}
+
+void PalmGame::runFoodAction() {
+    PetNode* pet = tarLayer->areaNode->petNode;
+    runAction(GameTimeline::create({
+        {0, [pet] { pet->changeState(E_PET_STATE::BZM_LICK_END, E_DIRECTION::RIGHT, true); }},
+        {kLength, [this] { clickBtnGoBack(); }},
+    }));
+    runAction(engine::RepeatForever::create(engine::Sequence::create({
+        engine::DelayTime::create(kHalfSecond),
+        engine::CallFunc::create([] { SoundManager::instance().playEffect(kLickSound); }),
+        engine::DelayTime::create(kHalfSecond),
+    })));
+}
+
+void PalmGame::goBackLast() {
+    SoundManager::instance().stopAllEffects();
+}
+
+}  // namespace game

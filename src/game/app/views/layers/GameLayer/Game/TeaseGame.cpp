@@ -1,0 +1,67 @@
+#include "game/app/views/layers/GameLayer/Game/TeaseGame.h"
+
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "game/app/views/layers/GameLayer/Area/RoomArea.h"
+#include "game/app/views/layers/GameLayer/AreaLayer.h"
+#include "game/app/views/layers/GameLayer/Game/GameTimeline.h"
+#include "game/app/views/widgets/GameLayer/PetNode.h"
+#include "game/packages/managers/SoundManager.h"
+#include "game/packages/util/GameTools.h"
+#include "game/packages/util/PlatformUtil_test.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kLickSound = "musics/effect_lick_screen.mp3";
+constexpr const char* kCloseUpDir = "images/layer/gameLayer/Pet";
+constexpr const char* kCloseUp = "hsq_zm";
+// Each later one drawn above the earlier.
+constexpr const char* kCloseUps[] = {"hsq_zm_hand", "hsq_zm_lickscreen", "hsq_zm_slobber"};
+constexpr float kLength = 3;
+
+}  // namespace
+
+TeaseGame::TeaseGame() : BaseGameLayer("TeaseGame", E_GAME_KIND::TIMELINE) {}
+
+void TeaseGame::initLayer() {
+    BaseGameLayer::initLayer();
+    PlatformUtil_test::callPlatformFunction("hideBanner", "");
+}
+
+void TeaseGame::initProps() {
+    engine::Node* background = tarLayer->m_background.get();
+    const engine::Size size = background->getContentSize();
+    mNode = engine::Node::create();
+    // Below the background's bottom edge: the close-ups' own coordinates carry them up into view.
+    mNode->setPosition(size.width / 2, -size.height / 2);
+    GameTools::getInstance().scalePropScreen(mNode, background);
+    background->addChild(mNode);
+}
+
+void TeaseGame::runFoodAction() {
+    PetNode* pet = tarLayer->areaNode->petNode;
+    runAction(GameTimeline::create({
+        {0,
+         [this, pet] {
+             SoundManager::instance().playEffect(kLickSound);
+             pet->setVisible(false);
+             for (const char* animation : kCloseUps) {
+                 auto closeUp = GameTools::getInstance().createBoneAnimationWithSpine(kCloseUpDir, kCloseUp);
+                 closeUp->setAnimation(animation, false);
+                 mNode->addChild(closeUp);
+             }
+         }},
+        {kLength,
+         [this, pet] {
+             pet->setVisible(true);
+             clickBtnGoBack();
+         }},
+    }));
+}
+
+void TeaseGame::goBackLast() {
+    PlatformUtil_test::callPlatformFunction("showBanner", "Bottom");
+}
+
+}  // namespace game
