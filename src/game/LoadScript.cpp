@@ -64,6 +64,8 @@ const std::vector<LoadScript::Module>& LoadScript::modules() {
         {"app/views/layers/GameLayer/Area/BathRoomArea", nullptr},
         {"app/views/layers/GameLayer/Area/ParlourRoomArea", nullptr},
         {"app/views/layers/GameLayer/Area/YardRoomArea", nullptr},
+        {"app/views/layers/GameLayer/Game/BallGame", nullptr},
+        {"app/views/layers/GameLayer/Game/FrisbeeGame", nullptr},
         {"app/views/widgets/GameLayer/FuncListNode", nullptr},
     };
     return list;

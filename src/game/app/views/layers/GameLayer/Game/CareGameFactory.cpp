@@ -3,6 +3,8 @@
 #include <array>
 
 #include "engine/base/Log.h"
+#include "game/app/views/layers/GameLayer/Game/BallGame.h"
+#include "game/app/views/layers/GameLayer/Game/FrisbeeGame.h"
 
 namespace game {
 
@@ -18,8 +20,11 @@ engine::Ptr<BaseGameLayer> build(const BaseGameLayer::Args& args) {
     return BaseGameLayer::create<T>(args);
 }
 
-// One row per care game, as each is built: {"soap", &build<SoapGame>}.
-constexpr std::array<CareGameRow, 0> kCareGames{};
+// One row per care game.
+constexpr std::array kCareGames{
+    CareGameRow{"ball", &build<BallGame>},
+    CareGameRow{"frisbee", &build<FrisbeeGame>},
+};
 
 }  // namespace
 
