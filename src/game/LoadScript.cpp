@@ -25,6 +25,7 @@ const std::vector<LoadScript::Module>& LoadScript::modules() {
          [](const platform::Settings& settings) {
              GlobalV = GlobalValues{};
              GlobalV.connectUtil = ConnectUtil::forHost(settings.promoUrl);
+             GlobalV.socialUrl = settings.socialUrl;
          }},
         // Reads the window now, before any screen exists.
         {"packages/util/GameTools",
@@ -44,6 +45,7 @@ const std::vector<LoadScript::Module>& LoadScript::modules() {
         {"packages/base/basePopwinLayer/BasePopwinLayer", nullptr},
         {"packages/base/basePopwinLayer/PopWinLayer", nullptr},
         {"app/views/popwins/PopWin_exitGameLayer", nullptr},
+        {"app/views/popwins/PromoteLayerPop", nullptr},
         {"app/manager/resManager/ResManager", nullptr},
         {"app/manager/sqlManager/SQLDomain", nullptr},
         {"app/manager/sqlManager/SQLManager", nullptr},
@@ -57,7 +59,10 @@ const std::vector<LoadScript::Module>& LoadScript::modules() {
         {"packages/managers/SoundManager", [](const platform::Settings&) { SoundManager::instance(); }},
         {"app/views/layers/LaunchLayer/LaunchLayer", nullptr},
         {"app/views/layers/MainLayer/MainLayer", nullptr},
+        {"app/views/layers/ParentControlLayer/ParentControl", nullptr},
+        {"app/views/layers/ParentControlLayer/ParentControlLayer", nullptr},
         {"app/views/widgets/TouchLayer", nullptr},
+        {"app/views/layers/RateLayer/RateLayer", nullptr},
         {"app/views/layers/GameLayer/ChooseLayer", nullptr},
         {"app/views/layers/GameLayer/AreaLayer", nullptr},
         {"app/views/layers/GameLayer/UIProgresser", nullptr},
@@ -65,8 +70,12 @@ const std::vector<LoadScript::Module>& LoadScript::modules() {
         {"app/views/layers/GameLayer/Area/ParlourRoomArea", nullptr},
         {"app/views/layers/GameLayer/Area/YardRoomArea", nullptr},
         {"app/views/layers/GameLayer/Game/BallGame", nullptr},
+        {"app/views/layers/GameLayer/Game/SoapGame", nullptr},
         {"app/views/layers/GameLayer/Game/FrisbeeGame", nullptr},
+        {"app/views/widgets/GameLayer/GameNode", nullptr},
         {"app/views/widgets/GameLayer/FuncListNode", nullptr},
+        {"app/views/widgets/GameLayer/GameListNode", nullptr},
+        {"app/views/widgets/GameLayer/PetNode", nullptr},
     };
     return list;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/Director.h"
 #include "engine/base/Log.h"
+#include "engine/render/PngHeader.h"
 #include "engine/render/TextureCache.h"
 #include "platform/HttpClient.h"
 
@@ -16,6 +17,10 @@ using Clock = std::chrono::steady_clock;
 // Lines from download threads are logged on the engine thread, like everything else.
 void logOnEngineThread(std::string line) {
     engine::Director::getInstance().runOnEngineThread([line = std::move(line)] { engine::Log::line(line); });
+}
+
+std::string dropped(const std::string& why, const std::string& url) {
+    return "GameTool:getHeadForURL dropped, " + why + ": " + url;
 }
 }  // namespace
 
@@ -60,17 +65,28 @@ void GameTool::getHeadForURL(const std::string& key, const std::string&, const s
     limits.totalTimeout = limits_.imageTimeout;
     limits.maxBytes = limits_.imageCap;
     limits.abort = &abort_;
+    const std::uint32_t maxSide = limits_.imageMaxSide;
     std::lock_guard lock(downloadsMutex_);
-    downloads_.emplace_back([key, url, limits] {
+    downloads_.emplace_back([key, url, limits, maxSide] {
         HttpClient::Result result = HttpClient::get(url, limits);
         if (!result.ok) {
             logOnEngineThread("GameTool:getHeadForURL failed: " + result.error + ": " + url);
             return;
         }
         std::vector<uint8_t> bytes(result.body.begin(), result.body.end());
+        auto png = engine::PngHeader::read(bytes);
+        if (!png) {
+            logOnEngineThread(dropped("not a picture", url));
+            return;
+        }
+        if (png->width > maxSide || png->height > maxSide) {
+            std::string side = std::to_string(maxSide);
+            logOnEngineThread(dropped("larger than " + side + " x " + side, url));
+            return;
+        }
         engine::Director::getInstance().runOnEngineThread([key, url, bytes = std::move(bytes)] {
             if (!engine::Director::getInstance().getTextureCache().addImageFromData(key, bytes))
-                engine::Log::print("GameTool:getHeadForURL dropped, not a picture: ", url);
+                engine::Log::line(dropped("not a picture", url));
         });
     });
 }

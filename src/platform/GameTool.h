@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -36,6 +37,9 @@ class GameTool {
         std::size_t textCap = 64 * 1024;
         std::chrono::milliseconds imageTimeout{10000};
         std::size_t imageCap = 2 * 1024 * 1024;
+        // A decoder sets aside width x height pixels before it reads them, so a small download can
+        // declare a picture too big to hold: more than this on a side is not taken.
+        std::uint32_t imageMaxSide = 2048;
     };
 
     static GameTool& getInstance();
@@ -48,8 +52,8 @@ class GameTool {
 
     // The reply body of a GET, or "" on any failure; blocks until the query is over.
     std::string getString(const std::string& url);
-    // Downloads a picture off the engine thread and puts it in the texture cache under `key`, made on
-    // the engine thread; the caller does not wait. `path` is "" in every use: the picture lives only in
+    // Downloads a PNG off the engine thread and puts it in the texture cache under `key`, made on the
+    // engine thread; the caller does not wait. `path` is "" in every use: the picture lives only in
     // the cache.
     void getHeadForURL(const std::string& key, const std::string& path, const std::string& url);
     // Blocks until every download started so far has handed over its result.

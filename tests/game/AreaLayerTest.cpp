@@ -150,8 +150,12 @@ TEST(AreaLayer, EachRoomFillsTheBackgroundWithItsPictureDecorationsAndDog) {
         EXPECT_EQ(f.room->areaNode->getName(), c.name);
         EXPECT_EQ(f.room->areaNode->getContentSize(), W);
         EXPECT_EQ(f.room->areaNode->getParent(), background);
-        // The room node comes last, above what it put into the background.
-        EXPECT_EQ(background->getChildren().back().get(), f.room->areaNode);
+        // The room node comes last, above what it put into the background; only the dog's want bubbles
+        // are drawn above it.
+        std::vector<engine::Node*> below;
+        for (auto& child : background->getChildren())
+            if (child->getLocalZOrder() < 100) below.push_back(child.get());
+        EXPECT_EQ(below.back(), f.room->areaNode);
 
         auto* picture = dynamic_cast<engine::Sprite*>(background->getChildren().front().get());
         ASSERT_NE(picture, nullptr);

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
+#include "ScreenNodes.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/MenuItem.h"
-#include "engine/render/TextureCache.h"
 #include "game/packages/base/BaseScreenLayer.h"
 #include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/UILayerManager.h"
@@ -45,22 +45,6 @@ void addPictures(test::GameHarness& h) {
         std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
     }
     h.director().getFileUtils().addSearchPath(root.string() + "/");
-}
-
-// The child of `parent` showing the picture `file`.
-engine::Sprite* pictureOf(engine::Node* parent, const std::string& file) {
-    engine::Texture* texture = engine::Director::getInstance().getTextureCache().getTextureForKey(file);
-    for (auto& child : parent->getChildren())
-        if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
-            sprite && texture && sprite->getTexture() == texture)
-            return sprite;
-    return nullptr;
-}
-
-void tapCentre(test::GameHarness& h, engine::Node* node) {
-    engine::Size s = node->getContentSize();
-    engine::Vec2 p = node->convertToWorldSpace({s.width / 2, s.height / 2});
-    h.tap(p.x, p.y);
 }
 
 PopWin_exitGameLayer* openExitPopup() {
@@ -103,15 +87,15 @@ TEST(PopWin_exitGameLayer, ItsPicturesComeFromTheLanguageFolderAndSitOnThePanel)
     EXPECT_EQ(popup->getType(), game::PopWinDomain_type::PopWinType_warnDialog);
     EXPECT_EQ(popup->getTag(), "exitGame");
     engine::Sprite* panel = popup->popwinBg;
-    EXPECT_EQ(panel, pictureOf(panel->getParent(), kDir + "bg.png"));
+    EXPECT_EQ(panel, test::pictureOf(panel->getParent(), kDir + "bg.png"));
     engine::Size size = panel->getContentSize();
     float w = size.width, hgt = size.height;
 
-    engine::Sprite* word = pictureOf(panel, kDir + "tw_/exitWord.png");
+    engine::Sprite* word = test::pictureOf(panel, kDir + "tw_/exitWord.png");
     ASSERT_NE(word, nullptr);
     EXPECT_EQ(word->getAnchorPoint(), engine::Vec2(0.5f, 0));
     EXPECT_EQ(word->getPosition(), engine::Vec2(w / 2, hgt / 2));
-    engine::Sprite* bone = pictureOf(panel, kDir + "bone.png");
+    engine::Sprite* bone = test::pictureOf(panel, kDir + "bone.png");
     ASSERT_NE(bone, nullptr);
     EXPECT_FLOAT_EQ(bone->getScale(), 0.75f);
     EXPECT_EQ(bone->getAnchorPoint(), engine::Vec2(0.5f, 0));
@@ -126,7 +110,7 @@ TEST(PopWin_exitGameLayer, ItsPicturesComeFromTheLanguageFolderAndSitOnThePanel)
     for (size_t i = 0; i < 2; ++i) {
         engine::Node* item = items[i];
         EXPECT_EQ(item->getPosition(), buttons[i].centre);
-        engine::Sprite* label = pictureOf(item, kDir + buttons[i].label);
+        engine::Sprite* label = test::pictureOf(item, kDir + buttons[i].label);
         ASSERT_NE(label, nullptr) << buttons[i].label;
         engine::Size s = item->getContentSize();
         EXPECT_EQ(label->getPosition(), engine::Vec2(s.width / 2, s.height / 2));
@@ -140,7 +124,7 @@ TEST(PopWin_exitGameLayer, OkAsksTheNativeLayerToEndTheApp) {
     auto popup = PopWin_exitGameLayer::create();
     ASSERT_TRUE(PopWinUiManager::getInstance().popWin(popup));
     h.advance(0.6f);
-    tapCentre(h, popup->menu->getChildren()[0]);
+    test::tapCentre(h, popup->menu->getChildren()[0]);
     auto calls = h.native().callsNamed("exitGame");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].arg, "{}");
@@ -155,10 +139,10 @@ TEST(PopWin_exitGameLayer, CancelIsIgnoredWhileThePanelGrowsThenShrinksItAway) {
     PopWinUiManager::getInstance().popWin(popup);
     h.advance(0.2f);
     engine::Node* cancel = popup->menu->getChildren()[1];
-    tapCentre(h, cancel);
+    test::tapCentre(h, cancel);
     h.advance(0.6f);
     EXPECT_EQ(popup->getParent(), h.scene());
-    tapCentre(h, cancel);
+    test::tapCentre(h, cancel);
     h.advance(0.3f);
     EXPECT_EQ(popup->getParent(), h.scene());  // shrinking
     h.advance(0.3f);

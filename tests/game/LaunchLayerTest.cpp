@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -131,6 +132,15 @@ TEST(LaunchLayer, TheLogoComesAfterPointFourSecondsAndOnlyACompletedPhaseIsCount
     EXPECT_EQ(UILayerManager::instance().getRecentLayer()->getName(), "MainLayer");
     EXPECT_EQ(UILayerManager::instance().getLayerList().size(), 1u);
     EXPECT_EQ(effectsPlayed(h, "musics/logoLaunch.mp3"), 1);  // the timer went with its first firing
+}
+
+TEST(LaunchLayer, ACountAtTheTopOfItsRangeStaysThere) {
+    test::GameHarness h;
+    storeLaunches(std::to_string(std::numeric_limits<int>::max()));
+    ASSERT_TRUE(h.boot());
+    h.advance(5.5f);
+    EXPECT_EQ(storedLaunches(), std::to_string(std::numeric_limits<int>::max()));
+    EXPECT_EQ(UILayerManager::instance().getRecentLayer()->getName(), "MainLayer");
 }
 
 TEST(LaunchLayer, AFailedSaveOfTheCountIsLoggedAndTheLaunchGoesOn) {

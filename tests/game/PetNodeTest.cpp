@@ -58,7 +58,7 @@ struct PetFixture {
 
     explicit PetFixture(const std::string& areaType) {
         h.director().getFileUtils().addSearchPath(PUPCARE_RES_DIR "/");
-        pet = PetNode::create({room.get(), areaType, 300, 400, areaType != game::E_AREA_TYPE::BATH_ROOM});
+        pet = PetNode::create({nullptr, areaType, 300, 400, areaType != game::E_AREA_TYPE::BATH_ROOM});
         room->addChild(pet);
     }
     void enter() {

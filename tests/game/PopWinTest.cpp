@@ -158,6 +158,7 @@ TEST(TouchLayer, AMaskRefusedUnderTheExitConfirmationBlocksNothing) {
     ASSERT_NE(stack.getTouchNode(), nullptr);
     EXPECT_EQ(stack.getTouchNode()->getParent(), nullptr);
     EXPECT_EQ(PopWinUiManager::Dialog_PermissionHigh.size(), 1u);
+    EXPECT_EQ(stack.getTouchNode()->getNumberOfRunningActions(), 0u);  // nor waits outside the scene
     h.advance(1);
     EXPECT_NE(stack.getTouchNode(), nullptr);  // its timer never ran
     stack.removeTouchNode();

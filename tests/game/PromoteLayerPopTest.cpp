@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ScreenNodes.h"
 #include "engine/nodes/MenuItem.h"
 #include "game/app/views/layers/MainLayer.h"
 #include "game/packages/managers/UILayerManager.h"
@@ -37,12 +38,6 @@ PromoteLayerPop* topPage() {
     return dynamic_cast<PromoteLayerPop*>(UILayerManager::instance().getRecentLayer());
 }
 
-void tapCentre(test::GameHarness& h, engine::Node* node) {
-    engine::Size s = node->getContentSize();
-    engine::Vec2 at = node->convertToWorldSpace({s.width / 2, s.height / 2});
-    h.tap(at.x, at.y);
-}
-
 }  // namespace
 
 TEST(PromoteLayerPop, ThePromotionButtonOpensThePageWithTheWebViewBelowTheBanner) {
@@ -62,7 +57,7 @@ TEST(PromoteLayerPop, ThePromotionButtonOpensThePageWithTheWebViewBelowTheBanner
         MainLayer* home = bootToHome(h);
         ASSERT_NE(home, nullptr);
         h.advance(1.5f);
-        tapCentre(h, home->bottomMenu->getChildren()[0]);
+        test::tapCentre(h, home->bottomMenu->getChildren()[0]);
         h.advance(1);
         PromoteLayerPop* page = topPage();
         ASSERT_NE(page, nullptr);
@@ -99,7 +94,7 @@ TEST(PromoteLayerPop, CloseRemovesTheWebViewAndPopsBackToARefreshedHome) {
     ASSERT_NE(page, nullptr);
     h.native().clearCalls();
 
-    tapCentre(h, page->getCloseButton());
+    test::tapCentre(h, page->getCloseButton());
     auto& stack = UILayerManager::instance();
     EXPECT_EQ(stack.getRecentLayer(), home);
     EXPECT_EQ(stack.getLayerList().size(), 1u);

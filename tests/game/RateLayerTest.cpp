@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "ParentGate.h"
+#include "ScreenNodes.h"
 #include "engine/nodes/MenuItem.h"
 #include "game/app/entitys/PlayerEntity.h"
 #include "game/app/views/layers/MainLayer.h"
@@ -43,12 +45,6 @@ size_t facebookQueries(test::GameHarness& h) {
     size_t n = 0;
     for (const auto& call : h.native().callsNamed("getFacebookStatus")) n += call.arg == "{}";
     return n;
-}
-
-void tapCentre(test::GameHarness& h, engine::Node* node) {
-    engine::Size s = node->getContentSize();
-    engine::Vec2 at = node->convertToWorldSpace({s.width / 2, s.height / 2});
-    h.tap(at.x, at.y);
 }
 
 }  // namespace
@@ -123,18 +119,36 @@ TEST(RateLayer, StaysAsItWasWhenTheHomeScreenIsRefreshed) {
     EXPECT_EQ(button->getPosition(), (engine::Vec2{0, 0}));
 }
 
-TEST(RateLayer, TappingTheButtonOpensTheLinkAndReportsE5) {
-    test::GameHarness h;
-    MainLayer* home = bootToHome(h, {});
-    ASSERT_NE(home, nullptr);
-    h.advance(1.5f);
-    h.native().clearCalls();
-    tapCentre(h, home->rateLayer->getRateButton());
-    const auto& calls = h.native().calls();
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].name, "turnToUrl");
-    EXPECT_EQ(nlohmann::json::parse(calls[0].arg), (nlohmann::json{{"url", kLink}}));
-    EXPECT_EQ(calls[1],
-              (platform::ScriptedPlatform::Call{"reportActionLog", R"({"reportType":"event", "id":"e5"})"}));
-    EXPECT_EQ(UILayerManager::instance().getRecentLayer(), home);
+TEST(RateLayer, TheButtonOpensTheLinkAndReportsE5OnlyBehindTheParentalGate) {
+    for (bool passes : {true, false}) {
+        SCOPED_TRACE(passes ? "passed" : "missed");
+        test::GameHarness h;
+        MainLayer* home = bootToHome(h, {});
+        ASSERT_NE(home, nullptr);
+        h.advance(1.5f);
+        h.native().clearCalls();
+        test::tapCentre(h, home->rateLayer->getRateButton());
+        h.advance(0.6f);
+        game::PopWin_ParentControlPop* gate = test::openGate();
+        ASSERT_NE(gate, nullptr);
+        EXPECT_TRUE(h.native().calls().empty());
+
+        // The other way round from what the gate asks: down for up, left for right.
+        const int miss[] = {0, 2, 1, 4, 3};
+        test::swipeAsked(h, passes ? gate->n : miss[gate->n]);
+        h.advance(0.6f);
+        EXPECT_EQ(test::openGate(), nullptr);
+        EXPECT_EQ(UILayerManager::instance().getRecentLayer(), home);
+        EXPECT_EQ(UILayerManager::instance().getLayerList().size(), 1u);
+        const auto& calls = h.native().calls();
+        if (!passes) {
+            EXPECT_TRUE(calls.empty());
+            continue;
+        }
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].name, "turnToUrl");
+        EXPECT_EQ(nlohmann::json::parse(calls[0].arg), (nlohmann::json{{"url", kLink}}));
+        EXPECT_EQ(calls[1], (platform::ScriptedPlatform::Call{"reportActionLog",
+                                                              R"({"reportType":"event", "id":"e5"})"}));
+    }
 }

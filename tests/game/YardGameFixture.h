@@ -9,9 +9,10 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/app/views/layers/GameLayer/Area/RoomArea.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
-#include "game/app/views/layers/GameLayer/Game/CareGameFactory.h"
 #include "game/app/views/layers/GameLayer/Game/ThrowGame.h"
+#include "game/app/views/widgets/GameLayer/DropSource.h"
 #include "game/app/views/widgets/GameLayer/FuncListNode.h"
+#include "game/app/views/widgets/GameLayer/GameKeyDomain.h"
 #include "game/app/views/widgets/GameLayer/GameListNode.h"
 #include "game/app/views/widgets/GameLayer/PetNode.h"
 #include "game/packages/managers/UILayerManager.h"
@@ -42,8 +43,8 @@ inline Pose pose(game::E_PET_STATE state, game::E_DIRECTION facing, bool loop = 
     return {row.animation, loop, scaleX};
 }
 
-// The yard past the launch with its care-game list unfolded, and a throw game opened in it the way the
-// dog opens one, at a chosen fraction of a wall-clock second.
+// The yard past the launch with its care-game list unfolded, and a throw game dropped on its dog at a
+// chosen fraction of a wall-clock second.
 struct YardGameFixture : ::testing::Test {
     static constexpr double kOpenedAt = 2'000'000'000;  // a whole second
     static constexpr float kPetX = 350, kPetY = 230;    // where the yard's dog stands
@@ -62,14 +63,18 @@ struct YardGameFixture : ::testing::Test {
         h.advance(0.45f);
     }
 
-    // Opens the game of `key` when the wall clock reads kOpenedAt + `fraction`.
+    // The big icon of `key` let go over the dog when the wall clock reads kOpenedAt + `fraction`: the
+    // game the dog opens, if it is a T.
     template <class T>
     engine::Ptr<T> open(const char* key, double fraction = 0.5) {
         engine::WallClock::followEngineTime(kOpenedAt + fraction);
         openedAt = h.director().getTotalTime();
-        auto game = engine::ptr_cast<T>(game::CareGameFactory::create(key, {room}));
+        game::DropSource dropped;
+        dropped.mDragSprite = game::GameIcon::create(game::gameBigIconFile(key), key, true);
+        pet().runEventWithTouch(dropped, *room);
+        auto game =
+            engine::ptr_cast<T>(engine::Ptr<engine::Node>(game::UILayerManager::instance().getRecentLayer()));
         EXPECT_TRUE(game) << key;
-        if (game) game::BaseGameLayer::open(game);
         return game;
     }
     // Opened, and the dog sitting at its play position.

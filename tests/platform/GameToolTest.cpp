@@ -52,10 +52,14 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// A tiny but real PNG header: 3 x 2 pixels.
-std::string pngBytes() {
-    const unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D',
-                                  'R',  0,   0,   0,   3,    0,    0,    0,    2, 8, 6, 0,  0,   0};
+// A tiny but real PNG header: 3 x 2 pixels, or as wide and high as asked.
+std::string pngBytes(unsigned width = 3, unsigned height = 2) {
+    unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D',
+                            'R',  0,   0,   0,   0,    0,    0,    0,    0, 8, 6, 0,  0,   0};
+    for (int i = 0; i < 4; ++i) {
+        head[16 + i] = static_cast<unsigned char>(width >> (24 - 8 * i));
+        head[20 + i] = static_cast<unsigned char>(height >> (24 - 8 * i));
+    }
     return std::string(reinterpret_cast<const char*>(head), sizeof head);
 }
 
@@ -168,12 +172,19 @@ TEST(GameToolGetHeadForURL, PutsADownloadedPictureInTheTextureCacheOnTheEngineTh
         if (target == "/page.html") c.send(LocalHttpServer::reply(200, "<html></html>"));
         if (target == "/huge.png")
             c.send(LocalHttpServer::reply(200, pngBytes() + std::string(2 << 20, '\0')));
+        // Small on the wire, but a decoder would set aside 8000 x 8000 pixels for it.
+        if (target == "/vast.png") c.send(LocalHttpServer::reply(200, pngBytes(8000, 8000)));
+        if (target == "/wide.png") c.send(LocalHttpServer::reply(200, pngBytes(2049, 2)));
+        if (target == "/largest.png") c.send(LocalHttpServer::reply(200, pngBytes(2048, 2048)));
     });
     auto& cache = h.director().getTextureCache();
     GameTool tool;
     tool.getHeadForURL("promo-1", "", server.url("/icon.png"));
     tool.getHeadForURL("promo-2", "", server.url("/page.html"));
     tool.getHeadForURL("promo-3", "", server.url("/huge.png"));
+    tool.getHeadForURL("promo-4", "", server.url("/vast.png"));
+    tool.getHeadForURL("promo-5", "", server.url("/wide.png"));
+    tool.getHeadForURL("promo-6", "", server.url("/largest.png"));
     tool.waitForDownloads();
     // Nothing reaches the cache off the engine thread.
     EXPECT_EQ(cache.getTextureForKey("promo-1"), nullptr);
@@ -184,6 +195,11 @@ TEST(GameToolGetHeadForURL, PutsADownloadedPictureInTheTextureCacheOnTheEngineTh
     EXPECT_TRUE(h.logged("GameTool:getHeadForURL dropped, not a picture: " + server.url("/page.html")));
     EXPECT_EQ(cache.getTextureForKey("promo-3"), nullptr);
     EXPECT_TRUE(h.logged("GameTool:getHeadForURL failed: reply larger than"));
+    EXPECT_EQ(cache.getTextureForKey("promo-4"), nullptr);
+    EXPECT_TRUE(
+        h.logged("GameTool:getHeadForURL dropped, larger than 2048 x 2048: " + server.url("/vast.png")));
+    EXPECT_EQ(cache.getTextureForKey("promo-5"), nullptr);
+    EXPECT_NE(cache.getTextureForKey("promo-6"), nullptr);
 }
 
 TEST(GameToolGetHeadForURL, ClosingTheToolGivesUpADownloadInFlight) {

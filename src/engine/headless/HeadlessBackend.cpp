@@ -3,26 +3,28 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/PngHeader.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
 namespace {
-uint32_t bigEndian32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
-
 // Width of one UTF-8 code point in em: wide for CJK, narrower for Latin.
-float advance(uint32_t cp) { return cp >= 0x2E80 ? 1.0f : 0.6f; }
+float advance(uint32_t cp) {
+    return cp >= 0x2E80 ? 1.0f : 0.6f;
+}
 }  // namespace
 
 Ptr<Texture> HeadlessBackend::loadTexture(const std::string& path, const std::vector<uint8_t>& bytes) {
-    static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 24 || !std::equal(kPng, kPng + 8, bytes.begin())) return nullptr;
-    uint32_t w = bigEndian32(&bytes[16]), h = bigEndian32(&bytes[20]);
-    if (w == 0 || h == 0 || w > 16384 || h > 16384) return nullptr;
-    return make<Texture>(int(w), int(h), path);
+    auto png = PngHeader::read(bytes);
+    if (!png || png->width == 0 || png->height == 0 || png->width > 16384 || png->height > 16384)
+        return nullptr;
+    return make<Texture>(int(png->width), int(png->height), path);
 }
 
-Ptr<Texture> HeadlessBackend::createPlaceholderTexture(int width, int height) { return make<Texture>(width, height); }
+Ptr<Texture> HeadlessBackend::createPlaceholderTexture(int width, int height) {
+    return make<Texture>(width, height);
+}
 
 Size HeadlessBackend::measureText(const std::string& text, const TextStyle& style) {
     const float em = style.fontSize;

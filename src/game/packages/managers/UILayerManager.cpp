@@ -289,9 +289,8 @@ void UILayerManager::showLoading(std::optional<float> seconds) {
 void UILayerManager::presentTouchNode(engine::Ptr<PopWinLayer> node, std::optional<float> seconds) {
     removeTouchNode();
     touchNode = node;
-    // A refused mask stays the touch node unattached: it blocks nothing, and its delay never runs.
-    PopWinUiManager::getInstance().popWin(node);
-    if (seconds && *seconds >= 0)
+    // A refused mask stays the touch node unattached: it blocks nothing and needs no delay.
+    if (PopWinUiManager::getInstance().popWin(node) && seconds && *seconds >= 0)
         node->runAction(engine::Sequence::create(
             {engine::DelayTime::create(*seconds), engine::CallFunc::create([this] { removeTouchNode(); })}));
 }

@@ -35,6 +35,8 @@ struct GlobalValues {
     nlohmann::json promoteMsg = nlohmann::json::object();
     std::optional<std::string> GFW;
     ConnectUtil connectUtil;
+    // The maker's social-media page, opened from the parents' area.
+    std::string socialUrl;
 };
 
 extern GlobalValues GlobalV;

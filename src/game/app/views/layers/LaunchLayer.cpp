@@ -1,6 +1,7 @@
 #include "game/app/views/layers/LaunchLayer.h"
 
 #include <exception>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -113,7 +114,8 @@ void LaunchLayer::startLogo() {
 
 void LaunchLayer::finishLogo() {
     auto& player = PlayerEntity::instance();
-    player.enterGameTimes += 1;
+    // A count at the top of its range stays there rather than wrapping to a negative one.
+    if (player.enterGameTimes < std::numeric_limits<int>::max()) player.enterGameTimes += 1;
     try {
         SQLManager::getInstance().saveOne(SQLDomain::SQL_TABLESETS_::USERDATA_,
                                           SQLDomain::DB_ID_USERDATA_ENGAME_TIMES_,

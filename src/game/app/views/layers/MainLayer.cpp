@@ -18,8 +18,10 @@
 #include "game/app/entitys/PlayerEntity.h"
 #include "game/app/views/layers/GameLayer/ChooseLayer.h"
 #include "game/app/views/layers/RateLayer.h"
+#include "game/app/views/popwins/PopWin_ParentControlPop.h"
 #include "game/app/views/popwins/PopWin_exitGameLayer.h"
 #include "game/app/views/popwins/PromoteLayerPop.h"
+#include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/SoundManager.h"
 #include "game/packages/managers/UILayerManager.h"
 #include "game/packages/util/GameTools.h"
@@ -248,7 +250,7 @@ void MainLayer::clickBtnStart() {
 void MainLayer::clickBtnParent() {
     engine::Log::line("MainLayer:clickBtnParent");
     SoundManager::instance().playEffect(kClick);
-    // The parental gate (PopWin_ParentControlPop) is presented here through PopWinUiManager.
+    PopWinUiManager::getInstance().popWin(PopWin_ParentControlPop::create());
 }
 
 void MainLayer::clickBtnPromote() {

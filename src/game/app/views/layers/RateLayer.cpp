@@ -9,6 +9,8 @@
 #include "engine/actions/Sequence.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemSprite.h"
+#include "game/app/views/popwins/PopWin_ParentControlPop.h"
+#include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/util/GameTools.h"
 #include "game/packages/util/GlobalV.h"
 #include "platform/PlatformUtil.h"
@@ -63,9 +65,9 @@ void RateLayer::initLayer() {
 }
 
 void RateLayer::rateFunc() {
-    // The parental gate (PopWin_ParentControlPop) goes in front of this, with openRatePage as its
-    // success action; until it exists the page opens at once.
-    openRatePage();
+    auto gate = PopWin_ParentControlPop::create();
+    gate->getInParentControlLayer = openRatePage;
+    PopWinUiManager::getInstance().popWin(gate);
 }
 
 void RateLayer::openRatePage() {

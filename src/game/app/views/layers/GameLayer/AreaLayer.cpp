@@ -12,8 +12,9 @@
 #include "game/app/views/widgets/GameLayer/GameListNode.h"
 #include "game/app/views/widgets/GameLayer/PetNode.h"
 #include "game/packages/managers/GBEventManager.h"
+#include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/util/GameTools.h"
-#include "game/packages/util/PlatformUtil_test.h"
+#include "platform/PlatformUtil.h"
 
 namespace game {
 
@@ -37,8 +38,11 @@ const RoomKind& roomOf(const std::string& areaType) {
     return kRooms[0];
 }
 
+// How often the dog shows what it wants next.
+constexpr float kDogThinkSeconds = 4;
+
 void showBanner() {
-    PlatformUtil_test::callPlatformFunction("showBanner", "Bottom");
+    platform::PlatformUtil::getInstance().callPlatformFunction("showBanner", "Bottom");
 }
 
 }  // namespace
@@ -70,6 +74,8 @@ AreaLayer::AreaLayer(const std::string& type)
     getTop()->addChild(list);
     mFuncListNode = list.get();
 
+    SchedulerManager::instance().schedule(
+        this, "DogThink", [this](float) { addTick(); }, kDogThinkSeconds);
     GBEventManager::instance().bindGBEvent(this, GBEventMsg::GameNodeTouch, [this](engine::Node* data) {
         if (auto* gameNode = dynamic_cast<DropSource*>(data)) onGameNodeTouch(*gameNode);
     });
@@ -93,6 +99,14 @@ void AreaLayer::setIsPetUpdate(bool flag) {
 
 void AreaLayer::setIsAddTickShow(bool flag) {
     isAddTickShow = flag;
+    if (flag) return;
+    PetNode* pet = areaNode->petNode;
+    for (engine::Sprite* bubble : {pet->thinkRed.get(), pet->thinkBlue.get()})
+        if (bubble) bubble->setVisible(false);
+}
+
+void AreaLayer::addTick() {
+    if (isAddTickShow) areaNode->petNode->thinkChange(areaType);
 }
 
 void AreaLayer::onGameNodeTouch(DropSource& gameNode) {

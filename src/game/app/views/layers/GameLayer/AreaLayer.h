@@ -29,8 +29,10 @@ class AreaLayer : public BaseScreenLayer {
     // content is kept as it is.
     void refresh() override;
     void setIsPetUpdate(bool flag);
-    // Whether the want bubbles may show.
+    // Whether the want bubbles may show; false also hides them at once.
     void setIsAddTickShow(bool flag);
+    // The "DogThink" tick: the dog shows its next want while bubbles may show.
+    void addTick();
     // An icon was let go: the first drop target under its centre gets it; the icons go back either way.
     void onGameNodeTouch(DropSource& gameNode);
     // Whether `point` (world points; the centre of `node` when absent) lies in `target`'s box.

@@ -17,8 +17,8 @@
 #include "game/packages/managers/SoundManager.h"
 #include "game/packages/managers/UILayerManager.h"
 #include "game/packages/util/GameTools.h"
-#include "game/packages/util/PlatformUtil_test.h"
 #include "platform/GameTool.h"
+#include "platform/PlatformUtil.h"
 
 namespace game {
 
@@ -49,7 +49,7 @@ ChooseLayer::ChooseLayer()
     initLayer();
     SchedulerManager::instance().schedule(
         this, "DogLightThink", [this](float) { blinkLight(); }, 1);
-    PlatformUtil_test::callPlatformFunction("showBanner", "Bottom");
+    platform::PlatformUtil::getInstance().callPlatformFunction("showBanner", "Bottom");
 }
 
 void ChooseLayer::initData() {

@@ -150,6 +150,7 @@ inline constexpr std::array<PetUpdateEntry, 4> E_UPDATE_STATE = {{
 inline constexpr int CLICK_TIME_LIMIT = 200;  // milliseconds
 inline constexpr float ECM_DISTANCE = 5;      // points
 inline constexpr int UPDATE_COUNT = 15;       // one-second ticks
+inline constexpr int PET_PRESS_TAG = 100;     // the hold that turns a touch into a press, on the pet node
 inline constexpr int PET_IDLE_TAG = 200;      // the idle sequence, an action on the pet node
 
 }  // namespace game

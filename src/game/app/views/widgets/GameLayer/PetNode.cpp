@@ -3,10 +3,18 @@
 #include <string_view>
 
 #include "engine/actions/CallFunc.h"
-#include "engine/nodes/Sprite.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Random.h"
 #include "game/app/views/layers/AreaType.h"
+#include "game/app/views/layers/GameLayer/AreaLayer.h"
+#include "game/app/views/layers/GameLayer/Game/CareGameFactory.h"
 #include "game/app/views/layers/GameLayer/Game/SoapGame.h"
+#include "game/app/views/widgets/GameLayer/DropSource.h"
+#include "game/app/views/widgets/GameLayer/GameKeyDomain.h"
 #include "game/packages/managers/SchedulerManager.h"
+#include "game/packages/managers/SoundManager.h"
+#include "game/packages/managers/UILayerManager.h"
 #include "game/packages/util/GameTools.h"
 #include "platform/GameTool.h"
 
@@ -17,6 +25,25 @@ namespace {
 const std::string kPetDir = "images/layer/gameLayer/Pet";
 const std::string kShadow = "images/layer/gameLayer/ParlourRoom/spr_dog_shadow.png";
 const std::string kPaopaoBigName = "paopaobigArmature";
+const char* const kCarrySound = "musics/effect_carry_dog.mp3";
+const char* const kCaressSound = "musics/effect_caress_dog.mp3";
+const char* const kDownSound = "musics/effect_down_dog.mp3";
+// How long the touch mask holds the game off while the dog is picked up or stroked, and while it
+// performs an idle animation (long enough for the longest, the sleep of 3.1 s).
+constexpr float kGestureMaskSeconds = 1.5f;
+constexpr float kUpdateMaskSeconds = 3.5f;
+constexpr float kWantSeconds = 1;
+
+// The want bubbles: red low beside the dog, blue half way up; the icon sits inside at `iconAt`.
+struct TipsBubble {
+    const char* image;
+    float heightShare;
+    engine::Vec2 iconAt;
+};
+constexpr TipsBubble kRedBubble = {"images/layer/gameLayer/Common/spr_tips_bubble_1.png", 0, {110, 60}};
+constexpr TipsBubble kBlueBubble = {"images/layer/gameLayer/Common/spr_tips_bubble_2.png", 0.5f, {70, 90}};
+constexpr int kBubbleZ = 100;
+
 // The groups the washing games switch on where nothing shows yet, so their quads must be known even
 // while they are hidden. The clip is left out: it is wiped only where it shows.
 constexpr const char* kPatchGroups[] = {E_ANIMATION_TYPE::DIRTY, E_ANIMATION_TYPE::PAOPAO,
@@ -95,8 +122,14 @@ PetNode::PetNode(const Params& params)
     setIsHaveClip(isHaveClip);
     if (bath) createPAOPAO1();
 
+    if (isCanTouch) initTouch();
     setOnEnterCallback([this] { setArmatureData(); });
     setOnExitCallback([this] { SchedulerManager::instance().unscheduleWithNode(this); });
+    // Under the room, which drops it when it leaves; the timer holds the pet until then.
+    if (parent && areaType == E_AREA_TYPE::PARLOUR_ROOM)
+        SchedulerManager::instance().schedule(
+            parent, "updateWaitTime", [pet = engine::Ptr<PetNode>(this)](float) { pet->updateWaitTime(); },
+            1);
 }
 
 const char* PetNode::getFileNameWithStateType(E_PET_STATE state) {
@@ -207,6 +240,152 @@ void PetNode::setIsHaveClip(bool flag) {
     for (engine::SkeletonAnimation* skeleton : {armature.get(), tmpArmature.get()})
         if (skeleton)
             platform::GameTool::setAttachmentWithSpineSkeleton(skeleton, E_ANIMATION_TYPE::CLIP, attachment);
+}
+
+void PetNode::initTouch() {
+    auto listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](const engine::Touch& touch) { return onTouchBegan(touch); };
+    listener->onTouchMoved = [this](const engine::Touch& touch) { onTouchMoved(touch); };
+    listener->onTouchEnded = [this](const engine::Touch&) { onTouchEnded(); };
+    listener->onTouchCancelled = [this](const engine::Touch&) { onTouchEnded(); };
+    addEventListener(listener);
+}
+
+bool PetNode::isRoomOnTop() const {
+    return parent && UILayerManager::instance().getRecentLayer() == parent;
+}
+
+bool PetNode::onTouchBegan(const engine::Touch& touch) {
+    if (!isRoomOnTop()) return false;
+    stopAllActionsByTag(PET_IDLE_TAG);
+    touchBeginPos = convertToNodeSpace(touch.getLocation());
+    if (!engine::Rect({}, getContentSize()).containsPoint(touchBeginPos)) return false;
+    auto timer = engine::Sequence::create({engine::DelayTime::create(CLICK_TIME_LIMIT / 1000.f),
+                                           engine::CallFunc::create([this] { runEventWithPress(); })});
+    timer->setTag(PET_PRESS_TAG);
+    runAction(timer);
+    return true;
+}
+
+void PetNode::onTouchMoved(const engine::Touch& touch) {
+    if (convertToNodeSpace(touch.getLocation()).distance(touchBeginPos) >= ECM_DISTANCE) runEventWithDrag();
+}
+
+void PetNode::onTouchEnded() {
+    runEventWithClick();
+    runEventWithReset();
+    stopAllActionsByTag(PET_PRESS_TAG);
+    curTouchMode = E_TOUCH_MODE_TYPE::NONE;
+}
+
+bool PetNode::beginGesture(E_TOUCH_MODE_TYPE mode, const char* sound) {
+    if (curTouchMode != E_TOUCH_MODE_TYPE::NONE) return false;
+    SoundManager::instance().playEffect(sound);
+    UILayerManager::instance().showTouchNode(kGestureMaskSeconds);
+    isUpdate = false;
+    curTouchMode = mode;
+    return true;
+}
+
+void PetNode::runEventWithPress() {
+    if (beginGesture(E_TOUCH_MODE_TYPE::PRESS, kCarrySound))
+        changeState(E_PET_STATE::CM_LIFT, E_DIRECTION::RIGHT, false, {{E_PET_STATE::CM_GOON, true}});
+}
+
+void PetNode::runEventWithDrag() {
+    if (beginGesture(E_TOUCH_MODE_TYPE::DRAG, kCaressSound))
+        changeState(E_PET_STATE::CM_ENJOY, E_DIRECTION::RIGHT, true);
+}
+
+void PetNode::runEventWithClick() {
+    if (curTouchMode == E_TOUCH_MODE_TYPE::NONE) curTouchMode = E_TOUCH_MODE_TYPE::CLICK;
+}
+
+void PetNode::runEventWithReset() {
+    // Not tagged: a new touch lets the dog be put down, heard landing and idle again all the same.
+    const auto idleAgain = engine::CallFunc::create([this] { parent->setIsPetUpdate(true); });
+    if (curTouchMode == E_TOUCH_MODE_TYPE::PRESS)
+        runAction(engine::Sequence::create({
+            engine::DelayTime::create(0.4f),
+            engine::CallFunc::create(
+                [this] { changeState(E_PET_STATE::CM_DORP, E_DIRECTION::RIGHT, false); }),
+            engine::DelayTime::create(0.1f),
+            engine::CallFunc::create([] { SoundManager::instance().playEffect(kDownSound); }),
+            engine::DelayTime::create(0.4f),
+            idleAgain,
+        }));
+    else if (curTouchMode == E_TOUCH_MODE_TYPE::DRAG)
+        runAction(engine::Sequence::create({engine::DelayTime::create(0.4f), idleAgain}));
+}
+
+void PetNode::updateWaitTime() {
+    if (!isRoomOnTop() || !isUpdate) return;
+    if (++updateIndex > UPDATE_COUNT) updateIndex -= UPDATE_COUNT;
+    if (updateIndex == UPDATE_COUNT - 1)
+        runUpdateAnimation(E_UPDATE_STATE[engine::Random::between(0, int(E_UPDATE_STATE.size()) - 1)]);
+}
+
+void PetNode::runUpdateAnimation(const PetUpdateEntry& entry) {
+    std::vector<engine::Ptr<engine::FiniteTimeAction>> steps = {
+        engine::CallFunc::create([] { UILayerManager::instance().showTouchNode(kUpdateMaskSeconds); })};
+    for (const std::optional<PetUpdateStep>& step :
+         {std::optional(entry.startAni), entry.loopAni, entry.endAni}) {
+        if (!step) continue;
+        steps.push_back(engine::CallFunc::create([this, state = step->name, loop = step->isLoop] {
+            changeState(state, E_DIRECTION::RIGHT, loop);
+        }));
+        steps.push_back(engine::DelayTime::create(step->time));
+    }
+    steps.push_back(
+        engine::CallFunc::create([this] { changeState(E_PET_STATE::BZM_STAND, E_DIRECTION::RIGHT); }));
+    steps.push_back(engine::CallFunc::create([] { UILayerManager::instance().removeTouchNode(); }));
+    auto sequence = engine::Sequence::create(std::move(steps));
+    sequence->setTag(PET_IDLE_TAG);
+    runAction(sequence);
+}
+
+void PetNode::setTipsBubble() {
+    engine::Node* background = parent ? parent->m_background.get() : nullptr;
+    if (!background) return;
+    const float fit = GameTools::getInstance().getFitInScaleFit();
+    for (bool blue : {false, true}) {
+        const TipsBubble& look = blue ? kBlueBubble : kRedBubble;
+        engine::Ptr<engine::Sprite>& bubble = blue ? thinkBlue : thinkRed;
+        if (bubble) bubble->removeFromParent();
+        bubble = engine::Sprite::create(look.image);
+        bubble->setAnchorPoint({0.5f, 0});
+        bubble->setPosition({getPositionX() + width + 50, getPositionY() + height * look.heightShare});
+        bubble->setScaleX(fit / background->getScaleX());
+        bubble->setScaleY(fit / background->getScaleY());
+        bubble->setVisible(false);
+        background->addChild(bubble, kBubbleZ);
+    }
+}
+
+void PetNode::thinkChange(const std::string& roomType) {
+    const std::vector<const GameKeyRow*> wants = gameKeysOf(roomType);
+    engine::Ptr<engine::Sprite> bubble = isRedOrBlue ? thinkBlue : thinkRed;
+    if (wants.empty() || !bubble) return;
+    if (thinkNum > int(wants.size())) thinkNum = 1;
+    auto icon = engine::Sprite::create(gameIconFile(wants[thinkNum - 1]->key));
+    icon->setPosition((isRedOrBlue ? kBlueBubble : kRedBubble).iconAt);
+    bubble->addChild(icon);
+    bubble->setVisible(true);
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(kWantSeconds), engine::CallFunc::create([bubble, icon] {
+             bubble->setVisible(false);
+             icon->removeFromParent();
+         })}));
+    isRedOrBlue = !isRedOrBlue;
+    ++thinkNum;
+}
+
+void PetNode::runEventWithTouch(DropSource& gameNode, AreaLayer& layer) {
+    const GameKeyRow* row = gameNode.mDragSprite ? gameKeyRow(gameNode.mDragSprite->gameType) : nullptr;
+    // Every game that opens on a drop opens on the dog: the feeding games and the yard's throw games.
+    if (!row || row->opens != E_GAME_OPENS::ON_DROP) return;
+    if (auto game = CareGameFactory::create(row->key, {&layer, nullptr})) BaseGameLayer::open(game);
 }
 
 }  // namespace game

@@ -8,18 +8,22 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/nodes/Layer.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "game/app/views/widgets/GameLayer/DropTarget.h"
 #include "game/app/views/widgets/GameLayer/PetDomain.h"
 
 namespace game {
 
+class AreaLayer;
+
 // The dog of a room: a transparent box whose bottom edge the skeleton stands on, over its shadow. It
 // owns the dog's animation state and the attachments the washing and wiping games work on.
-class PetNode : public engine::LayerColor {
+class PetNode : public engine::LayerColor, public DropTarget {
   public:
     struct Params {
-        engine::Node* parent = nullptr;  // the room screen, which owns the pet
-        std::string areaType;            // the room screen's kind (E_AREA_TYPE)
+        AreaLayer* parent = nullptr;  // the room screen, which owns the pet
+        std::string areaType;         // the room screen's kind (E_AREA_TYPE)
         float width = 0;
         float height = 0;
         bool isCanTouch = false;
@@ -62,7 +66,21 @@ class PetNode : public engine::LayerColor {
     void reset(bool isDirty);
     void setIsHaveClip(bool flag);
 
-    engine::Node* parent;
+    // Gestures: a hold lifts the dog, a stroke makes it enjoy, a short tap does nothing.
+    void runEventWithPress();
+    void runEventWithDrag();
+    void runEventWithClick();
+    void runEventWithReset();
+    // The parlour's idle tick, once a second.
+    void updateWaitTime();
+    // The two want bubbles beside the dog in the room's background; after the dog is placed and scaled.
+    void setTipsBubble();
+    // Shows the room's next wanted care game for a second, alternately in the red and the blue bubble.
+    void thinkChange(const std::string& roomType);
+    // A care-game icon let go over the dog: the games that open on a drop open over the room.
+    void runEventWithTouch(DropSource& gameNode, AreaLayer& layer) override;
+
+    AreaLayer* parent;
     std::string areaType;
     float width;
     float height;
@@ -80,7 +98,23 @@ class PetNode : public engine::LayerColor {
     bool isHaveClip = false;
     bool isUpdate = true;  // idle behaviour allowed; off during a gesture or a care game
 
+    E_TOUCH_MODE_TYPE curTouchMode = E_TOUCH_MODE_TYPE::NONE;
+    engine::Vec2 touchBeginPos;  // in the pet's own coordinates
+    int updateIndex = 0;         // the idle counter, 1 to UPDATE_COUNT
+    bool isRedOrBlue = false;    // false: the next want shows in the red bubble
+    engine::Ptr<engine::Sprite> thinkRed;
+    engine::Ptr<engine::Sprite> thinkBlue;
+    int thinkNum = 1;  // 1-based place of the next want in the room's list
+
   private:
+    void initTouch();
+    bool onTouchBegan(const engine::Touch& touch);
+    // Starts a press or a drag unless one is under way: false then.
+    bool beginGesture(E_TOUCH_MODE_TYPE mode, const char* sound);
+    void onTouchMoved(const engine::Touch& touch);
+    void onTouchEnded();
+    bool isRoomOnTop() const;
+    void runUpdateAnimation(const PetUpdateEntry& entry);
     // Not yet playing anything: the caller sets the animation.
     engine::Ptr<engine::SkeletonAnimation> buildSkeleton(const std::string& family) const;
     void swapArmature();

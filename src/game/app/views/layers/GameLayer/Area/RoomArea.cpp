@@ -44,6 +44,7 @@ RoomArea::RoomArea(AreaLayer& parent, const RoomLook& look)
     pet->setPosition(kPetCorner);
     tools.scalePropScreen(pet, background);
     background->addChild(pet);
+    pet->setTipsBubble();
     petNode = pet;
     parent.touchNodeList.push_back(pet.get());
 }

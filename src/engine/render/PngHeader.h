@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+// The size a PNG declares in its header, read without decoding the picture: a decoder sets aside
+// width x height pixels before it reads any of them.
+class PngHeader {
+  public:
+    // Nothing for bytes that do not begin as a PNG.
+    static std::optional<PngHeader> read(const std::vector<uint8_t>& bytes);
+
+    uint32_t width = 0;
+    uint32_t height = 0;
+};
+
+}  // namespace engine

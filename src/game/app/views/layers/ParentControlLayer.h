@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "game/packages/base/BaseScreenLayer.h"
+
+namespace engine {
+class MenuItem;
+}
+
+namespace game {
+
+// The parents' area behind the parental gate: the maker's about text and logos, the link to its
+// social-media page and a back button that leaves through an interstitial to a new home screen. A
+// banner shows while it is in the scene; the back key asks whether to leave the game.
+class ParentControlLayer : public BaseScreenLayer {
+  public:
+    static engine::Ptr<ParentControlLayer> create() { return engine::make<ParentControlLayer>(); }
+    ParentControlLayer();
+
+    void initLayer() override;
+    void content();
+
+    void backFunc();
+    void goToFaceBook();
+    void onAdmobActivityClosed();
+    void onAdmobActivityNoReady();
+
+    void onEnter() override;
+    void onExit() override;
+
+    // From the native layer's channel: "App Store", "Google Play" or both.
+    const std::string& getStoreLabel() const { return m_storeLabel; }
+    // Null in simplified Chinese.
+    engine::MenuItem* getFaceBookButton() const { return m_faceBook; }
+
+  private:
+    void addBackButton();
+    // Every screen away, a new home screen in their place.
+    void leave();
+
+    std::string m_channel;
+    std::string m_storeLabel;
+    engine::MenuItem* m_faceBook = nullptr;  // owned by the middle anchor's menu
+};
+
+}  // namespace game

@@ -1,0 +1,100 @@
+#include "game/app/views/popwins/PopWin_ParentControlPop.h"
+
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+
+#include "engine/base/Random.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/Sprite.h"
+#include "game/app/views/layers/ParentControlLayer.h"
+#include "game/packages/doc/LanguageDict.h"
+#include "game/packages/managers/UILayerManager.h"
+
+namespace game {
+
+namespace {
+
+const std::string kDir = "images/layer/ParentControl/";
+constexpr const char* kFont = "Arial-BoldMT";
+constexpr float kFontSize = 40;
+constexpr engine::Color4B kTextColour{255, 255, 255, 255};
+// The prompt box around the text: its margins, and where the text starts in it.
+constexpr engine::Size kBoxMargin{180, 90};
+constexpr float kTextLeft = 50;
+constexpr float kFingerGap = 5;
+constexpr uint8_t kBackdropOpacity = 150;
+
+// The asked directions 1 to 4 as unit steps in window points (y up): up, down, left, right.
+struct Step {
+    float x, y;
+};
+constexpr Step kDirections[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+
+}  // namespace
+
+PopWin_ParentControlPop::PopWin_ParentControlPop()
+    : PopWinLayer({.type = PopWinDomain_type::PopWinType_noticeDialog,
+                   .tag = PopWinDomain_Tag::PopWinTag_parentControl_,
+                   .opacity = kBackdropOpacity}),
+      n(engine::Random::between(1, int(std::size(kDirections)))) {
+    setName("PopWin_ParentControlPop");
+    initLayer();
+}
+
+void PopWin_ParentControlPop::initLayer() {
+    const auto& tips = LanguageDict::ParentControlTips;
+    const std::string prompt = size_t(n) <= tips.size() ? tips[size_t(n) - 1].name : "";
+
+    // The box is centred on the panel, itself centred on the screen.
+    auto box = engine::Scale9Sprite::create(kDir + "noticeBg.png");
+    const float middle = box->getOriginalSize().height / 2;
+    auto text = engine::Label::createWithSystemFont(prompt, kFont, kFontSize);
+    text->setTextColor(kTextColour);
+    const engine::Size textSize = text->getContentSize();
+    box->setPreferredSize({textSize.width + kBoxMargin.width, textSize.height + kBoxMargin.height});
+    popwinBg->addChild(box);
+
+    text->setAnchorPoint({0, 0.5f});
+    text->setPosition(kTextLeft, middle);
+    box->addChild(text);
+
+    auto finger = engine::Sprite::create(kDir + "finger.png");
+    finger->setAnchorPoint({0, 0.5f});
+    finger->setPosition(kTextLeft + textSize.width + kFingerGap, middle);
+    box->addChild(finger);
+}
+
+bool PopWin_ParentControlPop::onTouchBegan(const engine::Touch& touch) {
+    startPos = touch.getLocation();
+    return true;
+}
+
+void PopWin_ParentControlPop::onTouchEnded(const engine::Touch& touch) {
+    endPos = touch.getLocation();
+    // Both the success action and the close may drop the last holders of this popup.
+    engine::Ptr<PopWin_ParentControlPop> keep(this);
+    if (isSwipeAsked()) {
+        getInParentControlLayer();
+        PopBack(true);
+    } else {
+        PopBack();
+    }
+}
+
+bool PopWin_ParentControlPop::isSwipeAsked() const {
+    const Step d = kDirections[size_t(n) - 1];
+    const float dx = endPos.x - startPos.x, dy = endPos.y - startPos.y;
+    const float along = dx * d.x + dy * d.y;
+    const float across = std::abs(dx * d.y - dy * d.x);
+    return along > offset && across < 2 * offset;
+}
+
+void PopWin_ParentControlPop::openParentArea() {
+    auto& stack = UILayerManager::instance();
+    stack.removeAllLayer(true);
+    stack.pushLayer(ParentControlLayer::create());
+}
+
+}  // namespace game
