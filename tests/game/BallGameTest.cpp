@@ -4,26 +4,20 @@
 
 #include "game/YardGameFixture.h"
 
-using game::E_DIRECTION;
-using game::E_PET_STATE;
 using game::E_THROW_LOCATION;
-using test::pose;
+using test::expectNear;
+using test::H;
+using test::W;
 
 namespace {
 
 using BallGameTest = test::YardGameFixture;
 
-constexpr float W = 1024, H = 768;
 constexpr engine::Vec2 kUpperLeft{W / 6, 3 * H / 4};
 constexpr engine::Vec2 kLowerLeft{W / 6, H / 4};
 constexpr engine::Vec2 kMiddle{W / 2, 3 * H / 4};
 constexpr engine::Vec2 kOffTheLeftEdge{-W / 6, 3 * H / 4};
 constexpr engine::Vec2 kUpperTap{300, 600}, kLowerTap{700, 100};
-
-void expectNear(engine::Vec2 actual, engine::Vec2 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 0.5f);
-    EXPECT_NEAR(actual.y, expected.y, 0.5f);
-}
 
 }  // namespace
 
@@ -62,7 +56,7 @@ TEST_F(BallGameTest, ATapInTheBallsHalfSendsItToTheOtherHalfAndATapInTheOtherHal
         expectNear(game->mBall->getPosition(), kMiddle);
         EXPECT_TRUE(played("musics/effect_top_ball.mp3"));
         h.advance(0.4f);
-        EXPECT_EQ(shown(), pose(E_PET_STATE::QCM_JUMPBALL, E_DIRECTION::LEFT, false));
+        EXPECT_EQ(shown(), test::pose(game::E_PET_STATE::QCM_JUMPBALL, game::E_DIRECTION::LEFT, false));
         expectNear(game->mBall->getPosition(), t.landed);
 
         // Under the mask until 1.2 s after the tap: neither a throw nor the go-back button gets through.

@@ -9,13 +9,15 @@
 using game::E_DIRECTION;
 using game::E_PET_STATE;
 using game::E_THROW_LOCATION;
+using test::expectNear;
+using test::H;
 using test::pose;
+using test::W;
 
 namespace {
 
 using FrisbeeGameTest = test::YardGameFixture;
 
-constexpr float W = 1024, H = 768;
 constexpr engine::Vec2 kThrower{W / 6, 3 * H / 4};
 constexpr engine::Vec2 kShortEnd{7 * W / 12, 4 * H / 5};
 constexpr engine::Vec2 kLongEnd{7 * W / 6, 3 * H / 4};
@@ -101,10 +103,7 @@ TEST_F(FrisbeeGameTest, ShortAndLongThrowsAlternateAndTheDogCatchesEachAndBrings
             }
             EXPECT_FLOAT_EQ(pet().getPositionY(), 230);
             EXPECT_EQ(game->mFrisbee->isVisible(), m.frisbee.has_value());
-            if (m.frisbee) {
-                EXPECT_NEAR(game->mFrisbee->getPositionX(), m.frisbee->x, 0.5f);
-                EXPECT_NEAR(game->mFrisbee->getPositionY(), m.frisbee->y, 0.5f);
-            }
+            if (m.frisbee) expectNear(game->mFrisbee->getPosition(), *m.frisbee);
             EXPECT_EQ(masked(), m.masked);
             if (m.sound) {
                 EXPECT_TRUE(played(m.sound));

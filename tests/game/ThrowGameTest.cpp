@@ -14,7 +14,7 @@ namespace {
 
 using ThrowGameTest = test::YardGameFixture;
 
-constexpr engine::Vec2 kPropStart{1024.f / 6, 576};
+constexpr engine::Vec2 kPropStart{test::W / 6, 3 * test::H / 4};
 
 }  // namespace
 

@@ -20,6 +20,14 @@
 
 namespace test {
 
+// The design size, in which the room background's points are given.
+inline constexpr float W = 1024, H = 768;
+
+inline void expectNear(engine::Vec2 actual, engine::Vec2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 0.5f);
+    EXPECT_NEAR(actual.y, expected.y, 0.5f);
+}
+
 // What the dog shows: its animation, whether that loops, and which way its skeleton is turned.
 struct Pose {
     std::string animation;

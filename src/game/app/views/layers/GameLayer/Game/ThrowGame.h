@@ -29,6 +29,8 @@ class ThrowGame : public BaseGameLayer {
 
     void initData(const Args& args) override;
     void resetPetNode(bool opening) override;
+    // Only where a tap ends counts.
+    void onTouchMoved(const engine::Touch&) override {}
 
     E_THROW_LOCATION curLocation = E_THROW_LOCATION::UP;
     long long gameTime = 0;   // of the last accepted throw, in whole seconds of the wall clock
