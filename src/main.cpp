@@ -2,6 +2,7 @@
 // real-time loop or headless on the virtual clock obeying a script.
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "AppScriptHooks.h"
 #include "BridgeRecorder.h"
 #include "engine/Director.h"
+#include "engine/WallClock.h"
 #include "engine/base/Log.h"
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/nodes/Scene.h"
@@ -125,6 +127,8 @@ int runHeadless(platform::Settings settings) {
         AppScriptHooks hooks(backend, recorded, bridge);
         // Made before the start, so that the first checks see it.
         platform::ScriptRunner runner(hooks, settings.shotsDir);
+        // From a whole second on, so that a script sees the same whole seconds on every run.
+        engine::WallClock::followEngineTime(std::floor(engine::WallClock::now()));
         startGame(backend, settings);
         engine::Director::getInstance().setDrawEveryTick(false);
         outcome = runner.run(lines);

@@ -10,6 +10,7 @@
 #include "game/app/views/layers/AreaType.h"
 #include "game/app/views/layers/GameLayer/Area/RoomArea.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
+#include "game/app/views/layers/GameLayer/Game/BaseGameLayer.h"
 #include "game/app/views/widgets/GameLayer/DropSource.h"
 #include "game/app/views/widgets/GameLayer/GameIcon.h"
 #include "game/app/views/widgets/GameLayer/GameKeyDomain.h"
@@ -456,11 +457,17 @@ TEST(PetWants, ACareGameHidesTheBubbleAtOnceAndTheRoomsReturnGoesOnWithTheNextWa
 
 namespace {
 
-// Lines saying the dog asked for the care game of `key`, none of which is built yet.
+// How often the dog asked for the care game of `key`: a game that is built is open over the room (and
+// is closed again here), one that is not yet built is logged by the factory.
 size_t gamesAskedFor(test::GameHarness& h, const std::string& key) {
     size_t n = 0;
     for (const std::string& line : h.logLines())
         n += line == "CareGameFactory:create no care game for " + key;
+    auto& stack = UILayerManager::instance();
+    if (auto* game = dynamic_cast<game::BaseGameLayer*>(stack.getRecentLayer())) {
+        ++n;
+        stack.popTargetLayer(game);
+    }
     return n;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/WallClock.h"
 #include "engine/base/Log.h"
 
 namespace test {
@@ -14,6 +15,7 @@ EngineHarness::EngineHarness(Size winSize) {
     d.reset();
     d.setBackend(&backend_);
     d.setWinSize(winSize);
+    WallClock::followEngineTime(kWallClockStart);
     Log::setEcho(false);
     Log::setSink([this](std::string_view line) { log_.emplace_back(line); });
     scene_ = Scene::create();
@@ -23,12 +25,14 @@ EngineHarness::EngineHarness(Size winSize) {
 EngineHarness::~EngineHarness() {
     director().reset();
     director().setBackend(nullptr);
+    WallClock::useSystemClock();
     Log::setSink(nullptr);
     Log::setEcho(true);
 }
 
 bool EngineHarness::logged(const std::string& text) const {
-    return std::any_of(log_.begin(), log_.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    return std::any_of(log_.begin(), log_.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
 void EngineHarness::advance(float seconds) {
@@ -36,10 +40,18 @@ void EngineHarness::advance(float seconds) {
     for (int i = 0; i < frames; ++i) frame();
 }
 
-void EngineHarness::touchDown(float x, float y) { director().getEventDispatcher().touchBegan({x, y}); }
-void EngineHarness::touchMove(float x, float y) { director().getEventDispatcher().touchMoved({x, y}); }
-void EngineHarness::touchUp(float x, float y) { director().getEventDispatcher().touchEnded({x, y}); }
-void EngineHarness::touchCancel() { director().getEventDispatcher().touchCancelled(); }
+void EngineHarness::touchDown(float x, float y) {
+    director().getEventDispatcher().touchBegan({x, y});
+}
+void EngineHarness::touchMove(float x, float y) {
+    director().getEventDispatcher().touchMoved({x, y});
+}
+void EngineHarness::touchUp(float x, float y) {
+    director().getEventDispatcher().touchEnded({x, y});
+}
+void EngineHarness::touchCancel() {
+    director().getEventDispatcher().touchCancelled();
+}
 
 void EngineHarness::tap(float x, float y) {
     touchDown(x, y);
@@ -58,6 +70,8 @@ void EngineHarness::drag(float x1, float y1, float x2, float y2, float seconds) 
     touchUp(x2, y2);
 }
 
-void EngineHarness::back() { director().getEventDispatcher().keyReleased(KeyCode::Back); }
+void EngineHarness::back() {
+    director().getEventDispatcher().keyReleased(KeyCode::Back);
+}
 
 }  // namespace test

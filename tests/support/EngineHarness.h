@@ -12,8 +12,11 @@ namespace test {
 // Runs a scene on the headless backend and a virtual clock in frames of 1/60 s, and injects touches
 // and keys at window points. Each harness starts from a fresh engine and leaves one behind.
 class EngineHarness {
-public:
+  public:
     static constexpr float kFrame = 1.f / 60.f;
+    // What the wall clock reads at the start: a whole second, so that its whole seconds turn with the
+    // engine's. It follows the virtual clock from there.
+    static constexpr double kWallClockStart = 1'800'000'000;
 
     explicit EngineHarness(engine::Size winSize = {1024, 768});
     ~EngineHarness();
@@ -41,7 +44,7 @@ public:
     void drag(float x1, float y1, float x2, float y2, float seconds);
     void back();
 
-private:
+  private:
     engine::HeadlessBackend backend_;
     engine::Ptr<engine::Scene> scene_;
     std::vector<std::string> log_;

@@ -1,10 +1,12 @@
 #include "game/app/views/layers/GameLayer/Game/CareGameFactory.h"
 
 #include "engine/base/Log.h"
+#include "game/app/views/layers/GameLayer/Game/BallGame.h"
 #include "game/app/views/layers/GameLayer/Game/BiscuitGame.h"
 #include "game/app/views/layers/GameLayer/Game/BlowerGame.h"
 #include "game/app/views/layers/GameLayer/Game/BrushGame.h"
 #include "game/app/views/layers/GameLayer/Game/FoodGame.h"
+#include "game/app/views/layers/GameLayer/Game/FrisbeeGame.h"
 #include "game/app/views/layers/GameLayer/Game/MilkGame.h"
 #include "game/app/views/layers/GameLayer/Game/PalmGame.h"
 #include "game/app/views/layers/GameLayer/Game/RagGame.h"
@@ -29,10 +31,11 @@ engine::Ptr<BaseGameLayer> build(const BaseGameLayer::Args& args) {
 
 // One row per care game.
 constexpr CareGameRow kCareGames[] = {
-    {"food", &build<FoodGame>},     {"milk", &build<MilkGame>},     {"biscuit", &build<BiscuitGame>},
-    {"water", &build<WaterGame>},   {"soap", &build<SoapGame>},     {"brush", &build<BrushGame>},
-    {"shower", &build<ShowerGame>}, {"blower", &build<BlowerGame>}, {"paper", &build<RagGame>},
-    {"palm", &build<PalmGame>},     {"tease", &build<TeaseGame>},
+    {"food", &build<FoodGame>},     {"milk", &build<MilkGame>},       {"biscuit", &build<BiscuitGame>},
+    {"water", &build<WaterGame>},   {"soap", &build<SoapGame>},       {"brush", &build<BrushGame>},
+    {"shower", &build<ShowerGame>}, {"blower", &build<BlowerGame>},   {"paper", &build<RagGame>},
+    {"ball", &build<BallGame>},     {"frisbee", &build<FrisbeeGame>}, {"palm", &build<PalmGame>},
+    {"tease", &build<TeaseGame>},
 };
 
 }  // namespace
