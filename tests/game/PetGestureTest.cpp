@@ -513,6 +513,24 @@ TEST(PetDrop, TheDogOpensTheGamesThatOpenOnADropAndNothingForAnyOtherKey) {
     }
 }
 
+TEST(PetDrop, AFeedingIconOnTheDogOfARoomWithoutABowlIsLoggedAndOpensNothing) {
+    for (const char* room : {E_AREA_TYPE::YARD_ROOM, E_AREA_TYPE::BATH_ROOM}) {
+        SCOPED_TRACE(room);
+        DogRoom r(room);
+        ASSERT_NE(r.room, nullptr);
+        for (const char* key : {"food", "milk", "biscuit", "water"}) {
+            SCOPED_TRACE(key);
+            Dropped dropped(key);
+            r.pet->runEventWithTouch(dropped, *r.room);
+            r.advance(0.5f);
+            EXPECT_EQ(UILayerManager::instance().getRecentLayer(), r.room);
+            EXPECT_EQ(r.h.logLines().back(), std::string("PetNode:runEventWithTouch no bowl for ") + key);
+            EXPECT_TRUE(r.pet->isUpdate);
+            EXPECT_TRUE(r.room->isAddTickShow);
+        }
+    }
+}
+
 TEST(PetDrop, ABallDraggedFromTheListOntoTheDogIsTheDogsAndOneBesideItIsNot) {
     DogRoom r(E_AREA_TYPE::YARD_ROOM);
     ASSERT_NE(r.room, nullptr);

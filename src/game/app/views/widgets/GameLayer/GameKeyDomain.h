@@ -11,9 +11,10 @@ namespace game {
 
 // When a care game opens once its icon is taken out of the list.
 enum class E_GAME_OPENS {
-    ON_DROP,     // when dropped on a drop target of the room (the bowl, the dog)
-    AS_TOOL,     // at touch start, with the big icon as its tool; it ends on release
-    ON_RELEASE,  // on release, wherever; the icon does not move
+    ON_BOWL_OR_DOG,  // when dropped on the parlour's bowl or on the dog; served in the bowl
+    ON_DOG,          // when dropped on the dog
+    AS_TOOL,         // at touch start, with the big icon as its tool; it ends on release
+    ON_RELEASE,      // on release, wherever; the icon does not move
 };
 
 struct GameKeyRow {
@@ -24,17 +25,17 @@ struct GameKeyRow {
 
 // Every care game, in list order within each room.
 inline constexpr std::array<GameKeyRow, 13> GAME_KEYS_ = {{
-    {"food", E_AREA_TYPE::PARLOUR_ROOM, E_GAME_OPENS::ON_DROP},
-    {"milk", E_AREA_TYPE::PARLOUR_ROOM, E_GAME_OPENS::ON_DROP},
-    {"biscuit", E_AREA_TYPE::PARLOUR_ROOM, E_GAME_OPENS::ON_DROP},
-    {"water", E_AREA_TYPE::PARLOUR_ROOM, E_GAME_OPENS::ON_DROP},
+    {"food", E_AREA_TYPE::PARLOUR_ROOM, E_GAME_OPENS::ON_BOWL_OR_DOG},
+    {"milk", E_AREA_TYPE::PARLOUR_ROOM, E_GAME_OPENS::ON_BOWL_OR_DOG},
+    {"biscuit", E_AREA_TYPE::PARLOUR_ROOM, E_GAME_OPENS::ON_BOWL_OR_DOG},
+    {"water", E_AREA_TYPE::PARLOUR_ROOM, E_GAME_OPENS::ON_BOWL_OR_DOG},
     {"paper", E_AREA_TYPE::PARLOUR_ROOM, E_GAME_OPENS::AS_TOOL},
     {"soap", E_AREA_TYPE::BATH_ROOM, E_GAME_OPENS::AS_TOOL},
     {"brush", E_AREA_TYPE::BATH_ROOM, E_GAME_OPENS::AS_TOOL},
     {"shower", E_AREA_TYPE::BATH_ROOM, E_GAME_OPENS::AS_TOOL},
     {"blower", E_AREA_TYPE::BATH_ROOM, E_GAME_OPENS::AS_TOOL},
-    {"ball", E_AREA_TYPE::YARD_ROOM, E_GAME_OPENS::ON_DROP},
-    {"frisbee", E_AREA_TYPE::YARD_ROOM, E_GAME_OPENS::ON_DROP},
+    {"ball", E_AREA_TYPE::YARD_ROOM, E_GAME_OPENS::ON_DOG},
+    {"frisbee", E_AREA_TYPE::YARD_ROOM, E_GAME_OPENS::ON_DOG},
     {"palm", E_AREA_TYPE::YARD_ROOM, E_GAME_OPENS::ON_RELEASE},
     {"tease", E_AREA_TYPE::YARD_ROOM, E_GAME_OPENS::ON_RELEASE},
 }};

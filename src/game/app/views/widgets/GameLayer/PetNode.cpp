@@ -5,8 +5,10 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "game/app/views/layers/AreaType.h"
+#include "game/app/views/layers/GameLayer/Area/RoomArea.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
 #include "game/app/views/layers/GameLayer/Game/CareGameFactory.h"
 #include "game/app/views/layers/GameLayer/Game/SoapGame.h"
@@ -384,7 +386,12 @@ void PetNode::thinkChange(const std::string& roomType) {
 void PetNode::runEventWithTouch(DropSource& gameNode, AreaLayer& layer) {
     const GameKeyRow* row = gameNode.mDragSprite ? gameKeyRow(gameNode.mDragSprite->gameType) : nullptr;
     // Every game that opens on a drop opens on the dog: the feeding games and the yard's throw games.
-    if (!row || row->opens != E_GAME_OPENS::ON_DROP) return;
+    if (!row || (row->opens != E_GAME_OPENS::ON_DOG && row->opens != E_GAME_OPENS::ON_BOWL_OR_DOG)) return;
+    // The feeding games serve their food in the parlour's bowl; no other room has one.
+    if (row->opens == E_GAME_OPENS::ON_BOWL_OR_DOG && !layer.areaNode->bowlNode) {
+        engine::Log::print("PetNode:runEventWithTouch no bowl for ", row->key);
+        return;
+    }
     if (auto game = CareGameFactory::create(row->key, {&layer, nullptr})) BaseGameLayer::open(game);
 }
 
