@@ -14,7 +14,6 @@ class ToolGameLayer : public BaseGameLayer {
   protected:
     ToolGameLayer(const std::string& name, std::string tickName);
 
-    PetNode& pet() const;
     // The tool against the dog's body skeleton, or against its big-foam skeleton.
     HitResult hitBody(std::string_view group, bool show, const HitOptions& options = {}) const;
     HitResult hitBigFoam(std::string_view group, bool show, const HitOptions& options = {}) const;
