@@ -36,11 +36,16 @@ void ToolGameLayer::sweep(E_HIT_MODE mode, bool wet) {
 void ToolGameLayer::startToolEffect(const char* loopSound, const char* particles, engine::Vec2 at,
                                     float rotation) {
     SoundManager::instance().playEffect(loopSound, true);
+    m_loopSounds = true;
     if (!tarObject) return;
     auto system = engine::ParticleSystem::create(particles);
     system->setPosition(at);
     system->setRotation(rotation);
     tarObject->addChild(system);
+}
+
+void ToolGameLayer::goBackFirst() {
+    if (m_loopSounds) SoundManager::instance().stopAllEffects();
 }
 
 }  // namespace game
