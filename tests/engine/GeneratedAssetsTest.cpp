@@ -188,13 +188,15 @@ TEST_F(GeneratedAssetsTest, BigFoamShowsOnlyLatherWhereTheDogsLatherIs) {
     }
 }
 
-TEST_F(GeneratedAssetsTest, DryingAndTheHappyJumpStartWithoutFoamOrDrops) {
+// The blower rebuilds the washed dog's skeleton for these two: the dirt must not come back with it.
+TEST_F(GeneratedAssetsTest, DryingAndTheHappyJumpStartWithoutDirtFoamOrDrops) {
     for (const char* animation : {"dog_bzm_chuifeng_2", "dog_bzm_happy"}) {
         auto dog = load(kPet, "hsq_bath");
         dog->setAnimation(animation, false);
         for (const auto& s : dog->getSkeleton()->getData().slots) {
             const bool patch = s.name.find("hsq_bzm_bathpp") != std::string::npos ||
-                               s.name.find("hsq_bzm_bathsd") != std::string::npos;
+                               s.name.find("hsq_bzm_bathsd") != std::string::npos ||
+                               s.name.find("hsq_bzm_bathzang") != std::string::npos;
             if (patch) {
                 EXPECT_EQ(shown(*dog, s.name), "") << animation << " " << s.name;
             }

@@ -37,6 +37,10 @@ struct ThrowGame : BaseGameLayer {
     ThrowGame() : BaseGameLayer("ThrowGame", E_GAME_KIND::THROW) {}
 };
 
+struct TimelineGame : BaseGameLayer {
+    TimelineGame() : BaseGameLayer("TimelineGame", E_GAME_KIND::TIMELINE) {}
+};
+
 // The game past its launch, in a room.
 struct GameFrameTest : ::testing::Test {
     test::GameHarness h;
@@ -149,4 +153,18 @@ TEST_F(GameFrameTest, AThrowGamePlaysItsOwnMusicAndClosesByItsGoBackButtonWhileS
     EXPECT_FALSE(game->mBtn_goback->isVisible());
     EXPECT_FALSE(listed(game.get()));
     EXPECT_TRUE(h.backend().audio().currentMusic().ends_with("musics/music_Arealayer_BGM.mp3"));
+}
+
+TEST_F(GameFrameTest, AFingerOnAGameThatIgnoresTouchesReachesNothingAndLeavesNoTrace) {
+    enter(area::PARLOUR_ROOM);
+    auto game = BaseGameLayer::create<TimelineGame>({room, nullptr});
+    BaseGameLayer::open(game);
+    h.frame();
+    // Over the dog and out to the list: the dog is not held, nothing lifts, the dialog says nothing.
+    h.drag(450, 450, 954, 654 - 90 + 10, 0.3f);
+    EXPECT_EQ(room->areaNode->petNode->curTouchMode, game::E_TOUCH_MODE_TYPE::NONE);
+    EXPECT_FALSE(handler().mDragSprite);
+    for (const std::string& line : h.logLines()) EXPECT_FALSE(line.starts_with("DialogLayer")) << line;
+    EXPECT_TRUE(listed(game.get()));
+    game->clickBtnGoBack();
 }

@@ -86,6 +86,8 @@ TEST_F(BlowerGameTest, TheDogEnjoysTheAirOnceTheLastDropAndFoamAreBlownAway) {
     h.frame();
     engine::SkeletonAnimation* drying = pet().armature.get();
     EXPECT_EQ(playing(), "dog_bzm_chuifeng_2");
+    // The drying skeleton is a new one: what the washing and the blower took off stays off.
+    for (const std::string group : {DIRTY, PAOPAO, SHUIDI}) EXPECT_TRUE(shownOnBody(group).empty()) << group;
     // Not started again.
     h.advance(5 * kTick);
     EXPECT_EQ(pet().armature.get(), drying);

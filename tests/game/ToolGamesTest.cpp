@@ -12,7 +12,8 @@ using ToolGamesTest = test::ToolGameFixture;
 }  // namespace
 
 // Each tool game opens the moment its button is pressed, ticks every 0.1 s under the finger, and closes
-// when the finger is lifted or the touch is cancelled, leaving the lists at home and the room refreshed.
+// when the finger is lifted or the touch is cancelled, leaving the lists at home and the room refreshed;
+// the shower and the blower stop their loop sounds then.
 TEST_F(ToolGamesTest, EachOpensOnThePressAndClosesOnReleaseOrCancelIntoARefreshedRoom) {
     struct Case {
         const char* key;
@@ -20,13 +21,14 @@ TEST_F(ToolGamesTest, EachOpensOnThePressAndClosesOnReleaseOrCancelIntoARefreshe
         const char* name;
         const char* tick;
         float closing;  // how long the game stays after the release
+        bool loops;     // its sound loops and stops at the release
     };
     const Case cases[] = {
-        {"soap", game::E_AREA_TYPE::BATH_ROOM, "SoapGame", "updateSoap", 0},
-        {"brush", game::E_AREA_TYPE::BATH_ROOM, "BrushGame", "updateBrush", 0},
-        {"shower", game::E_AREA_TYPE::BATH_ROOM, "ShowerGame", "updateShower", 0},
-        {"blower", game::E_AREA_TYPE::BATH_ROOM, "BlowerGame", "updateBlower", 1.5f},
-        {"paper", game::E_AREA_TYPE::PARLOUR_ROOM, "RagGame", "updateRag", 0},
+        {"soap", game::E_AREA_TYPE::BATH_ROOM, "SoapGame", "updateSoap", 0, false},
+        {"brush", game::E_AREA_TYPE::BATH_ROOM, "BrushGame", "updateBrush", 0, false},
+        {"shower", game::E_AREA_TYPE::BATH_ROOM, "ShowerGame", "updateShower", 0, true},
+        {"blower", game::E_AREA_TYPE::BATH_ROOM, "BlowerGame", "updateBlower", 1.5f, true},
+        {"paper", game::E_AREA_TYPE::PARLOUR_ROOM, "RagGame", "updateRag", 0, false},
     };
     auto& timers = game::SchedulerManager::instance();
     for (const Case& c : cases) {
@@ -44,8 +46,10 @@ TEST_F(ToolGamesTest, EachOpensOnThePressAndClosesOnReleaseOrCancelIntoARefreshe
             // Quickly, before the lists have even left.
             h.advance(0.3f);
             moveTool({200, 300});
+            clearSounds();
             cancelled ? h.touchCancel() : release();
             EXPECT_EQ(handler().funcLayer, nullptr);
+            EXPECT_EQ(effectsStopped(), c.loops);
             if (c.closing > 0) {
                 h.advance(c.closing - 0.1f);
                 EXPECT_TRUE(listed(opened.get()));

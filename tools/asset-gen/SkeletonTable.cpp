@@ -148,13 +148,14 @@ SkeletonRow standing() {
 
 SkeletonRow bathing() {
     // Also the big-foam skeleton: "dog_bzm_paopao_1" hides the dog and swells the lather. The blower
-    // leaves the dog dry: drying and the happy jump start without foam and drops.
+    // finishes a washed dog: drying and the happy jump start without dirt, foam and drops, so that a
+    // rebuilt skeleton does not bring back what the washing took off.
     return {kPet,
             "hsq_bath",
             puppy(Family::Bath),
             {},
             {{"dog_bzm_all", 2, M::BathIdle, {}, {}},
-             {"dog_bzm_chuifeng_2", 1, M::Dry, {}, {"foam", "drops"}},
+             {"dog_bzm_chuifeng_2", 1, M::Dry, {}, {"foam", "drops", "dirt"}},
              {"dog_bzm_happy", 1.5f, M::Happy, {}, {"foam", "drops", "dirt"}},
              {"dog_bzm_paopao_1", 1.5f, M::BigFoam, {}, {"dog", "dirt", "drops", "clip"}}},
             ""};

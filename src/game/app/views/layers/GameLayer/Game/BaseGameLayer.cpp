@@ -114,8 +114,12 @@ void BaseGameLayer::resetPetNode(bool opening) {
     UILayerManager::instance().popTargetLayer(this);
 }
 
+PetNode& BaseGameLayer::pet() const {
+    return *tarLayer->areaNode->petNode;
+}
+
 void BaseGameLayer::standPet() {
-    tarLayer->areaNode->petNode->changeState(E_PET_STATE::BZM_STAND, E_DIRECTION::RIGHT, true);
+    pet().changeState(E_PET_STATE::BZM_STAND, E_DIRECTION::RIGHT, true);
 }
 
 void BaseGameLayer::clickBtnGoBack() {

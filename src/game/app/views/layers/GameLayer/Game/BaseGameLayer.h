@@ -9,6 +9,7 @@
 namespace game {
 
 class AreaLayer;
+class PetNode;
 
 // What drives a care game and how it ends.
 enum class E_GAME_KIND {
@@ -49,6 +50,9 @@ class BaseGameLayer : public PopWinLayer {
     virtual void resetPetNode(bool opening);
     // The one way out.
     void clickBtnGoBack();
+    // Taps do nothing unless the game says otherwise; the dialog's own logging handlers stay quiet.
+    void onTouchMoved(const engine::Touch&) override {}
+    void onTouchEnded(const engine::Touch&) override {}
 
     AreaLayer* tarLayer = nullptr;  // owns the game's props and dog
     engine::Ptr<GameIcon> tarObject;
@@ -66,6 +70,8 @@ class BaseGameLayer : public PopWinLayer {
     virtual void goBackFirst() {}
     virtual void goBackLast() {}
 
+    // The room's dog, which the game drives.
+    PetNode& pet() const;
     // The room's dog stands facing right, looping: how most games leave it.
     void standPet();
 

@@ -38,25 +38,24 @@ void BiscuitGame::initProps() {
 }
 
 void BiscuitGame::runBiscuitAction() {
-    PetNode* pet = tarLayer->areaNode->petNode;
     runAction(GameTimeline::create({
         {0,
-         [pet] {
+         [this] {
              SoundManager::instance().playEffect(kEatSound, true);
-             pet->changeState(E_PET_STATE::BZM_EAT_START, E_DIRECTION::RIGHT, false);
+             pet().changeState(E_PET_STATE::BZM_EAT_START, E_DIRECTION::RIGHT, false);
          }},
         {0.2f,
-         [this, pet] {
-             pet->changeState(E_PET_STATE::BZM_EAT_GOON, E_DIRECTION::RIGHT, true);
+         [this] {
+             pet().changeState(E_PET_STATE::BZM_EAT_GOON, E_DIRECTION::RIGHT, true);
              m_biscuit->runAction(
                  GameTools::getInstance().createFrameAnimation(kFrames, kFrameCount, kFrameSeconds).action);
          }},
-        {2.2f, [pet] { pet->changeState(E_PET_STATE::BZM_EAT_END, E_DIRECTION::RIGHT, false); }},
+        {2.2f, [this] { pet().changeState(E_PET_STATE::BZM_EAT_END, E_DIRECTION::RIGHT, false); }},
         {2.4f,
-         [this, pet] {
+         [this] {
              SoundManager::instance().stopAllEffects();
              standPet();
-             pet->setIsHaveClip(true);
+             pet().setIsHaveClip(true);
              clickBtnGoBack();
          }},
     }));

@@ -32,10 +32,6 @@ void BlowerGame::updateBlower() {
     dog.changeState(E_PET_STATE::BZM_CHUIFENG2, E_DIRECTION::RIGHT, true);
 }
 
-void BlowerGame::goBackFirst() {
-    SoundManager::instance().stopAllEffects();
-}
-
 void BlowerGame::resetPetNode(bool opening) {
     if (opening) return;
     isFinish = true;

@@ -21,7 +21,6 @@ class BlowerGame : public ToolGameLayer {
   private:
     void runGameAction() override { runBlowerAction(); }
     void updateTool() override { updateBlower(); }
-    void goBackFirst() override;
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/app/views/layers/GameLayer/Game/DrinkGame.h"
 
-#include "game/app/views/layers/GameLayer/Area/RoomArea.h"
-#include "game/app/views/layers/GameLayer/AreaLayer.h"
 #include "game/app/views/layers/GameLayer/Game/GameTimeline.h"
 #include "game/app/views/widgets/GameLayer/PetNode.h"
 #include "game/packages/managers/SoundManager.h"
@@ -22,14 +20,13 @@ DrinkGame::DrinkGame(const std::string& name, const Drink& drink)
 }
 
 void DrinkGame::runFoodAction() {
-    PetNode* pet = tarLayer->areaNode->petNode;
     const Drink& d = m_drink;
     runAction(GameTimeline::create({
         {d.startAt,
-         [pet, d] {
+         [this, d] {
              SoundManager::instance().playEffect(d.sound, true);
-             pet->changeState(d.start, E_DIRECTION::RIGHT, false,
-                              {{d.goon, false}, {d.end, false}, {E_PET_STATE::BZM_SHOUT, false}});
+             pet().changeState(d.start, E_DIRECTION::RIGHT, false,
+                               {{d.goon, false}, {d.end, false}, {E_PET_STATE::BZM_SHOUT, false}});
          }},
         {d.startAt + kSoundStops, [] { SoundManager::instance().stopAllEffects(); }},
         {d.startAt + kBarkAt, [] { SoundManager::instance().playEffect(kBark); }},

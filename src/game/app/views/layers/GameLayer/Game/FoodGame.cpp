@@ -57,37 +57,36 @@ void FoodGame::initProps() {
 }
 
 void FoodGame::runFoodAction() {
-    PetNode* pet = tarLayer->areaNode->petNode;
     runAction(GameTimeline::create({
         {0, [this] { pourFood(); }},
         {4,
-         [this, pet] {
+         [this] {
              SoundManager::instance().stopAllEffects();
              mFood->stopAllActions();
              mFood->setVisible(false);
              SoundManager::instance().playEffect(kEatSound, true);
-             pet->changeState(E_PET_STATE::BZM_EAT_START, E_DIRECTION::RIGHT, false);
+             pet().changeState(E_PET_STATE::BZM_EAT_START, E_DIRECTION::RIGHT, false);
          }},
         {4.8f,
-         [this, pet] {
-             pet->changeState(E_PET_STATE::BZM_EAT_GOON, E_DIRECTION::RIGHT, true);
+         [this] {
+             pet().changeState(E_PET_STATE::BZM_EAT_GOON, E_DIRECTION::RIGHT, true);
              eatFood();
          }},
         {8.8f,
-         [pet] {
+         [this] {
              SoundManager::instance().stopAllEffects();
-             pet->changeState(E_PET_STATE::BZM_EAT_END, E_DIRECTION::RIGHT, false);
+             pet().changeState(E_PET_STATE::BZM_EAT_END, E_DIRECTION::RIGHT, false);
          }},
         {9.2f,
-         [pet] {
-             pet->changeState(E_PET_STATE::BZM_SHOUT, E_DIRECTION::RIGHT, false);
+         [this] {
+             pet().changeState(E_PET_STATE::BZM_SHOUT, E_DIRECTION::RIGHT, false);
              SoundManager::instance().playEffect(kBark);
          }},
         {9.6f, [] { SoundManager::instance().playEffect(kBark); }},
         {10.7f,
-         [this, pet] {
+         [this] {
              standPet();
-             pet->setIsHaveClip(true);
+             pet().setIsHaveClip(true);
              clickBtnGoBack();
          }},
     }));

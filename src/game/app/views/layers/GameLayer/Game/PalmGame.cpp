@@ -3,7 +3,6 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/RepeatForever.h"
-#include "game/app/views/layers/GameLayer/Area/RoomArea.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
 #include "game/app/views/layers/GameLayer/Game/GameTimeline.h"
 #include "game/app/views/widgets/GameLayer/PetNode.h"
@@ -32,9 +31,8 @@ void PalmGame::initProps() {
 }
 
 void PalmGame::runFoodAction() {
-    PetNode* pet = tarLayer->areaNode->petNode;
     runAction(GameTimeline::create({
-        {0, [pet] { pet->changeState(E_PET_STATE::BZM_LICK_END, E_DIRECTION::RIGHT, true); }},
+        {0, [this] { pet().changeState(E_PET_STATE::BZM_LICK_END, E_DIRECTION::RIGHT, true); }},
         {kLength, [this] { clickBtnGoBack(); }},
     }));
     runAction(engine::RepeatForever::create(engine::Sequence::create({

@@ -10,8 +10,6 @@ class RagGame : public ToolGameLayer {
     RagGame();
 
     void updateRag();
-    // Closing: the dog stands, then the pop.
-    void resetPetNode(bool opening) override;
 
   private:
     void updateTool() override { updateRag(); }

@@ -1,7 +1,5 @@
 #include "game/app/views/layers/GameLayer/Game/ShowerGame.h"
 
-#include "game/packages/managers/SoundManager.h"
-
 namespace game {
 
 namespace {
@@ -20,10 +18,6 @@ void ShowerGame::runShowerAction() {
 
 void ShowerGame::updateShower() {
     sweep(E_HIT_MODE::LEFTDOWN, true);
-}
-
-void ShowerGame::goBackFirst() {
-    SoundManager::instance().stopAllEffects();
 }
 
 }  // namespace game

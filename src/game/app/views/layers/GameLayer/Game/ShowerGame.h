@@ -15,7 +15,6 @@ class ShowerGame : public ToolGameLayer {
   private:
     void runGameAction() override { runShowerAction(); }
     void updateTool() override { updateShower(); }
-    void goBackFirst() override;
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/app/views/layers/GameLayer/Game/TeaseGame.h"
 
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "game/app/views/layers/GameLayer/Area/RoomArea.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
 #include "game/app/views/layers/GameLayer/Game/GameTimeline.h"
 #include "game/app/views/widgets/GameLayer/PetNode.h"
@@ -40,12 +39,11 @@ void TeaseGame::initProps() {
 }
 
 void TeaseGame::runFoodAction() {
-    PetNode* pet = tarLayer->areaNode->petNode;
     runAction(GameTimeline::create({
         {0,
-         [this, pet] {
+         [this] {
              SoundManager::instance().playEffect(kLickSound);
-             pet->setVisible(false);
+             pet().setVisible(false);
              for (const char* animation : kCloseUps) {
                  auto closeUp = GameTools::getInstance().createBoneAnimationWithSpine(kCloseUpDir, kCloseUp);
                  closeUp->setAnimation(animation, false);
@@ -53,8 +51,8 @@ void TeaseGame::runFoodAction() {
              }
          }},
         {kLength,
-         [this, pet] {
-             pet->setVisible(true);
+         [this] {
+             pet().setVisible(true);
              clickBtnGoBack();
          }},
     }));

@@ -7,7 +7,6 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
-#include "game/app/views/layers/GameLayer/Area/RoomArea.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
 #include "game/app/views/widgets/GameLayer/PetNode.h"
 #include "game/packages/managers/UILayerManager.h"
@@ -94,10 +93,6 @@ bool ThrowGame::acceptThrow() {
 
 void ThrowGame::flipLocation() {
     curLocation = curLocation == E_THROW_LOCATION::UP ? E_THROW_LOCATION::DOWN : E_THROW_LOCATION::UP;
-}
-
-PetNode& ThrowGame::pet() const {
-    return *tarLayer->areaNode->petNode;
 }
 
 engine::Ptr<engine::FiniteTimeAction> ThrowGame::flight(const Path& path) {

@@ -11,8 +11,6 @@
 
 namespace game {
 
-class PetNode;
-
 // Where a throw game's prop lies, or which throw comes next.
 enum class E_THROW_LOCATION { UP, DOWN };
 
@@ -29,8 +27,6 @@ class ThrowGame : public BaseGameLayer {
 
     void initData(const Args& args) override;
     void resetPetNode(bool opening) override;
-    // Only where a tap ends counts.
-    void onTouchMoved(const engine::Touch&) override {}
 
     E_THROW_LOCATION curLocation = E_THROW_LOCATION::UP;
     long long gameTime = 0;   // of the last accepted throw, in whole seconds of the wall clock
@@ -47,7 +43,6 @@ class ThrowGame : public BaseGameLayer {
     // Whether a tap may throw now; if so its time is kept as the last throw's.
     bool acceptThrow();
     void flipLocation();
-    PetNode& pet() const;
     // Under a mask the dog runs to its play position and sits down, and the prop shows.
     void runToPlay();
     static engine::Ptr<engine::FiniteTimeAction> flight(const Path& path);

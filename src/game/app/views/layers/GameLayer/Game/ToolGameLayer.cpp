@@ -1,8 +1,6 @@
 #include "game/app/views/layers/GameLayer/Game/ToolGameLayer.h"
 
 #include "engine/particles/ParticleSystem.h"
-#include "game/app/views/layers/GameLayer/Area/RoomArea.h"
-#include "game/app/views/layers/GameLayer/AreaLayer.h"
 #include "game/app/views/layers/GameLayer/Game/SoapGame.h"
 #include "game/packages/managers/SoundManager.h"
 
@@ -10,10 +8,6 @@ namespace game {
 
 ToolGameLayer::ToolGameLayer(const std::string& name, std::string tickName)
     : BaseGameLayer(name, E_GAME_KIND::TOOL, std::move(tickName)) {}
-
-PetNode& ToolGameLayer::pet() const {
-    return *tarLayer->areaNode->petNode;
-}
 
 HitResult ToolGameLayer::hitBody(std::string_view group, bool show, const HitOptions& options) const {
     PetNode& dog = pet();
@@ -42,11 +36,16 @@ void ToolGameLayer::sweep(E_HIT_MODE mode, bool wet) {
 void ToolGameLayer::startToolEffect(const char* loopSound, const char* particles, engine::Vec2 at,
                                     float rotation) {
     SoundManager::instance().playEffect(loopSound, true);
+    m_loopSounds = true;
     if (!tarObject) return;
     auto system = engine::ParticleSystem::create(particles);
     system->setPosition(at);
     system->setRotation(rotation);
     tarObject->addChild(system);
+}
+
+void ToolGameLayer::goBackFirst() {
+    if (m_loopSounds) SoundManager::instance().stopAllEffects();
 }
 
 }  // namespace game
