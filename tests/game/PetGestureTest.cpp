@@ -513,6 +513,25 @@ TEST(PetDrop, TheDogOpensTheGamesThatOpenOnADropAndNothingForAnyOtherKey) {
     }
 }
 
+TEST(PetDrop, ACareGameOpenedWhileTheDogIsBeingPutDownKeepsItsDogAndIdlingOff) {
+    for (const bool stroked : {false, true}) {
+        SCOPED_TRACE(stroked ? "after a stroke" : "after a hold");
+        DogRoom r(E_AREA_TYPE::PARLOUR_ROOM);
+        ASSERT_NE(r.room, nullptr);
+        r.down(kX, kY);
+        if (stroked) r.move(kX + 20, kY);
+        r.advance(1.6f);  // past the gesture's mask
+        r.up(kX, kY);
+        r.advance(0.2f);
+        Dropped milk("milk");
+        r.pet->runEventWithTouch(milk, *r.room);
+        ASSERT_NE(dynamic_cast<game::BaseGameLayer*>(UILayerManager::instance().getRecentLayer()), nullptr);
+        r.advance(1.5f);  // well past where the put-down would have turned idling on again
+        EXPECT_FALSE(r.pet->isUpdate);
+        EXPECT_TRUE(r.playing().starts_with("hsq_bzm_milk")) << r.playing();
+    }
+}
+
 TEST(PetDrop, AFeedingIconOnTheDogOfARoomWithoutABowlIsLoggedAndOpensNothing) {
     for (const char* room : {E_AREA_TYPE::YARD_ROOM, E_AREA_TYPE::BATH_ROOM}) {
         SCOPED_TRACE(room);

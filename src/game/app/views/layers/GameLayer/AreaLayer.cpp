@@ -91,7 +91,10 @@ void AreaLayer::refresh() {
 
 void AreaLayer::setIsPetUpdate(bool flag) {
     PetNode* pet = areaNode->petNode;
-    if (!flag) pet->stopActionByTag(PET_IDLE_TAG);
+    if (!flag) {
+        pet->stopActionByTag(PET_IDLE_TAG);
+        pet->stopActionByTag(PET_RESET_TAG);
+    }
     pet->isUpdate = flag;
     if (areaType == E_AREA_TYPE::PARLOUR_ROOM)
         pet->changeState(E_PET_STATE::BZM_STAND, E_DIRECTION::RIGHT, true);

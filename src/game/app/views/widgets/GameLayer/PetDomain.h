@@ -152,5 +152,6 @@ inline constexpr float ECM_DISTANCE = 5;      // points
 inline constexpr int UPDATE_COUNT = 15;       // one-second ticks
 inline constexpr int PET_PRESS_TAG = 100;     // the hold that turns a touch into a press, on the pet node
 inline constexpr int PET_IDLE_TAG = 200;      // the idle sequence, an action on the pet node
+inline constexpr int PET_RESET_TAG = 300;     // the put-down after a gesture, which a care game cuts short
 
 }  // namespace game

@@ -305,10 +305,13 @@ void PetNode::runEventWithClick() {
 }
 
 void PetNode::runEventWithReset() {
-    // Not tagged: a new touch lets the dog be put down, heard landing and idle again all the same.
+    // Tagged apart from the idle sequence: a new touch lets the dog be put down, heard landing and idle
+    // again all the same, but a care game that takes the dog meanwhile stops it, so that it does not
+    // turn idling back on and stand the dog in the middle of the game.
     const auto idleAgain = engine::CallFunc::create([this] { parent->setIsPetUpdate(true); });
+    engine::Ptr<engine::Sequence> steps;
     if (curTouchMode == E_TOUCH_MODE_TYPE::PRESS)
-        runAction(engine::Sequence::create({
+        steps = engine::Sequence::create({
             engine::DelayTime::create(0.4f),
             engine::CallFunc::create(
                 [this] { changeState(E_PET_STATE::CM_DORP, E_DIRECTION::RIGHT, false); }),
@@ -316,9 +319,12 @@ void PetNode::runEventWithReset() {
             engine::CallFunc::create([] { SoundManager::instance().playEffect(kDownSound); }),
             engine::DelayTime::create(0.4f),
             idleAgain,
-        }));
+        });
     else if (curTouchMode == E_TOUCH_MODE_TYPE::DRAG)
-        runAction(engine::Sequence::create({engine::DelayTime::create(0.4f), idleAgain}));
+        steps = engine::Sequence::create({engine::DelayTime::create(0.4f), idleAgain});
+    if (!steps) return;
+    steps->setTag(PET_RESET_TAG);
+    runAction(steps);
 }
 
 void PetNode::updateWaitTime() {
