@@ -1,13 +1,10 @@
 #include "game/app/views/widgets/GameLayer/BowlNode.h"
 
-#include <algorithm>
-#include <array>
-#include <string_view>
-
 #include "engine/input/EventListener.h"
 #include "engine/nodes/Sprite.h"
 #include "game/app/views/layers/GameLayer/Game/CareGameFactory.h"
 #include "game/app/views/widgets/GameLayer/DropSource.h"
+#include "game/app/views/widgets/GameLayer/GameKeyDomain.h"
 #include "game/packages/util/GameTools.h"
 
 namespace game {
@@ -24,9 +21,6 @@ constexpr BowlPicture kPictures[] = {
     {"images/layer/gameLayer/ParlourRoom/spr_bowl_2.png", 0},   // the back
 };
 constexpr float kCopiesBelow = 5;
-
-// The games served in the bowl.
-constexpr std::array<std::string_view, 4> kBowlGames{"milk", "food", "biscuit", "water"};
 
 }  // namespace
 
@@ -55,7 +49,8 @@ BowlNode::BowlNode(const Params& params)
 void BowlNode::runEventWithTouch(DropSource& gameNode, AreaLayer& layer) {
     if (!gameNode.mDragSprite) return;
     const std::string& key = gameNode.mDragSprite->gameType;
-    if (std::find(kBowlGames.begin(), kBowlGames.end(), key) == kBowlGames.end()) return;
+    const GameKeyRow* row = gameKeyRow(key);
+    if (!row || row->opens != E_GAME_OPENS::ON_BOWL_OR_DOG) return;
     if (auto game = CareGameFactory::create(key, {&layer})) BaseGameLayer::open(game);
 }
 
