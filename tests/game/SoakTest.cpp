@@ -19,7 +19,16 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItem.h"
 #include "engine/nodes/Scene.h"
+#include "game/app/views/layers/GameLayer/Area/RoomArea.h"
+#include "game/app/views/layers/GameLayer/AreaLayer.h"
+#include "game/app/views/layers/GameLayer/ChooseLayer.h"
+#include "game/app/views/layers/GameLayer/Game/BaseGameLayer.h"
 #include "game/app/views/popwins/PopWin_exitGameLayer.h"
+#include "game/app/views/widgets/GameLayer/BowlNode.h"
+#include "game/app/views/widgets/GameLayer/FuncListNode.h"
+#include "game/app/views/widgets/GameLayer/GameIcon.h"
+#include "game/app/views/widgets/GameLayer/GameListNode.h"
+#include "game/app/views/widgets/GameLayer/PetNode.h"
 #include "game/app/views/widgets/TouchLayer.h"
 #include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/UILayerManager.h"
@@ -73,9 +82,32 @@ constexpr const char* kNativeReports[] = {
     "",
 };
 
-enum class Step { Tap, Hold, Drag, Swipe, Cancel, Back, Background, Native, Wait, Relaunch };
+enum class Step {
+    Tap,
+    Hold,
+    Drag,
+    Swipe,
+    Cancel,
+    Back,
+    Background,
+    Native,
+    Wait,
+    Relaunch,
+    // What a child does in a room; elsewhere each is a tap on something that takes touches.
+    CareIcon,  // takes a care-game icon out of the list and carries it to the dog, the bowl or anywhere
+    Pet,       // holds or strokes the dog
+    Navigate,  // unfolds the navigation list and taps one of its buttons
+    GoBack,    // the go-back button of a throw game
+};
 // How often each step is drawn, in Step order.
-constexpr double kWeights[] = {30, 8, 8, 6, 3, 8, 4, 8, 14, 1};
+constexpr double kWeights[] = {30, 8, 8, 6, 3, 6, 3, 6, 10, 1, 30, 8, 8, 6};
+
+// What the whole soak must have reached, by the names of the layers on top of the screen stack.
+constexpr const char* kMustReach[] = {
+    "ChooseLayer", "ParlourRoomArea", "BathRoomArea", "YardRoomArea", "UIProgresser", "FoodGame",
+    "MilkGame",    "BiscuitGame",     "WaterGame",    "SoapGame",     "BrushGame",    "ShowerGame",
+    "BlowerGame",  "RagGame",         "BallGame",     "FrisbeeGame",  "PalmGame",     "TeaseGame",
+};
 
 // Where a drawn touch point comes from half of the time: what a child aims at.
 struct Target {
@@ -126,6 +158,42 @@ void collectTargets(Node* node, engine::Size window, std::vector<Target>& out) {
 void collectMasks(Node* node, int& count) {
     count += dynamic_cast<game::TouchLayer*>(node) != nullptr;
     for (const auto& child : node->getChildren()) collectMasks(child, count);
+}
+
+// Visible with all its ancestors.
+bool shown(const Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+// The care games on the screen stack, bottom first.
+std::vector<game::BaseGameLayer*> careGames() {
+    std::vector<game::BaseGameLayer*> games;
+    for (const auto& layer : game::UILayerManager::instance().getLayerList())
+        if (auto* g = dynamic_cast<game::BaseGameLayer*>(layer.get())) games.push_back(g);
+    return games;
+}
+
+std::vector<game::AreaLayer*> rooms() {
+    std::vector<game::AreaLayer*> out;
+    for (const auto& layer : game::UILayerManager::instance().getLayerList())
+        if (auto* room = dynamic_cast<game::AreaLayer*>(layer.get())) out.push_back(room);
+    return out;
+}
+
+// The navigation list of the screen on top of the stack, if it has one.
+game::FuncListNode* topNavigation() {
+    Node* top = game::UILayerManager::instance().getRecentLayer();
+    if (auto* room = dynamic_cast<game::AreaLayer*>(top)) return room->mFuncListNode;
+    if (auto* choose = dynamic_cast<game::ChooseLayer*>(top)) return choose->mFuncListNode;
+    return nullptr;
+}
+
+// A list that no move is sliding any more stands where its screen laid it out.
+bool slidAway(const Node* list, Vec2 home) {
+    return list->getNumberOfRunningActions() == 0 &&
+           (std::abs(list->getPositionX() - home.x) > 0.5f || std::abs(list->getPositionY() - home.y) > 0.5f);
 }
 
 game::PopWin_exitGameLayer* exitConfirmation() {
@@ -222,6 +290,14 @@ class Soak {
     }
 
     Vec2 anyPoint() { return {uniform(0, case_.window.width), uniform(0, case_.window.height)}; }
+    Vec2 pointIn(const Rect& box) {
+        return {uniform(box.origin.x, box.origin.x + box.size.width),
+                uniform(box.origin.y, box.origin.y + box.size.height)};
+    }
+    template <class T>
+    T* pick(const std::vector<T*>& from) {
+        return from.empty() ? nullptr : from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng_)];
+    }
 
     // Half of the time a point on something that takes touches. The exit confirmation's OK ends the
     // run, so a point on it is drawn again most of the time.
@@ -233,10 +309,8 @@ class Soak {
                 std::vector<Target> targets;
                 collectTargets(h().scene(), case_.window, targets);
                 if (!targets.empty()) {
-                    const Target& t =
-                        targets[std::uniform_int_distribution<size_t>(0, targets.size() - 1)(rng_)];
-                    p = {uniform(t.box.origin.x, t.box.origin.x + t.box.size.width),
-                         uniform(t.box.origin.y, t.box.origin.y + t.box.size.height)};
+                    p = pointIn(
+                        targets[std::uniform_int_distribution<size_t>(0, targets.size() - 1)(rng_)].box);
                 }
             }
             auto* exit = exitConfirmation();
@@ -257,17 +331,116 @@ class Soak {
         }
     }
 
-    void step() {
-        std::discrete_distribution<int> pick(std::begin(kWeights), std::end(kWeights));
-        switch (Step(pick(rng_))) {
-            case Step::Tap: {
-                Vec2 p = aimedPoint();
-                history_.push_back("tap " + describe(p));
-                h().touchDown(p.x, p.y);
-                wait(uniform(0.02f, 0.2f));
-                h().touchUp(p.x, p.y);
-                break;
+    void tap(Vec2 p) {
+        history_.push_back("tap " + describe(p));
+        h().touchDown(p.x, p.y);
+        wait(uniform(0.02f, 0.2f));
+        h().touchUp(p.x, p.y);
+    }
+
+    // Down on an icon of the top room's list, a slow carry to the dog, the bowl or anywhere, a while
+    // there (rubbing, for a tool), and a release; now and then the system cancels the touch instead.
+    bool carryIcon() {
+        auto* room = dynamic_cast<game::AreaLayer*>(game::UILayerManager::instance().getRecentLayer());
+        if (!room) return false;
+        std::vector<game::GameIcon*> icons;
+        for (game::GameIcon* icon : room->mGameListNode->gameNodeList)
+            if (shown(icon)) icons.push_back(icon);
+        game::GameIcon* icon = pick(icons);
+        if (!icon) return false;
+        std::vector<Node*> targets{room->areaNode->petNode};
+        if (room->areaNode->bowlNode) targets.push_back(room->areaNode->bowlNode);
+        // The big icon keeps its offset from the finger: aim its centre at the target.
+        Rect iconBox = worldBox(icon);
+        Vec2 from = pointIn(iconBox);
+        Vec2 to = anyPoint();
+        if (chance(0.85)) {
+            Vec2 aim = pointIn(worldBox(pick(targets)));
+            to = {aim.x + from.x - (iconBox.origin.x + iconBox.size.width / 2),
+                  aim.y + from.y - (iconBox.origin.y + iconBox.size.height / 2)};
+        }
+        float seconds = uniform(0.3f, 2), stay = chance(0.5) ? uniform(0.1f, 3) : 0;
+        const bool cancel = chance(0.1);
+        history_.push_back("carry " + icon->gameType + " " + describe(from) + " " + describe(to) + " " +
+                           std::to_string(seconds) + " " + std::to_string(stay) + (cancel ? " cancel" : ""));
+        h().touchDown(from.x, from.y);
+        move(from, to, seconds);
+        Vec2 at = to;
+        for (float left = stay; left > 0; left -= 0.4f) {
+            Vec2 next{to.x + uniform(-30, 30), to.y + uniform(-30, 30)};
+            move(at, next, 0.4f);
+            at = next;
+        }
+        if (cancel)
+            h().touchCancel();
+        else
+            h().touchUp(at.x, at.y);
+        return true;
+    }
+
+    // A hold on the dog or strokes across it.
+    bool touchPet() {
+        auto* room = dynamic_cast<game::AreaLayer*>(game::UILayerManager::instance().getRecentLayer());
+        if (!room) return false;
+        Rect box = worldBox(room->areaNode->petNode);
+        Vec2 at = pointIn(box);
+        const int strokes = chance(0.5) ? 0 : std::uniform_int_distribution<int>(1, 6)(rng_);
+        float seconds = uniform(0.3f, 3);
+        history_.push_back("pet " + describe(at) + " " + std::to_string(strokes) + " strokes " +
+                           std::to_string(seconds));
+        h().touchDown(at.x, at.y);
+        if (strokes == 0) move(at, at, seconds);
+        for (int i = 0; i < strokes; ++i) {
+            Vec2 next = pointIn(box);
+            move(at, next, seconds / float(strokes));
+            at = next;
+        }
+        h().touchUp(at.x, at.y);
+        return true;
+    }
+
+    // The settings button, then one of the buttons it unfolds.
+    bool navigate() {
+        game::FuncListNode* list = topNavigation();
+        if (!list || !shown(list->setBtnList.closeBtn)) return false;
+        history_.push_back("navigate");
+        tap(pointIn(worldBox(list->setBtnList.closeBtn->getChildren()[0])));
+        wait(0.5f);
+        std::vector<engine::Menu*> buttons;
+        for (engine::Menu* button : list->btnList)
+            if (button && shown(button)) buttons.push_back(button);
+        if (engine::Menu* button = pick(buttons)) tap(pointIn(worldBox(button->getChildren()[0])));
+        return true;
+    }
+
+    bool goBack() {
+        for (game::BaseGameLayer* g : careGames())
+            if (g->mBtn_goback && shown(g->mBtn_goback)) {
+                history_.push_back("go back");
+                tap(pointIn(worldBox(g->mBtn_goback->getChildren()[0])));
+                return true;
             }
+        return false;
+    }
+
+    void step() {
+        std::discrete_distribution<int> kinds(std::begin(kWeights), std::end(kWeights));
+        switch (Step(kinds(rng_))) {
+            case Step::CareIcon:
+                if (!carryIcon()) tap(aimedPoint());
+                break;
+            case Step::Pet:
+                if (!touchPet()) tap(aimedPoint());
+                break;
+            case Step::Navigate:
+                if (!navigate()) tap(aimedPoint());
+                break;
+            case Step::GoBack:
+                if (!goBack()) tap(aimedPoint());
+                break;
+            case Step::Tap:
+                tap(aimedPoint());
+                break;
             case Step::Hold: {
                 Vec2 p = aimedPoint();
                 float seconds = uniform(0.3f, 3);
@@ -353,6 +526,7 @@ class Soak {
             if (!inScene(layer)) fail("the stack member " + layer->getName() + " is not in the scene");
         for (Node* target : d.getActionManager().runningTargets())
             if (!inScene(target)) fail("an action runs on a node outside the scene: " + target->getName());
+        checkRooms();
         const auto& lines = h().logLines();
         for (; logChecked_ < lines.size(); ++logChecked_) {
             const std::string& line = lines[logChecked_];
@@ -361,6 +535,21 @@ class Soak {
                 continue;
             for (const char* word : kFaultWords)
                 if (line.find(word) != std::string::npos) fail("log: " + line);
+        }
+    }
+
+    void checkRooms() {
+        std::vector<game::BaseGameLayer*> games = careGames();
+        if (games.size() > 1) fail(std::to_string(games.size()) + " care games open");
+        for (game::BaseGameLayer* g : games)
+            if (g->tarLayer->areaNode->petNode->isUpdate)
+                fail("the dog of the room under " + g->getName() + " may idle");
+        if (!games.empty()) return;
+        for (game::AreaLayer* room : rooms()) {
+            if (slidAway(room->mGameListNode, game::GameListNode::kScreenPosition))
+                fail("the care-game list of " + room->getName() + " is off its place");
+            if (slidAway(room->mFuncListNode, game::FuncListNode::kScreenPosition))
+                fail("the navigation list of " + room->getName() + " is off its place");
         }
     }
 
@@ -380,39 +569,42 @@ class Soak {
     std::set<std::string> seen_;
 };
 
-void PrintTo(const SoakCase& c, std::ostream* out) {
-    *out << c.name << " (seed " << c.seed << ")";
-}
-
-class SoakTest : public testing::TestWithParam<SoakCase> {};
-
-TEST_P(SoakTest, RandomInputKeepsTheGameSound) {
-    const SoakCase& c = GetParam();
-    Soak soak(c);
-    std::string failure = soak.run();
-    ASSERT_EQ(failure, "");
-
-    std::string seen;
-    for (const auto& s : soak.seen()) seen += s + ", ";
-    RecordProperty("screens", seen);
-    RecordProperty("launches", soak.launches());
-    RecordProperty("exits", soak.exits());
-    // The run reaches past the launch and mostly stays there, rather than ending and relaunching.
-    EXPECT_TRUE(soak.seen().count("MainLayer")) << seen;
-    EXPECT_GT(soak.pastLaunch(), 0.6f * soak.total()) << seen;
-    if (std::string(c.platform) == "android") {
-        EXPECT_TRUE(soak.seen().count("exit confirmation")) << seen;
-    }
-}
-
 const SoakCase kCases[] = {
-    {"DesktopClassic", 11, "", {1024, 768}, "3", true, 120},
-    {"AndroidWide", 23, "android", {2048, 768}, "1", false, 120},
-    {"DesktopFullHd", 37, "", {1920, 1080}, "2", false, 120},
-    {"AndroidClassic", 41, "android", {1024, 768}, "3", true, 120},
+    {"DesktopClassic", 11, "", {1024, 768}, "3", true, 300},
+    {"DesktopClassic", 12, "", {1024, 768}, "1", false, 300},
+    {"DesktopClassic", 13, "", {1024, 768}, "2", true, 300},
+    {"AndroidWide", 23, "android", {2048, 768}, "1", false, 300},
+    {"AndroidWide", 24, "android", {2048, 768}, "3", true, 300},
+    {"AndroidWide", 25, "android", {2048, 768}, "2", false, 300},
+    {"DesktopFullHd", 37, "", {1920, 1080}, "2", false, 300},
+    {"DesktopFullHd", 38, "", {1920, 1080}, "3", true, 300},
+    {"DesktopFullHd", 39, "", {1920, 1080}, "1", false, 300},
+    {"AndroidClassic", 41, "android", {1024, 768}, "3", true, 300},
+    {"AndroidClassic", 42, "android", {1024, 768}, "1", false, 300},
+    {"AndroidClassic", 43, "android", {1024, 768}, "2", true, 300},
 };
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SoakTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<SoakCase>& info) { return info.param.name; });
+// One test for all cases, so that what they reach together can be asserted; each failure names its
+// case and seed, and a case replays alone by its seed.
+TEST(SoakTest, RandomInputKeepsTheGameSoundAndReachesAllOfIt) {
+    std::set<std::string> reached;
+    for (const SoakCase& c : kCases) {
+        SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(c.seed));
+        Soak soak(c);
+        std::string failure = soak.run();
+        EXPECT_EQ(failure, "");
+        std::string seen;
+        for (const auto& s : soak.seen()) seen += s + ", ";
+        RecordProperty(std::string(c.name) + "." + std::to_string(c.seed) + ".screens", seen);
+        // The run reaches past the launch and mostly stays there, rather than ending and relaunching.
+        EXPECT_TRUE(soak.seen().count("MainLayer")) << seen;
+        EXPECT_GT(soak.pastLaunch(), 0.6f * soak.total()) << seen;
+        if (std::string(c.platform) == "android") {
+            EXPECT_TRUE(soak.seen().count("exit confirmation")) << seen;
+        }
+        reached.insert(soak.seen().begin(), soak.seen().end());
+    }
+    for (const char* name : kMustReach) EXPECT_TRUE(reached.count(name)) << name << " was never reached";
+}
 
 }  // namespace
