@@ -32,10 +32,11 @@ std::string systemInfo(const std::string& channel) {
 
 // Boots in `language` on `channel` and puts the parents' area in place of the home screen.
 ParentControlLayer* openArea(test::GameHarness& h, const std::string& language, const std::string& channel,
-                             const std::function<void()>& beforeArea = {}) {
+                             const std::function<void()>& beforeArea = {},
+                             const std::string& social = kSocial) {
     h.native().setAnswer("getLanguage", language);
     h.native().setAnswer("getSystemInfo", systemInfo(channel));
-    h.settings().socialUrl = kSocial;
+    h.settings().socialUrl = social;
     if (!h.boot()) return nullptr;
     h.advance(5.5f);
     if (beforeArea) beforeArea();
@@ -225,6 +226,13 @@ TEST(ParentControlLayer, TheSocialLinkOpensThePageAndTheReturnBringsNoInterstiti
     h.foreground();
     h.advance(0.5f);
     EXPECT_TRUE(h.native().wasCalled("showInterstitialAds"));
+}
+
+TEST(ParentControlLayer, WithoutAConfiguredPageThereIsNoSocialLink) {
+    test::GameHarness h;
+    ParentControlLayer* area = openArea(h, "3", "appstore", {}, "");
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->getFaceBookButton(), nullptr);
 }
 
 TEST(ParentControlLayer, OnAndroidTheBackKeyAsksWhetherToLeaveTheGame) {

@@ -23,7 +23,9 @@
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
 #include "game/app/views/layers/GameLayer/ChooseLayer.h"
 #include "game/app/views/layers/GameLayer/Game/BaseGameLayer.h"
+#include "game/app/views/layers/MainLayer.h"
 #include "game/app/views/popwins/PopWin_exitGameLayer.h"
+#include "game/app/views/popwins/PromoteLayerPop.h"
 #include "game/app/views/widgets/GameLayer/BowlNode.h"
 #include "game/app/views/widgets/GameLayer/FuncListNode.h"
 #include "game/app/views/widgets/GameLayer/GameIcon.h"
@@ -31,6 +33,7 @@
 #include "game/app/views/widgets/GameLayer/PetNode.h"
 #include "game/app/views/widgets/TouchLayer.h"
 #include "game/packages/base/PopWinUiManager.h"
+#include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/managers/UILayerManager.h"
 #include "platform/DesktopPlatform.h"
 #include "support/GameHarness.h"
@@ -50,6 +53,8 @@ struct SoakCase {
     const char* language;
     bool promotion;  // the promotion service answers (the home screen then has its promotion button)
     float seconds;   // of virtual time
+    // Of virtual time; up to 1/15 s, the longest frame the window's loop gives a slow device.
+    float frame;
 };
 
 // Words of log lines that mean something went wrong.
@@ -100,7 +105,7 @@ enum class Step {
     GoBack,    // the go-back button of a throw game
 };
 // How often each step is drawn, in Step order.
-constexpr double kWeights[] = {30, 8, 8, 6, 3, 6, 3, 6, 10, 1, 30, 8, 8, 6};
+constexpr double kWeights[] = {25, 8, 8, 6, 3, 6, 3, 6, 8, 1, 45, 10, 16, 12};
 
 // What the whole soak must have reached, by the names of the layers on top of the screen stack.
 constexpr const char* kMustReach[] = {
@@ -158,6 +163,11 @@ void collectTargets(Node* node, engine::Size window, std::vector<Target>& out) {
 void collectMasks(Node* node, int& count) {
     count += dynamic_cast<game::TouchLayer*>(node) != nullptr;
     for (const auto& child : node->getChildren()) collectMasks(child, count);
+}
+
+void collectNodes(const Node* node, std::set<const Node*>& out) {
+    out.insert(node);
+    for (const auto& child : node->getChildren()) collectNodes(child, out);
 }
 
 // Visible with all its ancestors.
@@ -265,6 +275,7 @@ class Soak {
         platform::PlatformUtil::setInstance(&*native_);
         ++launches_;
         logChecked_ = 0;
+        fingerDown_ = false;
         history_.push_back("launch");
         if (!h().boot()) failure_ = "the game did not boot";
         engine::Random::seed(case_.seed * 1000 + std::uint32_t(launches_));
@@ -276,13 +287,13 @@ class Soak {
     // Frames while the game runs; time counts as spent past the launch once the launch screen is gone.
     void wait(float seconds) {
         auto& d = engine::Director::getInstance();
-        for (int i = 0, n = std::max(1, int(seconds / test::EngineHarness::kFrame)); i < n && !d.isEnded();
-             ++i) {
-            h().frame();
-            total_ += test::EngineHarness::kFrame;
+        for (int i = 0, n = std::max(1, int(seconds / case_.frame)); i < n && !d.isEnded(); ++i) {
+            d.tick(case_.frame);
+            checkRooms();
+            total_ += case_.frame;
             if (Node* top = game::UILayerManager::instance().getRecentLayer()) {
                 seen_.insert(top->getName());
-                if (top->getName() != "LaunchLayer") pastLaunch_ += test::EngineHarness::kFrame;
+                if (top->getName() != "LaunchLayer") pastLaunch_ += case_.frame;
             }
             if (exitConfirmation()) seen_.insert("exit confirmation");
             if (native_->overlays().isInterstitialShowing()) seen_.insert("interstitial");
@@ -322,10 +333,25 @@ class Soak {
         return p;
     }
 
+    void down(float x, float y) {
+        h().touchDown(x, y);
+        fingerDown_ = true;
+    }
+    void up(float x, float y) {
+        h().touchUp(x, y);
+        fingerDown_ = false;
+        liftedAt_ = total_;
+    }
+    void cancel() {
+        h().touchCancel();
+        fingerDown_ = false;
+        liftedAt_ = total_;
+    }
+
     void move(Vec2 from, Vec2 to, float seconds) {
-        const int steps = std::max(1, int(seconds / test::EngineHarness::kFrame));
+        const int steps = std::max(1, int(seconds / case_.frame));
         for (int i = 1; i <= steps; ++i) {
-            wait(test::EngineHarness::kFrame);
+            wait(case_.frame);
             float t = float(i) / float(steps);
             h().touchMove(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
         }
@@ -333,9 +359,9 @@ class Soak {
 
     void tap(Vec2 p) {
         history_.push_back("tap " + describe(p));
-        h().touchDown(p.x, p.y);
+        down(p.x, p.y);
         wait(uniform(0.02f, 0.2f));
-        h().touchUp(p.x, p.y);
+        up(p.x, p.y);
     }
 
     // Down on an icon of the top room's list, a slow carry to the dog, the bowl or anywhere, a while
@@ -360,10 +386,11 @@ class Soak {
                   aim.y + from.y - (iconBox.origin.y + iconBox.size.height / 2)};
         }
         float seconds = uniform(0.3f, 2), stay = chance(0.5) ? uniform(0.1f, 3) : 0;
-        const bool cancel = chance(0.1);
+        const bool cancelled = chance(0.1);
         history_.push_back("carry " + icon->gameType + " " + describe(from) + " " + describe(to) + " " +
-                           std::to_string(seconds) + " " + std::to_string(stay) + (cancel ? " cancel" : ""));
-        h().touchDown(from.x, from.y);
+                           std::to_string(seconds) + " " + std::to_string(stay) +
+                           (cancelled ? " cancel" : ""));
+        down(from.x, from.y);
         move(from, to, seconds);
         Vec2 at = to;
         for (float left = stay; left > 0; left -= 0.4f) {
@@ -371,10 +398,10 @@ class Soak {
             move(at, next, 0.4f);
             at = next;
         }
-        if (cancel)
-            h().touchCancel();
+        if (cancelled)
+            cancel();
         else
-            h().touchUp(at.x, at.y);
+            up(at.x, at.y);
         return true;
     }
 
@@ -388,27 +415,62 @@ class Soak {
         float seconds = uniform(0.3f, 3);
         history_.push_back("pet " + describe(at) + " " + std::to_string(strokes) + " strokes " +
                            std::to_string(seconds));
-        h().touchDown(at.x, at.y);
+        down(at.x, at.y);
         if (strokes == 0) move(at, at, seconds);
         for (int i = 0; i < strokes; ++i) {
             Vec2 next = pointIn(box);
             move(at, next, seconds / float(strokes));
             at = next;
         }
-        h().touchUp(at.x, at.y);
+        up(at.x, at.y);
         return true;
     }
 
-    // The settings button, then one of the buttons it unfolds.
+    // The way on from what is on top: the exit confirmation's cancel, the promotion page's close
+    // button, home's start button, the choose screen's touch area, or a screen's navigation list.
     bool navigate() {
+        if (auto* exit = exitConfirmation(); exit && exit->menu->getChildren().size() == 2) {
+            history_.push_back("stay");
+            tap(pointIn(worldBox(exit->menu->getChildren()[1])));
+            return true;
+        }
+        Node* top = game::UILayerManager::instance().getRecentLayer();
+        if (auto* promotion = dynamic_cast<game::PromoteLayerPop*>(top)) {
+            history_.push_back("close the promotion");
+            tap(pointIn(worldBox(promotion->getCloseButton())));
+            return true;
+        }
+        if (auto* home = dynamic_cast<game::MainLayer*>(top)) {
+            for (const auto& child : home->getMid()->getChildren())
+                if (auto* start = dynamic_cast<engine::Menu*>(child.get()); start && shown(start)) {
+                    history_.push_back("start");
+                    tap(pointIn(worldBox(start->getChildren()[0])));
+                    return true;
+                }
+            return false;
+        }
+        auto* choose = dynamic_cast<game::ChooseLayer*>(top);
+        if (choose && chance(0.5)) {
+            history_.push_back("into the parlour");
+            tap(pointIn(worldBox(choose->pLayerColor)));
+            return true;
+        }
+        return useNavigation();
+    }
+
+    // The settings button, then one of the buttons it unfolds.
+    bool useNavigation() {
         game::FuncListNode* list = topNavigation();
         if (!list || !shown(list->setBtnList.closeBtn)) return false;
         history_.push_back("navigate");
         tap(pointIn(worldBox(list->setBtnList.closeBtn->getChildren()[0])));
         wait(0.5f);
+        // Mostly a room: places 4 and 5 lead to rooms on every screen.
+        const size_t first = chance(0.7) ? 3 : 0;
         std::vector<engine::Menu*> buttons;
-        for (engine::Menu* button : list->btnList)
-            if (button && shown(button)) buttons.push_back(button);
+        for (size_t place = first; place < list->btnList.size(); ++place)
+            if (engine::Menu* button = list->btnList[place]; button && shown(button))
+                buttons.push_back(button);
         if (engine::Menu* button = pick(buttons)) tap(pointIn(worldBox(button->getChildren()[0])));
         return true;
     }
@@ -445,9 +507,9 @@ class Soak {
                 Vec2 p = aimedPoint();
                 float seconds = uniform(0.3f, 3);
                 history_.push_back("hold " + describe(p) + " " + std::to_string(seconds));
-                h().touchDown(p.x, p.y);
+                down(p.x, p.y);
                 move(p, {p.x + uniform(-4, 4), p.y + uniform(-4, 4)}, seconds);
-                h().touchUp(p.x, p.y);
+                up(p.x, p.y);
                 break;
             }
             case Step::Drag: {
@@ -455,9 +517,9 @@ class Soak {
                 float seconds = uniform(0.1f, 1.5f);
                 history_.push_back("drag " + describe(from) + " " + describe(to) + " " +
                                    std::to_string(seconds));
-                h().touchDown(from.x, from.y);
+                down(from.x, from.y);
                 move(from, to, seconds);
-                h().touchUp(to.x, to.y);
+                up(to.x, to.y);
                 break;
             }
             case Step::Swipe: {
@@ -466,17 +528,17 @@ class Soak {
                 float angle = uniform(0, 6.2832f), length = uniform(80, 500);
                 Vec2 to{from.x + length * std::cos(angle), from.y + length * std::sin(angle)};
                 history_.push_back("swipe " + describe(from) + " " + describe(to));
-                h().touchDown(from.x, from.y);
+                down(from.x, from.y);
                 move(from, to, uniform(0.1f, 0.4f));
-                h().touchUp(to.x, to.y);
+                up(to.x, to.y);
                 break;
             }
             case Step::Cancel: {
                 Vec2 from = aimedPoint(), to = anyPoint();
                 history_.push_back("cancel " + describe(from) + " " + describe(to));
-                h().touchDown(from.x, from.y);
+                down(from.x, from.y);
                 move(from, to, uniform(0.05f, 0.5f));
-                h().touchCancel();
+                cancel();
                 break;
             }
             case Step::Back:
@@ -526,7 +588,8 @@ class Soak {
             if (!inScene(layer)) fail("the stack member " + layer->getName() + " is not in the scene");
         for (Node* target : d.getActionManager().runningTargets())
             if (!inScene(target)) fail("an action runs on a node outside the scene: " + target->getName());
-        checkRooms();
+        checkIcons();
+        checkTimers();
         const auto& lines = h().logLines();
         for (; logChecked_ < lines.size(); ++logChecked_) {
             const std::string& line = lines[logChecked_];
@@ -538,12 +601,24 @@ class Soak {
         }
     }
 
+    // Cheap enough for every frame, so that a state that lasts only a few frames is seen too.
     void checkRooms() {
         std::vector<game::BaseGameLayer*> games = careGames();
         if (games.size() > 1) fail(std::to_string(games.size()) + " care games open");
         for (game::BaseGameLayer* g : games)
             if (g->tarLayer->areaNode->petNode->isUpdate)
                 fail("the dog of the room under " + g->getName() + " may idle");
+        for (game::BaseGameLayer* g : games) {
+            // The blower, the slowest to close, goes 1.5 s after the release.
+            if (g->tarObject && !fingerDown_ && total_ - liftedAt_ > 2)
+                fail(g->getName() + " is still open 2 s after the finger that holds its tool was lifted");
+            if (!shown(g->tarLayer->mFuncListNode->setBtnList.closeBtn))
+                fail("the navigation list under " + g->getName() + " is not folded");
+        }
+        int transitions = 0;
+        for (const auto& layer : game::UILayerManager::instance().getLayerList())
+            transitions += layer->getName() == "UIProgresser";
+        if (transitions > 1) fail(std::to_string(transitions) + " transition screens on the stack");
         if (!games.empty()) return;
         for (game::AreaLayer* room : rooms()) {
             if (slidAway(room->mGameListNode, game::GameListNode::kScreenPosition))
@@ -551,6 +626,26 @@ class Soak {
             if (slidAway(room->mFuncListNode, game::FuncListNode::kScreenPosition))
                 fail("the navigation list of " + room->getName() + " is off its place");
         }
+    }
+
+    // With no finger down no icon is out: every room's drag layer is empty and its small icons show.
+    void checkIcons() {
+        if (fingerDown_) return;
+        for (game::AreaLayer* room : rooms()) {
+            if (!room->mGameListNode->mDragLayer->getChildren().empty())
+                fail("a big icon is left out in " + room->getName());
+            for (game::GameIcon* icon : room->mGameListNode->gameNodeList)
+                if (!icon->isVisible())
+                    fail("the " + icon->gameType + " icon of " + room->getName() + " is hidden");
+        }
+    }
+
+    // Registered timers go with their owners.
+    void checkTimers() {
+        std::set<const Node*> nodes;
+        collectNodes(h().scene(), nodes);
+        for (const auto& entry : game::SchedulerManager::instance().getSchedulerList())
+            if (!nodes.count(entry.layer)) fail("the timer " + entry.funcName + " outlives its owner");
     }
 
     const SoakCase& case_;
@@ -562,6 +657,8 @@ class Soak {
     std::vector<std::string> history_;
     std::string failure_;
     size_t logChecked_ = 0;
+    bool fingerDown_ = false;
+    float liftedAt_ = 0;
     int launches_ = 0;
     int exits_ = 0;
     float total_ = 0;
@@ -570,18 +667,14 @@ class Soak {
 };
 
 const SoakCase kCases[] = {
-    {"DesktopClassic", 11, "", {1024, 768}, "3", true, 300},
-    {"DesktopClassic", 12, "", {1024, 768}, "1", false, 300},
-    {"DesktopClassic", 13, "", {1024, 768}, "2", true, 300},
-    {"AndroidWide", 23, "android", {2048, 768}, "1", false, 300},
-    {"AndroidWide", 24, "android", {2048, 768}, "3", true, 300},
-    {"AndroidWide", 25, "android", {2048, 768}, "2", false, 300},
-    {"DesktopFullHd", 37, "", {1920, 1080}, "2", false, 300},
-    {"DesktopFullHd", 38, "", {1920, 1080}, "3", true, 300},
-    {"DesktopFullHd", 39, "", {1920, 1080}, "1", false, 300},
-    {"AndroidClassic", 41, "android", {1024, 768}, "3", true, 300},
-    {"AndroidClassic", 42, "android", {1024, 768}, "1", false, 300},
-    {"AndroidClassic", 43, "android", {1024, 768}, "2", true, 300},
+    {"DesktopClassic", 11, "", {1024, 768}, "3", true, 150, 1 / 60.f},
+    {"DesktopClassic", 12, "", {1024, 768}, "1", false, 150, 1 / 20.f},
+    {"AndroidWide", 23, "android", {2048, 768}, "1", false, 150, 1 / 30.f},
+    {"AndroidWide", 24, "android", {2048, 768}, "3", true, 150, 1 / 15.f},
+    {"DesktopFullHd", 37, "", {1920, 1080}, "2", false, 150, 1 / 30.f},
+    {"DesktopFullHd", 38, "", {1920, 1080}, "3", true, 150, 1 / 15.f},
+    {"AndroidClassic", 41, "android", {1024, 768}, "3", true, 150, 1 / 60.f},
+    {"AndroidClassic", 42, "android", {1024, 768}, "2", false, 150, 1 / 20.f},
 };
 
 // One test for all cases, so that what they reach together can be asserted; each failure names its

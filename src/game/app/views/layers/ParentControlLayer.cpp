@@ -152,7 +152,9 @@ void ParentControlLayer::content() {
     mid->addChild(gameLogo);
 
     m_faceBook = nullptr;
-    if (simplifiedChinese) return;
+    // Without a configured page the button would open nothing (the native layer refuses an empty
+    // address) and still spare the next return its interstitial.
+    if (simplifiedChinese || GlobalV.socialUrl.empty()) return;
     auto button = tools.createSpriteItem(kDir + "en_/facebook.png", kFaceBookPressedScale,
                                          [this](engine::MenuItem*) { goToFaceBook(); });
     button->setAnchorPoint({1, 1});
