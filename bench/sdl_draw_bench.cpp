@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 
+#include "RunTimes.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlTexture.h"
@@ -91,28 +91,17 @@ void BM_BareSdl(benchmark::State& state) {
 BENCHMARK(BM_Engine)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSdl)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time per frame so that main can print the ratios.
-class Recorder : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    Recorder recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
+    RunTimes times;
+    benchmark::RunSpecifiedBenchmarks(&times);
     std::printf("\n%8s %12s %12s %8s\n", "sprites", "engine ms", "bare SDL ms", "ratio");
     for (int n : {100, 1000, 10000}) {
-        auto engine = recorder.times.find("BM_Engine/" + std::to_string(n));
-        auto bare = recorder.times.find("BM_BareSdl/" + std::to_string(n));
-        if (engine == recorder.times.end() || bare == recorder.times.end()) continue;
+        auto engine = times.ms.find("BM_Engine/" + std::to_string(n));
+        auto bare = times.ms.find("BM_BareSdl/" + std::to_string(n));
+        if (engine == times.ms.end() || bare == times.ms.end()) continue;
         std::printf("%8d %12.3f %12.3f %8.3f%s\n", n, engine->second, bare->second,
                     engine->second / bare->second,
                     engine->second / bare->second <= 1.25 ? "" : "  (over 1.25)");

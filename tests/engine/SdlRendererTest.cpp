@@ -182,11 +182,18 @@ TEST_F(SdlRendererTest, OpacityAndColourTintTheSprite) {
     auto layer = LayerColor::create({0, 0, 255, 64}, 40, 40);
     layer->setPosition({130, 130});
     h.scene()->addChild(layer);
+    // Over a picture, a translucent layer blends with it.
+    add(h.writePng("red.png", 40, 40, kRed), {50, 200});
+    auto veil = LayerColor::create({0, 0, 255, 128}, 20, 20);
+    veil->setPosition({40, 190});
+    h.scene()->addChild(veil);
     auto p = h.draw();
     EXPECT_TRUE(near(p.at(50, 50), {128, 128, 128, 255}));
     EXPECT_TRUE(near(p.at(150, 50), {0, 255, 0, 255}));
     EXPECT_TRUE(near(p.at(150, 150), {0, 0, 64, 255}));
     EXPECT_TRUE(near(p.at(120, 150), kBlack));
+    EXPECT_TRUE(near(p.at(50, 200), {127, 0, 128, 255}));
+    EXPECT_TRUE(near(p.at(35, 200), kRed));
 }
 
 TEST_F(SdlRendererTest, MissingPictureShowsAPlaceholder) {

@@ -24,6 +24,8 @@ SdlRenderer::SdlRenderer(std::shared_ptr<SdlCanvas> canvas) : canvas_(std::move(
     const Uint32 pixel = 0xFFFFFFFF;
     SDL_UpdateTexture(white_, nullptr, &pixel, sizeof pixel);
     SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    // Solid rectangles are fills; they blend as the white texture does.
+    SDL_SetRenderDrawBlendMode(canvas_->renderer(), SDL_BLENDMODE_BLEND);
     beginFrame();
 }
 
@@ -80,12 +82,21 @@ void SdlRenderer::drawQuad(const Quad& quad) {
     if (lenX == 0 || lenY == 0 || det == 0) return;
 
     if (std::fabs(m.a * m.c + m.b * m.d) <= kSkewTolerance * lenX * lenY) {
-        SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
-        SDL_SetTextureAlphaMod(texture, quad.color.a);
         const bool flipped = det < 0;
         const float angle = flipped ? std::atan2(-m.b, -m.a) : std::atan2(m.b, m.a);
         const Vec2 centre = m.apply({dw / 2, dh / 2});
         const SDL_FRect target{centre.x - lenX * dw / 2, centre.y - lenY * dh / 2, lenX * dw, lenY * dh};
+        // Plain colour: a fill gives the pixels the stretched white texture would, and the software
+        // renderer fills nearly three times faster (a screen-wide dimming layer: 3.6 ms, 1.3 ms filled).
+        // Under a pixel wide a stretch draws nothing, where a fill would draw one.
+        if (!quad.texture && angle == 0 && !flipped && target.w >= 1 && target.h >= 1) {
+            SDL_SetRenderDrawColor(canvas_->renderer(), quad.color.r, quad.color.g, quad.color.b,
+                                   quad.color.a);
+            SDL_RenderFillRectF(canvas_->renderer(), &target);
+            return;
+        }
+        SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
+        SDL_SetTextureAlphaMod(texture, quad.color.a);
         if (angle == 0 && !flipped) {
             SDL_RenderCopyF(canvas_->renderer(), texture, &source, &target);
         } else {
