@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "RunTimes.h"
 #include "engine/headless/HeadlessAudio.h"
@@ -155,11 +156,16 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RunTimes times;
     benchmark::RunSpecifiedBenchmarks(&times);
-    std::printf("\n%-30s %10s %10s\n", "", "ms", "of budget");
-    for (const auto& [name, ms] : times.ms)
-        std::printf("%-30s %10.3f %9.0f%%%s\n", name.c_str(), ms, 100 * ms / kBudgetMs,
-                    name.starts_with("Tick") ? (ms < 1 ? "" : "  (a tick over 1 ms)")
-                                             : (ms <= kBudgetMs / 2 ? "" : "  (over half the budget)"));
+    std::printf("\n%-18s %12s %10s\n", "", "per frame", "of budget");
+    for (const auto& [run, ms] : times.ms) {
+        const std::string name = run.substr(0, run.find("/manual_time"));
+        if (name.starts_with("Tick"))
+            std::printf("%-18s %9.1f us %9.2f%%%s\n", name.c_str(), ms * 1000, 100 * ms / kBudgetMs,
+                        ms < 1 ? "" : "  (over 1 ms)");
+        else
+            std::printf("%-18s %9.3f ms %9.1f%%%s\n", name.c_str(), ms, 100 * ms / kBudgetMs,
+                        ms <= kBudgetMs / 2 ? "" : "  (over half the budget)");
+    }
     benchmark::Shutdown();
     return 0;
 }
