@@ -2,8 +2,9 @@
 
 namespace engine {
 
-// The system clock in seconds, for the rules that count its whole seconds. Runs on the virtual clock make
-// it follow the engine's time instead, so that those seconds pass with the ticks.
+// The system clock in seconds, for the rules that count its whole seconds and for the start-up's seed.
+// Runs on the virtual clock make it follow the engine's time instead, so that those seconds pass with
+// the ticks and a run draws the same random numbers every time.
 class WallClock {
   public:
     // Seconds since the epoch.

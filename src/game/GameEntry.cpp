@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Director.h"
+#include "engine/WallClock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
@@ -86,7 +87,9 @@ void copySystemInfo(const json& info) {
 
 void runGuarded(const platform::Settings& settings) {
     step("seeding the random generator", [] {
-        std::time_t now = std::time(nullptr);
+        // The engine's wall clock: the system's, or in runs on the virtual clock a fixed start, so that
+        // those runs draw the same numbers every time.
+        const auto now = static_cast<std::time_t>(engine::WallClock::now());
         std::tm local{};
         localtime_r(&now, &local);
         engine::Random::seed(GameEntry::randomSeed(local));

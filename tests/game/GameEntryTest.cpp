@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/WallClock.h"
 #include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
 #include "game/GameEntry.h"
@@ -155,6 +156,20 @@ TEST(GameEntry, TheSeedIsDayHourMinuteSecondInAnyMonth) {
     EXPECT_NE(GameEntry::randomSeed(at(1, 5, 7, 8, 9)), GameEntry::randomSeed(at(1, 5, 7, 8, 10)));
     EXPECT_EQ(draws(GameEntry::randomSeed(at(2, 12, 8, 30, 0))),
               draws(GameEntry::randomSeed(at(7, 12, 8, 30, 0))));
+}
+
+TEST(GameEntry, TheSeedComesFromTheEnginesWallClockSoRunsOnTheVirtualClockRepeat) {
+    const auto drawsAfterBootAt = [](double second) {
+        test::GameHarness h;
+        engine::WallClock::followEngineTime(second);
+        EXPECT_TRUE(h.boot());
+        std::vector<int> out;
+        for (int i = 0; i < 8; ++i) out.push_back(engine::Random::between(0, 1000));
+        return out;
+    };
+    const double start = test::EngineHarness::kWallClockStart;
+    EXPECT_EQ(drawsAfterBootAt(start), drawsAfterBootAt(start));
+    EXPECT_NE(drawsAfterBootAt(start), drawsAfterBootAt(start + 1));
 }
 
 TEST(GameEntry, LoadsTheTextTableOfTheLanguageWithEnglishForAnUnknownCode) {
