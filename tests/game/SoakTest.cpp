@@ -102,10 +102,10 @@ enum class Step {
     Native,
     Wait,
     Relaunch,
-    // What a child does in a room; elsewhere each is a tap on something that takes touches.
+    // What a child aims at; where there is none of it, a tap on something that takes touches.
     CareIcon,  // takes a care-game icon out of the list and carries it to the dog, the bowl or anywhere
     Pet,       // holds or strokes the dog
-    Navigate,  // unfolds the navigation list and taps one of its buttons
+    Navigate,  // the way on from the screen on top, as the navigation list in a room
     GoBack,    // the go-back button of a throw game
 };
 // How often each step is drawn, in Step order.
@@ -740,7 +740,10 @@ TEST(SoakTest, RandomInputKeepsTheGameSoundAndReachesAllOfIt) {
         EXPECT_EQ(failure, "");
         std::string seen;
         for (const auto& s : soak.seen()) seen += s + ", ";
-        RecordProperty(std::string(c.name) + "." + std::to_string(c.seed) + ".screens", seen);
+        const std::string property = std::string(c.name) + "." + std::to_string(c.seed) + ".";
+        RecordProperty(property + "screens", seen);
+        RecordProperty(property + "launches", soak.launches());
+        RecordProperty(property + "exits", soak.exits());
         // The run reaches past the launch and mostly stays there, rather than ending and relaunching.
         EXPECT_TRUE(soak.seen().count("MainLayer")) << seen;
         EXPECT_GT(soak.pastLaunch(), 0.6f * soak.total()) << seen;
