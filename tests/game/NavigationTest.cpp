@@ -8,6 +8,7 @@
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
 #include "game/app/views/layers/GameLayer/UIProgresser.h"
 #include "game/app/views/widgets/GameLayer/FuncListNode.h"
+#include "game/app/views/widgets/GameLayer/PetDomain.h"
 #include "game/app/views/widgets/GameLayer/PetNode.h"
 #include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/UILayerManager.h"
@@ -204,6 +205,23 @@ TEST_F(Navigation, OnAndroidTheBackKeyLeavesTheLoadingOverlayInPlace) {
     h.advance(2);
     EXPECT_EQ(stackNames(), (std::vector<std::string>{E_AREA_TYPE::CHOOSE_LAYER, E_AREA_TYPE::PARLOUR_ROOM,
                                                       E_AREA_TYPE::CHOOSE_LAYER}));
+}
+
+TEST_F(Navigation, TheParlourDogDoesNotIdleAwayTheLoadingOverlay) {
+    bootToChoose();
+    go(5);
+    auto& stack = UILayerManager::instance();
+    auto* parlour = dynamic_cast<game::AreaLayer*>(stack.getRecentLayer());
+    ASSERT_NE(parlour, nullptr);
+    // Its next idle tick would start a performance.
+    parlour->areaNode->petNode->updateIndex = game::UPDATE_COUNT - 2;
+    press(kChoose);
+    h.frame();
+    engine::Node* overlay = stack.getTouchNode();
+    ASSERT_NE(overlay, nullptr);
+    h.advance(2);
+    EXPECT_EQ(stack.getTouchNode(), overlay);
+    EXPECT_TRUE(overlay->isRunning());
 }
 
 TEST_F(Navigation, TheTransitionKeepsTouchesFromTheScreenBeingLeft) {
