@@ -8,7 +8,9 @@
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
 #include "game/app/views/layers/GameLayer/UIProgresser.h"
 #include "game/app/views/widgets/GameLayer/FuncListNode.h"
+#include "game/app/views/widgets/GameLayer/PetDomain.h"
 #include "game/app/views/widgets/GameLayer/PetNode.h"
+#include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/UILayerManager.h"
 #include "support/GameHarness.h"
 #include "support/StackNames.h"
@@ -183,6 +185,43 @@ TEST_F(Navigation, ChooseBuildsANewChooseScreenOnTopAfterTheLoadingOverlay) {
     EXPECT_EQ(stack.getTouchNode(), nullptr);
     // The choose music starts; no click.
     EXPECT_EQ(clicks(), 0);
+}
+
+TEST_F(Navigation, OnAndroidTheBackKeyLeavesTheLoadingOverlayInPlace) {
+    // Closed early, it would let the child start another move that the choose screen then lands on.
+    h.settings().platform = "android";
+    bootToChoose();
+    go(5);
+    auto& stack = UILayerManager::instance();
+    press(kChoose);
+    h.frame();
+    engine::Node* overlay = stack.getTouchNode();
+    ASSERT_NE(overlay, nullptr);
+    h.back();
+    h.advance(0.6f);
+    EXPECT_EQ(stack.getTouchNode(), overlay);
+    EXPECT_TRUE(overlay->isRunning());
+    EXPECT_TRUE(game::PopWinUiManager::Dialog_PermissionLow.empty());
+    h.advance(2);
+    EXPECT_EQ(stackNames(), (std::vector<std::string>{E_AREA_TYPE::CHOOSE_LAYER, E_AREA_TYPE::PARLOUR_ROOM,
+                                                      E_AREA_TYPE::CHOOSE_LAYER}));
+}
+
+TEST_F(Navigation, TheParlourDogDoesNotIdleAwayTheLoadingOverlay) {
+    bootToChoose();
+    go(5);
+    auto& stack = UILayerManager::instance();
+    auto* parlour = dynamic_cast<game::AreaLayer*>(stack.getRecentLayer());
+    ASSERT_NE(parlour, nullptr);
+    // Its next idle tick would start a performance.
+    parlour->areaNode->petNode->updateIndex = game::UPDATE_COUNT - 2;
+    press(kChoose);
+    h.frame();
+    engine::Node* overlay = stack.getTouchNode();
+    ASSERT_NE(overlay, nullptr);
+    h.advance(2);
+    EXPECT_EQ(stack.getTouchNode(), overlay);
+    EXPECT_TRUE(overlay->isRunning());
 }
 
 TEST_F(Navigation, TheTransitionKeepsTouchesFromTheScreenBeingLeft) {

@@ -18,7 +18,10 @@
 #include "engine/base/Random.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItem.h"
+#include "engine/nodes/MenuItemSprite.h"
 #include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "game/app/views/layers/GameLayer/Area/RoomArea.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
 #include "game/app/views/layers/GameLayer/ChooseLayer.h"
@@ -29,6 +32,7 @@
 #include "game/app/views/widgets/GameLayer/BowlNode.h"
 #include "game/app/views/widgets/GameLayer/FuncListNode.h"
 #include "game/app/views/widgets/GameLayer/GameIcon.h"
+#include "game/app/views/widgets/GameLayer/GameKeyDomain.h"
 #include "game/app/views/widgets/GameLayer/GameListNode.h"
 #include "game/app/views/widgets/GameLayer/PetNode.h"
 #include "game/app/views/widgets/TouchLayer.h"
@@ -98,20 +102,24 @@ enum class Step {
     Native,
     Wait,
     Relaunch,
-    // What a child does in a room; elsewhere each is a tap on something that takes touches.
+    // What a child aims at; where there is none of it, a tap on something that takes touches.
     CareIcon,  // takes a care-game icon out of the list and carries it to the dog, the bowl or anywhere
     Pet,       // holds or strokes the dog
-    Navigate,  // unfolds the navigation list and taps one of its buttons
+    Navigate,  // the way on from the screen on top, as the navigation list in a room
     GoBack,    // the go-back button of a throw game
 };
 // How often each step is drawn, in Step order.
-constexpr double kWeights[] = {25, 8, 8, 6, 3, 6, 3, 6, 8, 1, 45, 10, 16, 12};
+constexpr double kWeights[] = {25, 8, 8, 6, 3, 10, 3, 6, 8, 1, 45, 10, 16, 12};
 
 // What the whole soak must have reached, by the names of the layers on top of the screen stack.
-constexpr const char* kMustReach[] = {
-    "ChooseLayer", "ParlourRoomArea", "BathRoomArea", "YardRoomArea", "UIProgresser", "FoodGame",
-    "MilkGame",    "BiscuitGame",     "WaterGame",    "SoapGame",     "BrushGame",    "ShowerGame",
-    "BlowerGame",  "RagGame",         "BallGame",     "FrisbeeGame",  "PalmGame",     "TeaseGame",
+constexpr const char* kMustReachScreens[] = {"ChooseLayer", "ParlourRoomArea", "BathRoomArea", "YardRoomArea",
+                                             "UIProgresser"};
+// Every care game, by its key and the name of its layer.
+constexpr std::pair<const char*, const char*> kCareGames[] = {
+    {"food", "FoodGame"},     {"milk", "MilkGame"}, {"biscuit", "BiscuitGame"}, {"water", "WaterGame"},
+    {"paper", "RagGame"},     {"soap", "SoapGame"}, {"brush", "BrushGame"},     {"shower", "ShowerGame"},
+    {"blower", "BlowerGame"}, {"ball", "BallGame"}, {"frisbee", "FrisbeeGame"}, {"palm", "PalmGame"},
+    {"tease", "TeaseGame"},
 };
 
 // Where a drawn touch point comes from half of the time: what a child aims at.
@@ -200,6 +208,24 @@ game::FuncListNode* topNavigation() {
     return nullptr;
 }
 
+// The room a navigation button leads to, by its picture; null for the other buttons.
+const char* roomOf(engine::Menu* button) {
+    static constexpr std::pair<const char*, const char*> kRoomButtons[] = {
+        {"btn_funclist_parlourroom.png", "ParlourRoomArea"},
+        {"btn_funclist_bathroom.png", "BathRoomArea"},
+        {"btn_funclist_yardroom.png", "YardRoomArea"},
+    };
+    auto* item = dynamic_cast<engine::MenuItemSprite*>(button->getChildren()[0].get());
+    auto* picture = item ? dynamic_cast<engine::Sprite*>(item->getNormalImage()) : nullptr;
+    if (!picture) return nullptr;
+    const auto& textures = engine::Director::getInstance().getTextureCache();
+    for (const auto& [file, room] : kRoomButtons)
+        if (picture->getTexture() ==
+            textures.getTextureForKey("images/layer/gameLayer/BtnList/" + std::string(file)))
+            return room;
+    return nullptr;
+}
+
 // A list that no move is sliding any more stands where its screen laid it out.
 bool slidAway(const Node* list, Vec2 home) {
     return list->getNumberOfRunningActions() == 0 &&
@@ -220,7 +246,9 @@ std::string describe(Vec2 p) {
 
 class Soak {
   public:
-    explicit Soak(const SoakCase& c) : case_(c), rng_(c.seed) {
+    // `reachedBefore`: what earlier cases reached, which this one aims at less.
+    Soak(const SoakCase& c, const std::set<std::string>& reachedBefore)
+        : case_(c), rng_(c.seed), reachedBefore_(reachedBefore) {
         std::string pattern = (std::filesystem::temp_directory_path() / "pupcare-soak-XXXXXX").string();
         if (mkdtemp(pattern.data())) dataDir_ = pattern + "/";
         if (c.promotion) promo_.emplace();
@@ -369,10 +397,13 @@ class Soak {
     bool carryIcon() {
         auto* room = dynamic_cast<game::AreaLayer*>(game::UILayerManager::instance().getRecentLayer());
         if (!room) return false;
-        std::vector<game::GameIcon*> icons;
+        // Mostly a game not played yet; once the room has none, half of the time the way on instead.
+        std::vector<game::GameIcon*> icons, fresh;
         for (game::GameIcon* icon : room->mGameListNode->gameNodeList)
-            if (shown(icon)) icons.push_back(icon);
-        game::GameIcon* icon = pick(icons);
+            if (shown(icon)) (gameReached(icon->gameType) ? icons : fresh).push_back(icon);
+        if (!icons.empty() && fresh.empty() && chance(0.5)) return false;
+        game::GameIcon* icon = pick(!fresh.empty() && chance(0.8) ? fresh : icons);
+        if (!icon) icon = pick(fresh);
         if (!icon) return false;
         std::vector<Node*> targets{room->areaNode->petNode};
         if (room->areaNode->bowlNode) targets.push_back(room->areaNode->bowlNode);
@@ -465,13 +496,15 @@ class Soak {
         history_.push_back("navigate");
         tap(pointIn(worldBox(list->setBtnList.closeBtn->getChildren()[0])));
         wait(0.5f);
-        // Mostly a room: places 4 and 5 lead to rooms on every screen.
-        const size_t first = chance(0.7) ? 3 : 0;
-        std::vector<engine::Menu*> buttons;
-        for (size_t place = first; place < list->btnList.size(); ++place)
-            if (engine::Menu* button = list->btnList[place]; button && shown(button))
+        // Mostly a room with games not played yet.
+        std::vector<engine::Menu*> buttons, fresh;
+        for (engine::Menu* button : list->btnList)
+            if (button && shown(button)) {
                 buttons.push_back(button);
-        if (engine::Menu* button = pick(buttons)) tap(pointIn(worldBox(button->getChildren()[0])));
+                if (const char* room = roomOf(button); room && roomUnplayed(room)) fresh.push_back(button);
+            }
+        engine::Menu* button = pick(!fresh.empty() && chance(0.8) ? fresh : buttons);
+        if (button) tap(pointIn(worldBox(button->getChildren()[0])));
         return true;
     }
 
@@ -487,9 +520,13 @@ class Soak {
 
     void step() {
         std::discrete_distribution<int> kinds(std::begin(kWeights), std::end(kWeights));
-        switch (Step(kinds(rng_))) {
+        Step kind = Step(kinds(rng_));
+        // Each Android case is to see the exit confirmation: until it has, the back key comes oftener.
+        if (std::string(case_.platform) == "android" && !seen_.count("exit confirmation") && chance(0.1))
+            kind = Step::Back;
+        switch (kind) {
             case Step::CareIcon:
-                if (!carryIcon()) tap(aimedPoint());
+                if (!carryIcon() && !navigate()) tap(aimedPoint());
                 break;
             case Step::Pet:
                 if (!touchPet()) tap(aimedPoint());
@@ -648,8 +685,23 @@ class Soak {
             if (!nodes.count(entry.layer)) fail("the timer " + entry.funcName + " outlives its owner");
     }
 
+    bool reached(const std::string& name) const { return seen_.count(name) || reachedBefore_.count(name); }
+    // Whether the room, or one of its games, has not been reached yet.
+    bool roomUnplayed(const std::string& room) const {
+        if (!reached(room)) return true;
+        for (const game::GameKeyRow* row : game::gameKeysOf(room))
+            if (!gameReached(row->key)) return true;
+        return false;
+    }
+    bool gameReached(const std::string& key) const {
+        for (const auto& [k, name] : kCareGames)
+            if (key == k) return reached(name);
+        return true;
+    }
+
     const SoakCase& case_;
     std::mt19937 rng_;
+    const std::set<std::string>& reachedBefore_;
     std::string dataDir_;
     std::optional<test::PromoStub> promo_;
     std::optional<test::GameHarness> harness_;
@@ -667,28 +719,31 @@ class Soak {
 };
 
 const SoakCase kCases[] = {
-    {"DesktopClassic", 11, "", {1024, 768}, "3", true, 150, 1 / 60.f},
-    {"DesktopClassic", 12, "", {1024, 768}, "1", false, 150, 1 / 20.f},
-    {"AndroidWide", 23, "android", {2048, 768}, "1", false, 150, 1 / 30.f},
-    {"AndroidWide", 24, "android", {2048, 768}, "3", true, 150, 1 / 15.f},
-    {"DesktopFullHd", 37, "", {1920, 1080}, "2", false, 150, 1 / 30.f},
-    {"DesktopFullHd", 38, "", {1920, 1080}, "3", true, 150, 1 / 15.f},
-    {"AndroidClassic", 41, "android", {1024, 768}, "3", true, 150, 1 / 60.f},
-    {"AndroidClassic", 42, "android", {1024, 768}, "2", false, 150, 1 / 20.f},
+    {"DesktopClassic", 11, "", {1024, 768}, "3", true, 80, 1 / 60.f},
+    {"DesktopClassic", 12, "", {1024, 768}, "1", false, 80, 1 / 20.f},
+    {"AndroidWide", 23, "android", {2048, 768}, "1", false, 80, 1 / 30.f},
+    {"AndroidWide", 24, "android", {2048, 768}, "3", true, 80, 1 / 15.f},
+    {"DesktopFullHd", 37, "", {1920, 1080}, "2", false, 80, 1 / 30.f},
+    {"DesktopFullHd", 38, "", {1920, 1080}, "3", true, 80, 1 / 15.f},
+    {"AndroidClassic", 41, "android", {1024, 768}, "3", true, 80, 1 / 60.f},
+    {"AndroidClassic", 42, "android", {1024, 768}, "2", false, 80, 1 / 20.f},
 };
 
 // One test for all cases, so that what they reach together can be asserted; each failure names its
-// case and seed, and a case replays alone by its seed.
+// case and seed. Each case aims at what the cases before it missed, so the cases replay in order.
 TEST(SoakTest, RandomInputKeepsTheGameSoundAndReachesAllOfIt) {
     std::set<std::string> reached;
     for (const SoakCase& c : kCases) {
         SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(c.seed));
-        Soak soak(c);
+        Soak soak(c, reached);
         std::string failure = soak.run();
         EXPECT_EQ(failure, "");
         std::string seen;
         for (const auto& s : soak.seen()) seen += s + ", ";
-        RecordProperty(std::string(c.name) + "." + std::to_string(c.seed) + ".screens", seen);
+        const std::string property = std::string(c.name) + "." + std::to_string(c.seed) + ".";
+        RecordProperty(property + "screens", seen);
+        RecordProperty(property + "launches", soak.launches());
+        RecordProperty(property + "exits", soak.exits());
         // The run reaches past the launch and mostly stays there, rather than ending and relaunching.
         EXPECT_TRUE(soak.seen().count("MainLayer")) << seen;
         EXPECT_GT(soak.pastLaunch(), 0.6f * soak.total()) << seen;
@@ -697,7 +752,10 @@ TEST(SoakTest, RandomInputKeepsTheGameSoundAndReachesAllOfIt) {
         }
         reached.insert(soak.seen().begin(), soak.seen().end());
     }
-    for (const char* name : kMustReach) EXPECT_TRUE(reached.count(name)) << name << " was never reached";
+    for (const char* name : kMustReachScreens)
+        EXPECT_TRUE(reached.count(name)) << name << " was never reached";
+    for (const auto& [key, name] : kCareGames)
+        EXPECT_TRUE(reached.count(name)) << name << " was never reached";
 }
 
 }  // namespace

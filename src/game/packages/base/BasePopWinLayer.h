@@ -22,6 +22,7 @@ class BasePopWinLayer : public BaseDiaLogLayer {
     void setZOrder(int zOrder) { m_ZOrder = zOrder; }
     // The permission list of PopWinUiManager this popup joins when presented.
     PopWinList& getTable() const { return *m_managerTable; }
+    void setTable(PopWinList& table) { m_managerTable = &table; }
 
     void insertToManager();
     void removeToManager();

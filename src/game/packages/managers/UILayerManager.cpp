@@ -283,7 +283,11 @@ void UILayerManager::showTouchNode(std::optional<float> seconds) {
 
 void UILayerManager::showLoading(std::optional<float> seconds) {
     constexpr float kEmpty = 0, kFull = 100;
-    presentTouchNode(UIProgresser::create(kEmpty, kFull), seconds);
+    auto overlay = UIProgresser::create(kEmpty, kFull);
+    // Shown as the touch mask, it holds off other popups and the back key as the mask does: closed
+    // early, it would let the child start another move for the pending change to land on.
+    overlay->setTable(PopWinUiManager::Dialog_PermissionHigh);
+    presentTouchNode(overlay, seconds);
 }
 
 void UILayerManager::presentTouchNode(engine::Ptr<PopWinLayer> node, std::optional<float> seconds) {

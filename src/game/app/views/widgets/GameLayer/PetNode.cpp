@@ -330,7 +330,10 @@ void PetNode::runEventWithReset() {
 void PetNode::updateWaitTime() {
     if (!isRoomOnTop() || !isUpdate) return;
     if (++updateIndex > UPDATE_COUNT) updateIndex -= UPDATE_COUNT;
-    if (updateIndex == UPDATE_COUNT - 1)
+    // A mask shown then means something else performs, such as the loading overlay of the choose
+    // button: the animation would replace that overlay with its own mask and then remove it, opening
+    // the room to touches before the choose screen comes.
+    if (updateIndex == UPDATE_COUNT - 1 && !UILayerManager::instance().getTouchNode())
         runUpdateAnimation(E_UPDATE_STATE[engine::Random::between(0, int(E_UPDATE_STATE.size()) - 1)]);
 }
 
