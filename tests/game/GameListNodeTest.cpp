@@ -8,6 +8,7 @@
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
 #include "game/app/views/layers/GameLayer/Game/BaseGameLayer.h"
 #include "game/app/views/widgets/GameLayer/DropTarget.h"
+#include "game/packages/base/BaseScreenLayer.h"
 #include "game/packages/managers/GBEventManager.h"
 #include "game/packages/managers/UILayerManager.h"
 #include "support/GameHarness.h"
@@ -190,6 +191,21 @@ TEST_F(GameListNodeTest, ACancelledTouchIsReleasedLikeALiftedFinger) {
     h.touchMove(at.x - 600, at.y);
     h.touchCancel();
     EXPECT_EQ(room.catcher->keys, std::vector<std::string>{"soap"});
+    EXPECT_TRUE(room.settled());
+}
+
+TEST_F(GameListNodeTest, AnIconLetGoWhileAnotherScreenCoversTheRoomGoesBackToTheList) {
+    // The choose screen the loading overlay leads to can land while a finger still carries an icon.
+    Room room(area::PARLOUR_ROOM);
+    h.advance(kUnfolded);
+    const engine::Vec2 at = iconAt(area::PARLOUR_ROOM, 1);
+    h.touchDown(at.x, at.y);
+    h.touchMove(at.x - 600, at.y);
+    ASSERT_NE(room.handler().mDragSprite, nullptr);
+    UILayerManager::instance().pushLayer(engine::make<game::BaseScreenLayer>());
+    h.frame();
+    h.touchUp(at.x - 600, at.y);
+    EXPECT_TRUE(room.catcher->keys.empty());  // a hidden room takes no drop
     EXPECT_TRUE(room.settled());
 }
 

@@ -118,11 +118,7 @@ void AreaLayer::onGameNodeTouch(DropSource& gameNode) {
         if (auto* answer = dynamic_cast<DropTarget*>(target)) answer->runEventWithTouch(gameNode, *this);
         break;
     }
-    if (gameNode.mGameNodePos) gameNode.mGameNodePos->setVisible(true);
-    if (gameNode.mDragSprite) {
-        gameNode.mDragSprite->removeFromParent();
-        gameNode.mDragSprite = nullptr;
-    }
+    gameNode.putBack();
 }
 
 bool AreaLayer::isInArea(const engine::Node* target, const engine::Node* node,

@@ -10,6 +10,15 @@ class DropSource {
   public:
     virtual ~DropSource() = default;
 
+    // Shows the small icon again and takes the big one away.
+    void putBack() {
+        if (mGameNodePos) mGameNodePos->setVisible(true);
+        if (mDragSprite) {
+            mDragSprite->removeFromParent();
+            mDragSprite = nullptr;
+        }
+    }
+
     engine::Ptr<GameIcon> mDragSprite;  // the big icon while out; drop targets read its gameType
     GameIcon* mGameNodePos = nullptr;   // the small icon it was taken from
 };

@@ -81,6 +81,9 @@ void GameNode::onTouchEnded(const engine::Touch&) {
     engine::Ptr<GameNode> keep(this);  // the room's answer may take the list away
     runTouchEvent(false);
     GBEventManager::instance().sendGBEvent(GBEventMsg::GameNodeTouch, this);
+    // A room that another screen covered by now was not told, as events reach only what is shown:
+    // the icons go back all the same.
+    putBack();
 }
 
 void GameNode::runTouchEvent(bool began) {
