@@ -4,7 +4,10 @@
 #include <fstream>
 #include <set>
 
+#include "engine/Director.h"
 #include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/headless/HeadlessAudio.h"
 #include "engine/sdl/SdlAudio.h"
 
 using namespace engine;
@@ -36,7 +39,10 @@ class SdlAudioTest : public ::testing::Test {
         Log::setEcho(true);
         std::filesystem::remove_all(folder);
     }
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "pupcare-audio-test";
+    // One folder per test: ctest runs them side by side.
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("pupcare-audio-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::vector<std::string> log;
 };
 
@@ -67,6 +73,35 @@ TEST_F(SdlAudioTest, ManyEffectsAtOnceAndMissingFilesAreSilence) {
     EXPECT_TRUE(audio.isMusicPlaying());
     audio.stopMusic();
     EXPECT_FALSE(audio.isMusicPlaying());
+}
+
+// The game names MP3 files; a WAV beside one plays in its place, while everything said and recorded
+// keeps the asked name. A bare name is found along the search paths, as the game's are.
+TEST_F(SdlAudioTest, AWavStandsInForAMissingFileUnderTheAskedName) {
+    writeWav(folder / "woof.wav");
+    FileUtils& files = Director::getInstance().getFileUtils();
+    const auto searchPaths = files.getSearchPaths();
+    files.addSearchPath(folder.string() + "/", true);
+    for (const std::string& asked : {(folder / "woof.mp3").string(), std::string("woof.mp3")}) {
+        SCOPED_TRACE(asked);
+        SdlAudio audio;
+        EXPECT_NE(audio.playEffect(asked, false), 0);
+        audio.playMusic(asked, true);
+        EXPECT_TRUE(audio.isMusicPlaying());
+
+        HeadlessAudio headless;
+        headless.playEffect(asked, false);
+        headless.playMusic(asked, true);
+        EXPECT_EQ(headless.calls().front().path, asked);
+        EXPECT_EQ(headless.currentMusic(), asked);
+        EXPECT_TRUE(log.empty()) << log.front();
+
+        headless.playEffect("bark.mp3", false);
+        headless.playMusic("bark.mp3", true);
+        EXPECT_EQ(log, std::vector<std::string>{"missing sound: bark.mp3"});
+        log.clear();
+    }
+    files.setSearchPaths(searchPaths);
 }
 
 }  // namespace

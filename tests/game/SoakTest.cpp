@@ -71,8 +71,6 @@ constexpr const char* kExpectedLines[] = {
     "callLua error : param = nil",
     // The soak's own reports are echoed, whatever they hold.
     "callLua=",
-    // No sound files exist yet: every sound is silence, with its one line.
-    "missing sound: ",
     // Offline (no service address) the launch's queries are refused by the tool, and the game goes on.
     "GameTool:getString failed: not an http or https address: ",
 };

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// Music (one stream) and sound effects. Paths are full paths; a missing file is silence and one log
-// line.
+// Music (one stream) and sound effects. Paths are found through the engine's FileUtils; where the asked
+// file is missing, the same name with ".wav" plays instead; neither is silence and one log line.
 class AudioEngine {
   public:
     using EffectId = int;
@@ -26,6 +26,9 @@ class AudioEngine {
     virtual void setEffectsVolume(float volume) = 0;
 
   protected:
+    // The full path of the file to play for `path`: itself or its ".wav" twin; "" (reported) when
+    // neither is there.
+    std::string locate(const std::string& path);
     // One log line per missing file, however often it is asked for.
     void reportMissing(const std::string& path);
 

@@ -1,12 +1,10 @@
 #include "engine/headless/HeadlessAudio.h"
 
-#include <filesystem>
-
 namespace engine {
 
 void HeadlessAudio::playMusic(const std::string& path, bool loop) {
     calls_.push_back({"playMusic", path, loop});
-    if (!std::filesystem::exists(path)) reportMissing(path);
+    locate(path);
     music_ = path;
     musicPlaying_ = true;
 }
@@ -27,7 +25,7 @@ void HeadlessAudio::setMusicVolume(float) {
 }
 AudioEngine::EffectId HeadlessAudio::playEffect(const std::string& path, bool loop) {
     calls_.push_back({"playEffect", path, loop});
-    if (!std::filesystem::exists(path)) reportMissing(path);
+    locate(path);
     return nextEffect_++;
 }
 void HeadlessAudio::stopEffect(EffectId) {

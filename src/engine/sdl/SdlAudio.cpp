@@ -48,7 +48,10 @@ void SdlAudio::playMusic(const std::string& path, bool loop) {
     if (!open_) return;
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
-    music_ = Mix_LoadMUS(path.c_str());
+    music_ = nullptr;
+    const std::string file = locate(path);
+    if (file.empty()) return;
+    music_ = Mix_LoadMUS(file.c_str());
     if (!music_) return reportMissing(path);
     Mix_PlayMusic(music_, loop ? -1 : 1);
 }
@@ -71,8 +74,9 @@ void SdlAudio::setMusicVolume(float volume) {
 
 Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) reportMissing(path);
+    const std::string file = locate(path);
+    Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
+    if (!file.empty() && !chunk) reportMissing(path);
     chunks_[path] = chunk;
     return chunk;
 }
