@@ -29,7 +29,7 @@ struct TextStyle {
 // somewhere to draw and something to play sound with. The SDL backend fills it in for real; the
 // headless one knows sizes and draws nothing.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     // Null when the bytes are not a picture the backend reads.
     virtual Ptr<Texture> loadTexture(const std::string& path, const std::vector<uint8_t>& bytes) = 0;

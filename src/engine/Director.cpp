@@ -69,7 +69,9 @@ void Director::runWithScene(Ptr<Scene> scene) {
     }
 }
 
-Scene* Director::getRunningScene() const { return scene_; }
+Scene* Director::getRunningScene() const {
+    return scene_;
+}
 
 void Director::runOnEngineThread(std::function<void()> task) {
     std::lock_guard lock(queueMutex_);
@@ -115,10 +117,20 @@ void Director::drawScene() {
     }
 }
 
-FileUtils& Director::getFileUtils() { return *fileUtils_; }
-TextureCache& Director::getTextureCache() { return *textureCache_; }
-SpriteFrameCache& Director::getSpriteFrameCache() { return *spriteFrameCache_; }
-SkeletonDataCache& Director::getSkeletonDataCache() { return *skeletonDataCache_; }
-ArmatureDataManager& Director::getArmatureDataManager() { return *armatureDataManager_; }
+FileUtils& Director::getFileUtils() {
+    return *fileUtils_;
+}
+TextureCache& Director::getTextureCache() {
+    return *textureCache_;
+}
+SpriteFrameCache& Director::getSpriteFrameCache() {
+    return *spriteFrameCache_;
+}
+SkeletonDataCache& Director::getSkeletonDataCache() {
+    return *skeletonDataCache_;
+}
+ArmatureDataManager& Director::getArmatureDataManager() {
+    return *armatureDataManager_;
+}
 
 }  // namespace engine

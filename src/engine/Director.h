@@ -25,7 +25,7 @@ class ArmatureDataManager;
 // scheduler, the actions, then drawing. Time comes only from tick: the SDL loop feeds real frame
 // times, the headless harness a virtual clock.
 class Director {
-public:
+  public:
     static Director& getInstance();
     // Drops the scene, every timer, action and cache: a fresh engine for the next run or test.
     void reset();
@@ -74,7 +74,7 @@ public:
     SkeletonDataCache& getSkeletonDataCache();
     ArmatureDataManager& getArmatureDataManager();
 
-private:
+  private:
     Director();
     ~Director();
 

@@ -17,8 +17,8 @@ Scheduler::Handle Scheduler::schedule(Callback callback, float interval, bool pa
 
 Scheduler::Handle Scheduler::scheduleOnce(std::function<void()> callback, float delay) {
     Handle h = next_++;
-    entries_.push_back({h, [cb = std::move(callback)](float) { cb(); }, std::max(0.0, double(delay)), 0,
-                        false, true});
+    entries_.push_back(
+        {h, [cb = std::move(callback)](float) { cb(); }, std::max(0.0, double(delay)), 0, false, true});
     return h;
 }
 
@@ -48,7 +48,9 @@ void Scheduler::resume(Handle handle) {
     if (Entry* e = find(handle)) e->paused = false;
 }
 
-bool Scheduler::isScheduled(Handle handle) const { return find(handle) != nullptr; }
+bool Scheduler::isScheduled(Handle handle) const {
+    return find(handle) != nullptr;
+}
 
 void Scheduler::unscheduleAll() {
     for (auto& e : entries_) e.dead = true;

@@ -10,7 +10,7 @@ namespace engine {
 // the seconds elapsed since their previous call. Unscheduling is safe from inside any callback,
 // the running one included; callbacks scheduled during a tick first run at the next tick.
 class Scheduler {
-public:
+  public:
     using Handle = uint64_t;
     using Callback = std::function<void(float elapsed)>;
 
@@ -26,7 +26,7 @@ public:
 
     void update(float dt);
 
-private:
+  private:
     struct Entry {
         Handle handle;
         Callback callback;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/EngineHarness.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Sprite.h"
+#include "support/EngineHarness.h"
 
 using namespace engine;
 

@@ -20,7 +20,11 @@ void Log::line(std::string_view text) {
     if (sink()) sink()(text);
 }
 
-void Log::setSink(Sink s) { sink() = std::move(s); }
-void Log::setEcho(bool toStderr) { echo() = toStderr; }
+void Log::setSink(Sink s) {
+    sink() = std::move(s);
+}
+void Log::setEcho(bool toStderr) {
+    echo() = toStderr;
+}
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 // The one logger. Every line goes to stderr (unless muted) and to the installed sink, which the
 // headless harness and scripted runs use to check what was logged.
 class Log {
-public:
+  public:
     using Sink = std::function<void(std::string_view)>;
 
     static void line(std::string_view text);

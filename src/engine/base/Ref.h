@@ -8,7 +8,7 @@ namespace engine {
 // Intrusive reference count. Everything the engine shares (nodes, actions, textures) derives from Ref
 // and is held through Ptr. The engine is single-threaded, so the count is a plain integer.
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
@@ -19,10 +19,10 @@ public:
     }
     int referenceCount() const { return refCount_; }
 
-protected:
+  protected:
     virtual ~Ref() = default;
 
-private:
+  private:
     mutable int refCount_ = 0;
 };
 
@@ -30,7 +30,7 @@ private:
 // which is what lets a callback keep its node alive while it runs.
 template <class T>
 class Ptr {
-public:
+  public:
     Ptr() = default;
     Ptr(std::nullptr_t) {}
     Ptr(T* p) : p_(p) {
@@ -60,7 +60,7 @@ public:
     // Gives up ownership without releasing.
     T* detach() { return std::exchange(p_, nullptr); }
 
-private:
+  private:
     T* p_ = nullptr;
 };
 

@@ -10,7 +10,7 @@ namespace engine {
 // Finds files along the search paths and owns the one writable folder. A relative name is looked up
 // in each search path in order, then as given; an absolute name stands as it is.
 class FileUtils {
-public:
+  public:
     void setSearchPaths(std::vector<std::string> paths);
     void addSearchPath(const std::string& path, bool front = false);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
@@ -25,7 +25,7 @@ public:
     std::optional<std::vector<uint8_t>> getDataFromFile(const std::string& name) const;
     std::optional<std::string> getStringFromFile(const std::string& name) const;
 
-private:
+  private:
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
 };

@@ -8,7 +8,7 @@ namespace engine {
 // A backend without a display: textures take their size from the PNG header and have no pixels, text
 // is measured from the font size, nothing is drawn unless a renderer is installed.
 class HeadlessBackend : public Backend {
-public:
+  public:
     Ptr<Texture> loadTexture(const std::string& path, const std::vector<uint8_t>& bytes) override;
     Ptr<Texture> createPlaceholderTexture(int width, int height) override;
     Size measureText(const std::string& text, const TextStyle& style) override;
@@ -20,7 +20,7 @@ public:
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     HeadlessAudio& audio() { return audio_; }
 
-private:
+  private:
     Renderer* renderer_ = nullptr;
     HeadlessAudio audio_;
 };

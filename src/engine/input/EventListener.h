@@ -25,7 +25,7 @@ struct Touch {
 enum class KeyCode { Back, Menu, Other };
 
 class EventListener : public Ref {
-public:
+  public:
     enum class Type { Touch, Key };
     explicit EventListener(Type type) : type_(type) {}
 
@@ -34,7 +34,7 @@ public:
     void setEnabled(bool on) { enabled_ = on; }
     bool isEnabled() const { return enabled_; }
 
-private:
+  private:
     friend class Node;
     Type type_;
     Node* node_ = nullptr;
@@ -45,7 +45,7 @@ private:
 // touch's moves, end and cancel. With swallowing on, a claim also hides the touch from the listeners
 // below.
 class EventListenerTouchOneByOne : public EventListener {
-public:
+  public:
     static Ptr<EventListenerTouchOneByOne> create() { return make<EventListenerTouchOneByOne>(); }
     EventListenerTouchOneByOne() : EventListener(Type::Touch) {}
 
@@ -57,13 +57,13 @@ public:
     std::function<void(const Touch&)> onTouchEnded;
     std::function<void(const Touch&)> onTouchCancelled;
 
-private:
+  private:
     bool swallow_ = false;
 };
 
 // Key listener: every running one hears each key, topmost first.
 class EventListenerKeyboard : public EventListener {
-public:
+  public:
     static Ptr<EventListenerKeyboard> create() { return make<EventListenerKeyboard>(); }
     EventListenerKeyboard() : EventListener(Type::Key) {}
 

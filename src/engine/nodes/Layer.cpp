@@ -23,7 +23,9 @@ LayerColor::LayerColor(Color4B color) {
     setOpacity(color.a);
 }
 
-Ptr<LayerColor> LayerColor::create(Color4B color) { return make<LayerColor>(color); }
+Ptr<LayerColor> LayerColor::create(Color4B color) {
+    return make<LayerColor>(color);
+}
 
 Ptr<LayerColor> LayerColor::create(Color4B color, float width, float height) {
     auto layer = make<LayerColor>(color);
@@ -34,8 +36,8 @@ Ptr<LayerColor> LayerColor::create(Color4B color, float width, float height) {
 void LayerColor::draw(Renderer& renderer, const Affine& transform, float opacity) {
     if (opacity <= 0) return;
     Color3B c = getColor();
-    renderer.drawQuad({nullptr, {}, false, transform, getContentSize(),
-                       {c.r, c.g, c.b, uint8_t(opacity * 255.f + 0.5f)}});
+    renderer.drawQuad(
+        {nullptr, {}, false, transform, getContentSize(), {c.r, c.g, c.b, uint8_t(opacity * 255.f + 0.5f)}});
 }
 
 }  // namespace engine

@@ -53,7 +53,8 @@ void Node::addChild(Ptr<Node> child, int localZOrder, const std::string& name) {
 }
 
 void Node::removeChild(Node* child, bool cleanupChild) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const Ptr<Node>& n) { return n == child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const Ptr<Node>& n) { return n == child; });
     if (it == children_.end()) return;
     Ptr<Node> keep = *it;
     if (keep->running_) keep->onExit();
@@ -64,13 +65,17 @@ void Node::removeChild(Node* child, bool cleanupChild) {
     keep->parent_ = nullptr;
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeFromParent() {
+    removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanupSelf) {
     if (parent_) parent_->removeChild(this, cleanupSelf);
 }
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+void Node::removeAllChildren() {
+    removeAllChildrenWithCleanup(true);
+}
 
 void Node::removeAllChildrenWithCleanup(bool cleanupChildren) {
     auto children = std::move(children_);
@@ -150,10 +155,18 @@ Rect Node::getBoundingBox() const {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-Vec2 Node::convertToNodeSpace(Vec2 p) const { return getWorldToNodeTransform().apply(p); }
-Vec2 Node::convertToWorldSpace(Vec2 p) const { return getNodeToWorldTransform().apply(p); }
-Vec2 Node::convertToNodeSpaceAR(Vec2 p) const { return convertToNodeSpace(p) - getAnchorPointInPoints(); }
-Vec2 Node::convertToWorldSpaceAR(Vec2 p) const { return convertToWorldSpace(p + getAnchorPointInPoints()); }
+Vec2 Node::convertToNodeSpace(Vec2 p) const {
+    return getWorldToNodeTransform().apply(p);
+}
+Vec2 Node::convertToWorldSpace(Vec2 p) const {
+    return getNodeToWorldTransform().apply(p);
+}
+Vec2 Node::convertToNodeSpaceAR(Vec2 p) const {
+    return convertToNodeSpace(p) - getAnchorPointInPoints();
+}
+Vec2 Node::convertToWorldSpaceAR(Vec2 p) const {
+    return convertToWorldSpace(p + getAnchorPointInPoints());
+}
 
 // --- running state
 
@@ -201,7 +214,8 @@ Action* Node::runAction(Ptr<Action> action) {
 }
 
 void Node::stopAction(Action* action) {
-    auto it = std::find_if(actions_.begin(), actions_.end(), [&](const Ptr<Action>& a) { return a == action; });
+    auto it =
+        std::find_if(actions_.begin(), actions_.end(), [&](const Ptr<Action>& a) { return a == action; });
     if (it == actions_.end()) return;
     Ptr<Action> keep = *it;
     actions_.erase(it);
@@ -298,7 +312,8 @@ void Node::visit(Renderer& renderer, const Affine& parentTransform, float parent
     // Without cascading a child's opacity is its own.
     float childOpacity = cascadeOpacity_ ? opacity : 1.f;
     size_t i = 0;
-    for (; i < children_.size() && children_[i]->localZ_ < 0; ++i) children_[i]->visit(renderer, t, childOpacity);
+    for (; i < children_.size() && children_[i]->localZ_ < 0; ++i)
+        children_[i]->visit(renderer, t, childOpacity);
     draw(renderer, t, opacity);
     for (; i < children_.size(); ++i) children_[i]->visit(renderer, t, childOpacity);
 }

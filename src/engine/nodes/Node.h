@@ -18,7 +18,7 @@ class Renderer;
 // knows its parent by a plain pointer. Coordinates are points with y up; rotation is in degrees
 // clockwise; the anchor point is a fraction of the content size.
 class Node : public Ref {
-public:
+  public:
     static Ptr<Node> create() { return make<Node>(); }
     Node() = default;
     ~Node() override;
@@ -114,7 +114,9 @@ public:
     // Stops the node's actions, timers and listeners, and those of its children.
     virtual void cleanup();
     void setOnEnterCallback(std::function<void()> cb) { onEnterCallback_ = std::move(cb); }
-    void setOnEnterTransitionDidFinishCallback(std::function<void()> cb) { onEnterDoneCallback_ = std::move(cb); }
+    void setOnEnterTransitionDidFinishCallback(std::function<void()> cb) {
+        onEnterDoneCallback_ = std::move(cb);
+    }
     void setOnExitCallback(std::function<void()> cb) { onExitCallback_ = std::move(cb); }
 
     // --- actions
@@ -144,10 +146,10 @@ public:
     // Draws this node alone; `transform` maps its content rectangle to the window.
     virtual void draw(Renderer& renderer, const Affine& transform, float opacity);
 
-protected:
+  protected:
     void insertChild(Ptr<Node> child, int z);
 
-private:
+  private:
     void pauseTimers(bool paused);
 
     Node* parent_ = nullptr;

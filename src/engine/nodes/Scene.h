@@ -6,7 +6,7 @@ namespace engine {
 
 // The root of a running tree, as large as the window.
 class Scene : public Node {
-public:
+  public:
     static Ptr<Scene> create() { return make<Scene>(); }
     Scene();
 };

@@ -16,9 +16,13 @@ Ptr<SpriteFrame> wholeTexture(Ptr<Texture> texture) {
 }
 }  // namespace
 
-Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+Sprite::Sprite() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
-Ptr<Sprite> Sprite::create() { return make<Sprite>(); }
+Ptr<Sprite> Sprite::create() {
+    return make<Sprite>();
+}
 
 Ptr<Sprite> Sprite::create(const std::string& file) {
     auto sprite = make<Sprite>();
@@ -62,9 +66,13 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
     setSpriteFrame(wholeTexture(placeholder));
 }
 
-void Sprite::setTexture(Ptr<Texture> texture) { setSpriteFrame(texture ? wholeTexture(std::move(texture)) : nullptr); }
+void Sprite::setTexture(Ptr<Texture> texture) {
+    setSpriteFrame(texture ? wholeTexture(std::move(texture)) : nullptr);
+}
 
-void Sprite::setTexture(const std::string& file) { setTexture(Director::getInstance().getTextureCache().addImage(file)); }
+void Sprite::setTexture(const std::string& file) {
+    setTexture(Director::getInstance().getTextureCache().addImage(file));
+}
 
 void Sprite::draw(Renderer& renderer, const Affine& transform, float opacity) {
     if (!frame_ || opacity <= 0) return;
@@ -75,10 +83,18 @@ void Sprite::draw(Renderer& renderer, const Affine& transform, float opacity) {
                                        : frame_->getRect().size;
     Vec2 origin{(size.width - trimmed.width) / 2 + frame_->getOffset().x,
                 (size.height - trimmed.height) / 2 + frame_->getOffset().y};
-    Affine local{flipX_ ? -1.f : 1.f, 0, 0, flipY_ ? -1.f : 1.f, origin.x + (flipX_ ? trimmed.width : 0),
+    Affine local{flipX_ ? -1.f : 1.f,
+                 0,
+                 0,
+                 flipY_ ? -1.f : 1.f,
+                 origin.x + (flipX_ ? trimmed.width : 0),
                  origin.y + (flipY_ ? trimmed.height : 0)};
     Color3B c = getColor();
-    renderer.drawQuad({frame_->getTexture(), frame_->getRect(), frame_->isRotated(), transform * local, trimmed,
+    renderer.drawQuad({frame_->getTexture(),
+                       frame_->getRect(),
+                       frame_->isRotated(),
+                       transform * local,
+                       trimmed,
                        {c.r, c.g, c.b, uint8_t(opacity * 255.f + 0.5f)}});
 }
 

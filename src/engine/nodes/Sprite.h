@@ -10,7 +10,7 @@ namespace engine {
 // A picture: a whole texture or a sprite frame. Its content size is the frame's untrimmed size and
 // its anchor the centre. An empty sprite has size 0 and draws nothing.
 class Sprite : public Node {
-public:
+  public:
     static Ptr<Sprite> create();
     // A picture file, looked up along the search paths; a missing one shows a placeholder.
     static Ptr<Sprite> create(const std::string& file);
@@ -33,7 +33,7 @@ public:
 
     void draw(Renderer& renderer, const Affine& transform, float opacity) override;
 
-private:
+  private:
     Ptr<SpriteFrame> frame_;
     bool flipX_ = false, flipY_ = false;
 };

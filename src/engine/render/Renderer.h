@@ -28,7 +28,7 @@ struct Quad {
 // What a backend draws with. Nodes hand it rectangles (sprites, pictures, colour layers) and triangle
 // lists (skeleton attachments that are not rectangles); backends pick the cheapest exact way to draw.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     virtual void beginFrame() {}
     virtual void endFrame() {}

@@ -10,11 +10,14 @@ namespace engine {
 // with the origin at the top-left; a rotated frame is stored turned 90 degrees clockwise. `offset`
 // and `originalSize` describe transparent borders the sheet trimmed away.
 class SpriteFrame : public Ref {
-public:
+  public:
     static Ptr<SpriteFrame> create(Ptr<Texture> texture, Rect rect, bool rotated = false, Vec2 offset = {},
                                    Size originalSize = {});
     SpriteFrame(Ptr<Texture> texture, Rect rect, bool rotated, Vec2 offset, Size originalSize)
-        : texture_(std::move(texture)), rect_(rect), rotated_(rotated), offset_(offset),
+        : texture_(std::move(texture)),
+          rect_(rect),
+          rotated_(rotated),
+          offset_(offset),
           originalSize_(originalSize) {}
 
     Texture* getTexture() const { return texture_; }
@@ -23,7 +26,7 @@ public:
     Vec2 getOffset() const { return offset_; }
     Size getOriginalSize() const { return originalSize_; }
 
-private:
+  private:
     Ptr<Texture> texture_;
     Rect rect_;
     bool rotated_;

@@ -9,7 +9,7 @@ namespace engine {
 
 // Sprite frames by name, as sheets register them.
 class SpriteFrameCache {
-public:
+  public:
     void addSpriteFrame(Ptr<SpriteFrame> frame, const std::string& name) { frames_[name] = std::move(frame); }
     // Every frame of a sprite sheet (a plist of named frames, docs/sprite-sheet-format.md), on the
     // sheet's own picture or on `textureFile`. False, adding nothing, with one log line, for a
@@ -23,7 +23,7 @@ public:
     void removeSpriteFrames() { frames_.clear(); }
     size_t size() const { return frames_.size(); }
 
-private:
+  private:
     std::unordered_map<std::string, Ptr<SpriteFrame>> frames_;
 };
 

@@ -10,7 +10,7 @@ namespace engine {
 // A picture the renderer can draw. Backends derive from it to hold their pixels; a headless texture
 // has a size and no pixels. One texture pixel is one point.
 class Texture : public Ref {
-public:
+  public:
     Texture(int pixelsWide, int pixelsHigh, std::string path = {})
         : wide_(pixelsWide), high_(pixelsHigh), path_(std::move(path)) {}
 
@@ -22,7 +22,7 @@ public:
     bool isPlaceholder() const { return placeholder_; }
     void markPlaceholder() { placeholder_ = true; }
 
-private:
+  private:
     int wide_, high_;
     std::string path_;
     bool placeholder_ = false;

@@ -12,7 +12,7 @@ namespace engine {
 // Pictures by name, loaded once through the backend. A picture that is missing or unreadable becomes a
 // 64 x 64 placeholder, with one log line per name.
 class TextureCache {
-public:
+  public:
     static constexpr int kPlaceholderSize = 64;
 
     Ptr<Texture> addImage(const std::string& name);
@@ -22,7 +22,7 @@ public:
     void removeTextureForKey(const std::string& name);
     void removeAllTextures() { textures_.clear(); }
 
-private:
+  private:
     std::unordered_map<std::string, Ptr<Texture>> textures_;
 };
 
