@@ -1,7 +1,7 @@
 # Front door for people: `make run` plays the game, `make test` builds and runs every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test asan-test bench format clean
+.PHONY: deps build run test asan-test bench format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -26,6 +26,9 @@ bench: build
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check: deps
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf build
