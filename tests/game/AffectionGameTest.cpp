@@ -21,7 +21,7 @@ using test::playing;
 
 namespace {
 
-constexpr float kPastTheLaunch = 5.5f;
+using test::kPastTheLaunch;
 constexpr float kUnfolded = 0.45f;
 constexpr float kSlide = 0.5f;
 // The yard's list places of the two, 110 points apart below the list's place.

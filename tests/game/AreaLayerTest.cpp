@@ -31,7 +31,7 @@ using test::playing;
 
 namespace {
 
-constexpr float kPastTheLaunch = 5.5f;
+using test::kPastTheLaunch;
 
 // The game past its launch, with a room screen of `areaType` pushed on the stack.
 struct RoomFixture {

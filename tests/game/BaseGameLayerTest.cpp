@@ -23,7 +23,7 @@ namespace area = game::E_AREA_TYPE;
 
 namespace {
 
-constexpr float kPastTheLaunch = 5.5f;
+using test::kPastTheLaunch;
 constexpr float kSlide = 0.5f;
 
 // A tool game that counts its ticks.

@@ -24,7 +24,7 @@ using game::UILayerManager;
 
 namespace {
 
-constexpr float kPastTheLaunch = 5.5f;
+using test::kPastTheLaunch;
 constexpr const char* kClick = "musics/effect_click_btn.mp3";
 
 // The game past its launch with a choose screen in place of the home screen, as its start button does.

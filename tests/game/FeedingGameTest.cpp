@@ -32,7 +32,7 @@ using test::playing;
 
 namespace {
 
-constexpr float kPastTheLaunch = 5.5f;
+using test::kPastTheLaunch;
 constexpr float kUnfolded = 0.45f;
 constexpr float kSlide = 0.5f;
 // Window points of the harness's 1024 x 768 window, where the background lies at scale 1.

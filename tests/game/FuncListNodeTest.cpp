@@ -18,7 +18,7 @@ namespace E_AREA_TYPE = game::E_AREA_TYPE;
 
 namespace {
 
-constexpr float kPastTheLaunch = 5.5f;
+using test::kPastTheLaunch;
 
 const std::string kDir = "images/layer/gameLayer/BtnList/";
 

@@ -21,7 +21,7 @@ namespace area = game::E_AREA_TYPE;
 
 namespace {
 
-constexpr float kPastTheLaunch = 5.5f;
+using test::kPastTheLaunch;
 // Where the room screen places its list, in the window of the harness (mid anchor = window).
 constexpr engine::Vec2 kListAt{954, 654};
 constexpr float kUnfolded = 0.45f;

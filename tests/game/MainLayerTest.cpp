@@ -24,7 +24,7 @@ using game::UILayerManager;
 
 namespace {
 
-constexpr float kPastTheLaunch = 5.5f;
+using test::kPastTheLaunch;
 constexpr const char* kBark = "musics/effect_happy_dog.mp3";
 constexpr const char* kClick = "musics/effect_click_btn.mp3";
 

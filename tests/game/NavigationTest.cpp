@@ -22,7 +22,7 @@ namespace {
 
 using test::stackNames;
 
-constexpr float kPastTheLaunch = 5.5f;
+using test::kPastTheLaunch;
 constexpr float kTransition = 2.75f;
 constexpr const char* kClick = "musics/effect_click_btn.mp3";
 

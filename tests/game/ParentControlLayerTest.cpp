@@ -38,7 +38,7 @@ ParentControlLayer* openArea(test::GameHarness& h, const std::string& language, 
     h.native().setAnswer("getSystemInfo", systemInfo(channel));
     h.settings().socialUrl = social;
     if (!h.boot()) return nullptr;
-    h.advance(5.5f);
+    h.advance(test::kPastTheLaunch);
     if (beforeArea) beforeArea();
     auto area = ParentControlLayer::create();
     auto& stack = UILayerManager::instance();

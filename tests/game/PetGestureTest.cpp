@@ -44,7 +44,7 @@ struct DogRoom {
 
     explicit DogRoom(const std::string& areaType, engine::Size window = {1024, 768}) : h(window) {
         if (!h.boot()) return;
-        h.advance(5.5f);
+        h.advance(test::kPastTheLaunch);
         auto layer = AreaLayer::create(areaType);
         room = layer.get();
         pet = room->areaNode->petNode;

@@ -69,7 +69,7 @@ engine::Vec2 startButton(game::MainLayer& home) {
 
 game::MainLayer* bootToHome(test::GameHarness& h) {
     if (!h.boot()) return nullptr;
-    h.advance(5.5f);
+    h.advance(test::kPastTheLaunch);
     return dynamic_cast<game::MainLayer*>(UILayerManager::instance().getRecentLayer());
 }
 

@@ -18,7 +18,7 @@ using game::UILayerManager;
 
 namespace {
 
-constexpr float kPastTheLaunch = 5.5f;
+using test::kPastTheLaunch;
 constexpr const char* kPage = "http://promo.example/promotin?";
 
 std::string systemInfo(const std::string& platform, const std::string& channel) {

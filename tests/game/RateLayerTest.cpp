@@ -20,7 +20,7 @@ using game::UILayerManager;
 
 namespace {
 
-constexpr float kPastTheLaunch = 5.5f;
+using test::kPastTheLaunch;
 constexpr const char* kLink = "https://store.example/app?id=7&ref=\"home\"";
 
 struct Offer {

@@ -19,7 +19,7 @@ namespace {
 
 using test::stackNames;
 
-constexpr float kPastTheLaunch = 5.5f;
+using test::kPastTheLaunch;
 
 // A booted game whose stack holds counting screens of the given names instead of the home screen.
 struct ProgresserFixture : testing::Test {

@@ -8,6 +8,9 @@
 
 namespace test {
 
+// Virtual seconds from the boot until the launch screen has handed over to the home screen.
+inline constexpr float kPastTheLaunch = 5.5f;
+
 // The engine harness with the game's singletons emptied before and after, a scripted native layer
 // installed and an empty writable folder of its own (removed afterwards) that holds the database: each
 // test starts with no screens, timers, bindings or popups of an earlier one. boot() runs the real
