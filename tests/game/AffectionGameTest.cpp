@@ -14,6 +14,7 @@
 #include "game/packages/util/GameTools.h"
 #include "support/GameHarness.h"
 #include "support/Playing.h"
+#include "support/RoomLists.h"
 
 using game::AreaLayer;
 using game::UILayerManager;
@@ -69,10 +70,7 @@ struct AffectionGameTest : ::testing::Test {
         for (const auto& call : h.backend().audio().calls()) n += call.what == "stopAllEffects";
         return n;
     }
-    bool listsHome() const {
-        return room->mGameListNode->getPosition() == game::GameListNode::kScreenPosition &&
-               room->mFuncListNode->getPosition() == game::FuncListNode::kScreenPosition;
-    }
+    bool listsHome() const { return test::listsAway(*room); }
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/packages/managers/UILayerManager.h"
 #include "game/packages/util/GameTools.h"
 #include "support/GameHarness.h"
+#include "support/RoomLists.h"
 
 using game::AreaLayer;
 using game::BaseGameLayer;
@@ -58,12 +59,7 @@ struct GameFrameTest : ::testing::Test {
     }
     game::GameListNode& list() const { return *room->mGameListNode; }
     game::GameNode& handler() const { return *list().mGameNode; }
-    // Both lists are `away` from home, the care-game list to the right, the navigation list to the left.
-    bool listsAway(float away) const {
-        return list().getPosition() == game::GameListNode::kScreenPosition + engine::Vec2(away, 0) &&
-               room->mFuncListNode->getPosition() ==
-                   game::FuncListNode::kScreenPosition - engine::Vec2(away, 0);
-    }
+    bool listsAway(float away) const { return test::listsAway(*room, away); }
     bool petIdle() const { return room->areaNode->petNode->isUpdate; }
     bool listed(engine::Node* game) const { return UILayerManager::instance().isHaveTargetLayer(game); }
 };

@@ -23,6 +23,7 @@
 #include "game/packages/util/GameTools.h"
 #include "support/GameHarness.h"
 #include "support/Playing.h"
+#include "support/RoomLists.h"
 #include "support/StackNames.h"
 
 using game::AreaLayer;
@@ -85,10 +86,7 @@ struct FeedingGameTest : ::testing::Test {
         h.backend().audio().clearCalls();
         return out;
     }
-    bool listsHome() const {
-        return room->mGameListNode->getPosition() == game::GameListNode::kScreenPosition &&
-               room->mFuncListNode->getPosition() == game::FuncListNode::kScreenPosition;
-    }
+    bool listsHome() const { return test::listsAway(*room); }
 };
 
 // The pictures among the node's children, each by its z-order and file name.

@@ -18,6 +18,7 @@
 #include "game/packages/managers/UILayerManager.h"
 #include "platform/GameTool.h"
 #include "support/GameHarness.h"
+#include "support/RoomLists.h"
 #include "support/ShownSlots.h"
 
 namespace test {
@@ -122,10 +123,7 @@ struct ToolGameFixture : ::testing::Test {
     bool listed(engine::Node* layer) const {
         return game::UILayerManager::instance().isHaveTargetLayer(layer);
     }
-    bool listsHome() const {
-        return room->mGameListNode->getPosition() == game::GameListNode::kScreenPosition &&
-               room->mFuncListNode->getPosition() == game::FuncListNode::kScreenPosition;
-    }
+    bool listsHome() const { return test::listsAway(*room); }
 };
 
 }  // namespace test

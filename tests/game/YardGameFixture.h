@@ -17,6 +17,7 @@
 #include "game/app/views/widgets/GameLayer/PetNode.h"
 #include "game/packages/managers/UILayerManager.h"
 #include "support/GameHarness.h"
+#include "support/RoomLists.h"
 
 namespace test {
 
@@ -106,13 +107,7 @@ struct YardGameFixture : ::testing::Test {
     static bool listed(engine::Node* game) {
         return game::UILayerManager::instance().isHaveTargetLayer(game);
     }
-    // Both lists are `away` from home, the care-game list to the right, the navigation list to the left.
-    bool listsAway(float away) const {
-        return room->mGameListNode->getPosition() ==
-                   game::GameListNode::kScreenPosition + engine::Vec2(away, 0) &&
-               room->mFuncListNode->getPosition() ==
-                   game::FuncListNode::kScreenPosition - engine::Vec2(away, 0);
-    }
+    bool listsAway(float away) const { return test::listsAway(*room, away); }
     // Whether an effect or music file was started since the audio calls were last cleared.
     bool played(const std::string& file) {
         for (const auto& call : h.backend().audio().calls())

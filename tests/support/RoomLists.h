@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/app/views/layers/GameLayer/AreaLayer.h"
+#include "game/app/views/widgets/GameLayer/FuncListNode.h"
+#include "game/app/views/widgets/GameLayer/GameListNode.h"
+
+namespace test {
+
+// Both lists of a room are `away` from home, the care-game list to the right, the navigation list to
+// the left; at 0, both are home.
+inline bool listsAway(const game::AreaLayer& room, float away = 0) {
+    return room.mGameListNode->getPosition() == game::GameListNode::kScreenPosition + engine::Vec2(away, 0) &&
+           room.mFuncListNode->getPosition() == game::FuncListNode::kScreenPosition - engine::Vec2(away, 0);
+}
+
+}  // namespace test
