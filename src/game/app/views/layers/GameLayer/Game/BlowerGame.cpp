@@ -1,8 +1,6 @@
 #include "game/app/views/layers/GameLayer/Game/BlowerGame.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
+#include "game/app/views/layers/GameLayer/Game/GameTimeline.h"
 #include "game/packages/managers/SoundManager.h"
 
 namespace game {
@@ -36,18 +34,19 @@ void BlowerGame::resetPetNode(bool opening) {
     if (opening) return;
     isFinish = true;
     engine::Ptr<PetNode> dog(&pet());
-    runAction(engine::Sequence::create({
-        engine::CallFunc::create([dog] {
-            dog->changeState(E_PET_STATE::BZM_HAPPY, E_DIRECTION::RIGHT, false);
-            SoundManager::instance().playEffect(kHappySound);
-        }),
-        engine::DelayTime::create(kHappySeconds),
-        engine::CallFunc::create([this, dog] {
-            dog->changeState(E_PET_STATE::BZM_BATH_ALL, E_DIRECTION::RIGHT, true);
-            dog->createPAOPAO1();
-            dog->reset(false);
-            ToolGameLayer::resetPetNode(false);
-        }),
+    runAction(GameTimeline::create({
+        {0,
+         [dog] {
+             dog->changeState(E_PET_STATE::BZM_HAPPY, E_DIRECTION::RIGHT, false);
+             SoundManager::instance().playEffect(kHappySound);
+         }},
+        {kHappySeconds,
+         [this, dog] {
+             dog->changeState(E_PET_STATE::BZM_BATH_ALL, E_DIRECTION::RIGHT, true);
+             dog->createPAOPAO1();
+             dog->reset(false);
+             ToolGameLayer::resetPetNode(false);
+         }},
     }));
 }
 
