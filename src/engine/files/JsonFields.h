@@ -46,6 +46,14 @@ std::string text(const Json& object, const char* key, const std::string& where) 
     return v ? v->template get<std::string>() : std::string();
 }
 
+// The text of a member; "" when it is absent or not text. For what other programs send, where a
+// member of another kind is no fault of ours.
+template <class Json>
+std::string textOrEmpty(const Json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->template get<std::string>() : std::string();
+}
+
 // The file `name` in the same folder as `file`.
 inline std::string besides(const std::string& file, const std::string& name) {
     auto slash = file.rfind('/');

@@ -10,6 +10,7 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
+#include "engine/files/JsonFields.h"
 #include "engine/input/EventListener.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItem.h"
@@ -62,11 +63,6 @@ const HomePageLook& currentLook() {
     for (const auto& look : kLooks)
         if (folder == look.folder) return look;
     return kLooks[2];
-}
-
-std::string memberText(const nlohmann::json& record, const char* key) {
-    auto it = record.find(key);
-    return it != record.end() && it->is_string() ? it->get<std::string>() : "";
 }
 
 }  // namespace
@@ -217,7 +213,7 @@ void MainLayer::initBottomUI() {
     button.item->setScale(0.5f);
     menu->addChild(button.item);
 
-    const std::string key = memberText(record, "proID");
+    const std::string key = engine::jsonfields::textOrEmpty(record, "proID");
     engine::Log::print("textureKey:", key);
     engine::Texture* downloaded =
         record.contains("img") ? engine::Director::getInstance().getTextureCache().getTextureForKey(key)

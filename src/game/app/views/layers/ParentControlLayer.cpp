@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/files/JsonFields.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemSprite.h"
@@ -42,9 +43,7 @@ std::string callNative(const std::string& name, const std::string& arg) {
 
 std::string channelOf(const std::string& systemInfo) {
     nlohmann::json info = nlohmann::json::parse(systemInfo, nullptr, false);
-    if (!info.is_object()) return "";
-    auto it = info.find("channel");
-    return it != info.end() && it->is_string() ? it->get<std::string>() : "";
+    return engine::jsonfields::textOrEmpty(info, "channel");
 }
 
 struct StoreName {

@@ -7,6 +7,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/files/JsonFields.h"
 #include "game/app/views/layers/AreaType.h"
 #include "game/app/views/layers/GameLayer/Area/RoomArea.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
@@ -64,11 +65,6 @@ nlohmann::json decodeObject(const std::string& text) {
     return j.is_object() ? j : nlohmann::json::object();
 }
 
-std::string textOf(const nlohmann::json& member, const char* key) {
-    auto it = member.find(key);
-    return it != member.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 bool isPatch(const std::string& slot) {
     for (const char* group : kPatchGroups)
         if (slot.find(group) != std::string::npos) return true;
@@ -86,9 +82,10 @@ PetNode::AttachmentTables readTables(engine::SkeletonAnimation* skeleton) {
     std::vector<std::string> hidden;
     for (const auto& [key, member] : tables.info.items()) {
         if (key == "name" || !member.is_object()) continue;
-        const std::string slot = textOf(member, "SlotName");
+        const std::string slot = engine::jsonfields::textOrEmpty(member, "SlotName");
         if (!isPatch(slot) || tables.rect.contains(slot)) continue;
-        GameTool::setAttachmentWithSpineSkeleton(skeleton, slot, textOf(member, "AttachName"));
+        GameTool::setAttachmentWithSpineSkeleton(skeleton, slot,
+                                                 engine::jsonfields::textOrEmpty(member, "AttachName"));
         hidden.push_back(slot);
     }
     if (hidden.empty()) return tables;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/files/JsonFields.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/packages/managers/SoundManager.h"
 #include "game/packages/util/GameTools.h"
@@ -17,11 +18,6 @@ constexpr const char* kRubSound = "musics/effect_rub_soap.mp3";
 constexpr float kNormalReach = 50;
 constexpr float kCornerCap = 1000;
 constexpr float kSideReach = 400;
-
-std::string textOf(const nlohmann::json& member, const char* key) {
-    auto it = member.find(key);
-    return it != member.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 // A quad's corners on screen: every member but "name" that is a point.
 std::vector<engine::Vec2> cornersOf(const nlohmann::json& quad, float scale, engine::Vec2 origin) {
@@ -71,15 +67,15 @@ HitResult SoapGame::setIsShowAttachMentFunc(const engine::Node* tool, engine::Sk
     const float scale = GameTools::getInstance().getFitInScaleFit();
     for (const auto& [key, quad] : quads.items()) {
         if (key == "name" || !quad.is_object()) continue;
-        const std::string slot = textOf(quad, "name");
+        const std::string slot = engine::jsonfields::textOrEmpty(quad, "name");
         if (slot.find(group) == std::string::npos) continue;
         const std::vector<engine::Vec2> corners = cornersOf(quad, scale, origin);
         if (corners.empty() || !isHit(options.mode, at, corners)) continue;
         if (!options.names.empty() && std::ranges::find(options.names, slot) == options.names.end()) continue;
         auto member = tables.info.find(slot);
         if (member == tables.info.end() || !member->is_object()) continue;
-        platform::GameTool::setAttachmentWithSpineSkeleton(skeleton, slot,
-                                                           show ? textOf(*member, "AttachName") : "nil");
+        platform::GameTool::setAttachmentWithSpineSkeleton(
+            skeleton, slot, show ? engine::jsonfields::textOrEmpty(*member, "AttachName") : "nil");
         if (slot == E_ANIMATION_TYPE::CLIP) result.clip = show;
         result.hits.push_back({key, show ? quad : nlohmann::json()});
     }
@@ -91,10 +87,10 @@ void SoapGame::setIsShowAllAttachMentFunc(engine::SkeletonAnimation* skeleton, c
     if (!info.is_object()) return;
     for (const auto& [key, member] : info.items()) {
         if (key == "name" || !member.is_object()) continue;
-        const std::string slot = textOf(member, "SlotName");
+        const std::string slot = engine::jsonfields::textOrEmpty(member, "SlotName");
         if (slot.find(group) == std::string::npos) continue;
-        platform::GameTool::setAttachmentWithSpineSkeleton(skeleton, slot,
-                                                           show ? textOf(member, "AttachName") : "nil");
+        platform::GameTool::setAttachmentWithSpineSkeleton(
+            skeleton, slot, show ? engine::jsonfields::textOrEmpty(member, "AttachName") : "nil");
     }
 }
 
