@@ -155,6 +155,12 @@ Rect Node::getBoundingBox() const {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
+bool Node::isShown() const {
+    for (const Node* n = this; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
 Vec2 Node::convertToNodeSpace(Vec2 p) const {
     return getWorldToNodeTransform().apply(p);
 }

@@ -95,6 +95,8 @@ class Node : public Ref {
     // --- look
     virtual void setVisible(bool v) { visible_ = v; }
     bool isVisible() const { return visible_; }
+    // Visible itself and under visible ancestors only.
+    bool isShown() const;
     virtual void setColor(Color3B c) { color_ = c; }
     Color3B getColor() const { return color_; }
     virtual void setOpacity(uint8_t o) { opacity_ = o; }
