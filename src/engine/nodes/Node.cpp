@@ -161,6 +161,11 @@ bool Node::isShown() const {
     return true;
 }
 
+bool Node::containsWorldPoint(Vec2 point) const {
+    const Size& size = getContentSize();
+    return Rect(0, 0, size.width, size.height).containsPoint(convertToNodeSpace(point));
+}
+
 Vec2 Node::convertToNodeSpace(Vec2 p) const {
     return getWorldToNodeTransform().apply(p);
 }

@@ -32,12 +32,8 @@ GameNode::GameNode(const Params& params)
 
 GameIcon* GameNode::iconAt(engine::Vec2 point) const {
     // The icon of a button that has not unfolded yet cannot be taken.
-    for (GameIcon* icon : gameNodeList) {
-        const engine::Size& size = icon->getContentSize();
-        if (icon->isShown() &&
-            engine::Rect(0, 0, size.width, size.height).containsPoint(icon->convertToNodeSpace(point)))
-            return icon;
-    }
+    for (GameIcon* icon : gameNodeList)
+        if (icon->isShown() && icon->containsWorldPoint(point)) return icon;
     return nullptr;
 }
 
