@@ -32,12 +32,6 @@ void Menu::onExit() {
     Layer::onExit();
 }
 
-bool Menu::isShown() const {
-    for (const Node* n = this; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
-}
-
 MenuItem* Menu::itemForTouch(Vec2 point) const {
     const auto& children = getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {

@@ -31,7 +31,6 @@ class Menu : public Layer {
     void onTouchMoved(const Touch& touch);
     void onTouchEnded(const Touch& touch);
     void onTouchCancelled(const Touch& touch);
-    bool isShown() const;
     // The topmost enabled, visible item under the point.
     MenuItem* itemForTouch(Vec2 point) const;
     // Still ours and in the scene: a handler may have removed it while the finger was down.

@@ -20,9 +20,4 @@ void MenuItem::activate() {
     callback(this);
 }
 
-bool MenuItem::containsWorldPoint(Vec2 point) const {
-    const Size& size = getContentSize();
-    return Rect(0, 0, size.width, size.height).containsPoint(convertToNodeSpace(point));
-}
-
 }  // namespace engine

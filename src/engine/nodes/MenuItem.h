@@ -24,8 +24,6 @@ class MenuItem : public Node {
     bool isSelected() const { return selected_; }
     virtual void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
-    // Whether a window point lies on the item's content rectangle, wherever the tree puts it.
-    bool containsWorldPoint(Vec2 point) const;
 
   private:
     Callback callback_;

@@ -155,6 +155,17 @@ Rect Node::getBoundingBox() const {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
+bool Node::isShown() const {
+    for (const Node* n = this; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+bool Node::containsWorldPoint(Vec2 point) const {
+    const Size& size = getContentSize();
+    return Rect(0, 0, size.width, size.height).containsPoint(convertToNodeSpace(point));
+}
+
 Vec2 Node::convertToNodeSpace(Vec2 p) const {
     return getWorldToNodeTransform().apply(p);
 }

@@ -95,6 +95,10 @@ class Node : public Ref {
     // --- look
     virtual void setVisible(bool v) { visible_ = v; }
     bool isVisible() const { return visible_; }
+    // Visible itself and under visible ancestors only.
+    bool isShown() const;
+    // Whether a window point lies on the node's content rectangle, wherever the tree puts it.
+    bool containsWorldPoint(Vec2 point) const;
     virtual void setColor(Color3B c) { color_ = c; }
     Color3B getColor() const { return color_; }
     virtual void setOpacity(uint8_t o) { opacity_ = o; }

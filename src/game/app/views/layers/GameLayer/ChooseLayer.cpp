@@ -116,9 +116,7 @@ void ChooseLayer::initButton() {
     engine::Node* target = area.get();
     // Under a stacked dialog the area is not the child's to touch.
     listener->onTouchBegan = [target](const engine::Touch& touch) {
-        if (!isTopScreen()) return false;
-        engine::Vec2 p = target->convertToNodeSpace(touch.getLocation());
-        return engine::Rect({}, target->getContentSize()).containsPoint(p);
+        return isTopScreen() && target->containsWorldPoint(touch.getLocation());
     };
     // Wherever the finger is lifted.
     listener->onTouchEnded = [](const engine::Touch&) {

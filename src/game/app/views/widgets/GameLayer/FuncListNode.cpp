@@ -27,7 +27,7 @@ constexpr float kPressedScale = 1.05f;
 constexpr const char* kClick = "musics/effect_click_btn.mp3";
 constexpr float kEmpty = 0, kFull = 100;
 // How long the screen change after home or choose waits: the time the transition's bar takes.
-constexpr float kChangeSeconds = 2.5f;
+constexpr float kChangeSeconds = UIProgresser::progressTime;
 
 // Offsets from the list's origin: place 0 holds the settings, 1 and 2 run right, 3 to 5 down.
 constexpr std::array<engine::Vec2, FuncListNode::kPlaces + 1> kPlaceOffsets{

@@ -12,14 +12,6 @@ namespace {
 
 constexpr float kFixedIconScale = 1.2f;
 
-// Visible itself and under visible ancestors only: the icon of a button that has not unfolded yet
-// cannot be taken.
-bool isShown(const engine::Node* node) {
-    for (; node; node = node->getParent())
-        if (!node->isVisible()) return false;
-    return true;
-}
-
 }  // namespace
 
 engine::Ptr<GameNode> GameNode::create(const Params& params) {
@@ -39,12 +31,9 @@ GameNode::GameNode(const Params& params)
 }
 
 GameIcon* GameNode::iconAt(engine::Vec2 point) const {
-    for (GameIcon* icon : gameNodeList) {
-        const engine::Size& size = icon->getContentSize();
-        if (isShown(icon) &&
-            engine::Rect(0, 0, size.width, size.height).containsPoint(icon->convertToNodeSpace(point)))
-            return icon;
-    }
+    // The icon of a button that has not unfolded yet cannot be taken.
+    for (GameIcon* icon : gameNodeList)
+        if (icon->isShown() && icon->containsWorldPoint(point)) return icon;
     return nullptr;
 }
 

@@ -356,7 +356,7 @@ void PetNode::runUpdateAnimation(const PetUpdateEntry& entry) {
 void PetNode::setTipsBubble() {
     engine::Node* background = parent ? parent->m_background.get() : nullptr;
     if (!background) return;
-    const float fit = GameTools::getInstance().getFitInScaleFit();
+    const GameTools& tools = GameTools::getInstance();
     for (bool blue : {false, true}) {
         const TipsBubble& look = blue ? kBlueBubble : kRedBubble;
         engine::Ptr<engine::Sprite>& bubble = blue ? thinkBlue : thinkRed;
@@ -364,8 +364,7 @@ void PetNode::setTipsBubble() {
         bubble = engine::Sprite::create(look.image);
         bubble->setAnchorPoint({0.5f, 0});
         bubble->setPosition({getPositionX() + width + 50, getPositionY() + height * look.heightShare});
-        bubble->setScaleX(fit / background->getScaleX());
-        bubble->setScaleY(fit / background->getScaleY());
+        tools.scalePropScreen(bubble, background);
         bubble->setVisible(false);
         background->addChild(bubble, kBubbleZ);
     }
