@@ -1,5 +1,7 @@
 # Front door for people: `make run` plays the game, `make test` builds and runs every test.
 JOBS ?= $(shell nproc)
+# Paths below the clone are hashed relative to it, so every clone shares the compiler cache.
+export CCACHE_BASEDIR ?= $(CURDIR)
 
 .PHONY: deps build run test asan-test bench format format-check clean
 
