@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ struct Settings {
     std::string resDir;
     // Simulated advertising: banners and interstitials shown (true) or always "not ready".
     bool ads = true;
+
+    // Seeds the one random generator in place of the clock, so that a run draws the same numbers every
+    // time (the gate's direction among them).
+    std::optional<std::uint32_t> seed;
 
     bool headless = false;
     std::string scriptPath;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <sstream>
 
 namespace platform {
@@ -98,6 +99,16 @@ const Option kOptions[] = {
      nullptr, [](Settings& s) { s.contactLines.clear(); }},
     {"--no-ads", "PUPCARE_ADS", nullptr, "simulated ads are never ready (the variable: on or off)",
      [](Settings& s, const std::string& v) { return toBool(s.ads, v); }, "off"},
+    {"--seed", "PUPCARE_SEED", "N",
+     "seed the random draws with N (0 to 4294967295) instead of the clock, so a run replays the same",
+     [](Settings& s, const std::string& v) {
+         std::uint32_t n = 0;
+         auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+         if (ec != std::errc() || end != v.data() + v.size())
+             return "'" + v + "' is not a whole number from 0 to 4294967295";
+         s.seed = n;
+         return std::string();
+     }},
     {"--headless", "PUPCARE_HEADLESS", nullptr, "no window: draw offscreen on a virtual clock",
      [](Settings& s, const std::string& v) { return toBool(s.headless, v); }},
     {"--script", nullptr, "FILE", "run the lines of FILE headless, then exit (implies --headless)",

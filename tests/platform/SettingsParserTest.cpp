@@ -26,9 +26,9 @@ TEST(SettingsParserTest, DefaultsThenEnvironmentThenFlags) {
     EXPECT_EQ(r.settings.dataDir, "/home/kid/.local/share/pupcare");
     EXPECT_TRUE(r.settings.ads);
 
-    env.vars = {{"PUPCARE_WIDTH", "800"},     {"PUPCARE_LANGUAGE", "2"}, {"PUPCARE_ADS", "off"},
-                {"PUPCARE_CONTACT", "a|b"},   {"XDG_DATA_HOME", "/xdg"}, {"PUPCARE_PLATFORM", "android"},
-                {"PUPCARE_FULLSCREEN", "yes"}};
+    env.vars = {{"PUPCARE_WIDTH", "800"},      {"PUPCARE_LANGUAGE", "2"}, {"PUPCARE_ADS", "off"},
+                {"PUPCARE_CONTACT", "a|b"},    {"XDG_DATA_HOME", "/xdg"}, {"PUPCARE_PLATFORM", "android"},
+                {"PUPCARE_FULLSCREEN", "yes"}, {"PUPCARE_SEED", "7"}};
     r = SettingsParser::parse({}, env.get());
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.settings.windowWidth, 800);
@@ -38,10 +38,11 @@ TEST(SettingsParserTest, DefaultsThenEnvironmentThenFlags) {
     EXPECT_EQ(r.settings.platform, "android");
     EXPECT_EQ(r.settings.contactLines, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(r.settings.dataDir, "/xdg/pupcare");
+    EXPECT_EQ(r.settings.seed, 7u);
 
     r = SettingsParser::parse(
-        {"--width", "640", "--language=3", "--contact", "c", "--contact", "d", "--platform", "desktop",
-         "--data-dir", "/tmp/d", "--promo-url", "https://promo.test"},
+        {"--seed", "4294967295", "--width", "640", "--language=3", "--contact", "c", "--contact", "d",
+         "--platform", "desktop", "--data-dir", "/tmp/d", "--promo-url", "https://promo.test"},
         env.get());
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.settings.windowWidth, 640);
@@ -51,6 +52,7 @@ TEST(SettingsParserTest, DefaultsThenEnvironmentThenFlags) {
     EXPECT_EQ(r.settings.contactLines, (std::vector<std::string>{"c", "d"}));
     EXPECT_EQ(r.settings.dataDir, "/tmp/d");
     EXPECT_EQ(r.settings.promoUrl, "https://promo.test");
+    EXPECT_EQ(r.settings.seed, 4294967295u);
 }
 
 TEST(SettingsParserTest, ScriptImpliesHeadlessAndLeavesTheDataFolderToTheRun) {
@@ -79,6 +81,9 @@ TEST(SettingsParserTest, BadInputNamesWhatIsWrong) {
         {{"--platform", "ios"}, {}, "--platform: 'ios' is not android or desktop"},
         {{"--promo-url", "file:///etc/passwd"}, {}, "is not an http or https address"},
         {{"--fullscreen=1"}, {}, "--fullscreen takes no value"},
+        {{"--seed", "-1"}, {}, "--seed: '-1' is not a whole number"},
+        {{"--seed", "4294967296"}, {}, "--seed: '4294967296' is not a whole number"},
+        {{}, {{"PUPCARE_SEED", "12s"}}, "PUPCARE_SEED: '12s' is not a whole number"},
         {{}, {{"PUPCARE_WIDTH", "wide"}}, "PUPCARE_WIDTH: 'wide' is not a size"},
         {{}, {{"PUPCARE_ADS", "maybe"}}, "PUPCARE_ADS: 'maybe' is not on or off"},
     };
@@ -93,9 +98,9 @@ TEST(SettingsParserTest, HelpListsEveryFlagAndVariable) {
     Env env;
     EXPECT_TRUE(SettingsParser::parse({"--width", "10", "--help", "--bogus"}, env.get()).help);
     std::string usage = SettingsParser::usage();
-    for (const char* word :
-         {"--width", "--height", "--fullscreen", "--language", "--platform", "--data-dir", "--promo-url",
-          "--social-url", "--no-ads", "--headless", "--script", "--shots", "PUPCARE_LANGUAGE", "--help"})
+    for (const char* word : {"--width", "--height", "--fullscreen", "--language", "--platform", "--data-dir",
+                             "--promo-url", "--social-url", "--no-ads", "--seed", "PUPCARE_SEED",
+                             "--headless", "--script", "--shots", "PUPCARE_LANGUAGE", "--help"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 
