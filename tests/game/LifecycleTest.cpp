@@ -10,8 +10,8 @@
 #include "game/packages/util/GlobalV.h"
 #include "game/packages/util/PlatformUtil_test.h"
 #include "game/packages/util/common.h"
-#include "platform/DesktopPlatform.h"
 #include "platform/PlatformUtil.h"
+#include "platform/desktop/DesktopPlatform.h"
 #include "support/GameHarness.h"
 
 using game::GBEventManager;

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+// The largest picture side the engine takes, from a file or a download: every picture of the game is
+// far smaller, and a picture this size already costs 64 MB of pixels.
+constexpr uint32_t kMostPictureSide = 4096;
+
 // The size a PNG declares in its header, read without decoding the picture: a decoder sets aside
 // width x height pixels before it reads any of them.
 class PngHeader {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/files/FileUtils.h"
-#include "platform/DesktopPlatform.h"
 #include "platform/PlatformUtil.h"
+#include "platform/desktop/DesktopPlatform.h"
 #include "support/EngineHarness.h"
 
 using platform::DesktopPlatform;
