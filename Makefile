@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Paths below the clone are hashed relative to it, so every clone shares the compiler cache.
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-.PHONY: deps build run test asan-test bench format format-check clean
+.PHONY: deps build run test asan-test bench web format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,6 +22,10 @@ asan-test: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The browser build in build/web/ (README: "In a browser").
+web: deps
+	@JOBS=$(JOBS) bash scripts/build-web.sh
 
 bench: build
 	@for b in build/default/bench/*_bench; do echo "== $$b"; $$b; done

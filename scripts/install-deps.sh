@@ -9,7 +9,12 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   fonts-dejavu-core fonts-wqy-microhei
   python3
+  # The browser build and its tests: emscripten, Debian's source packages (dpkg-dev, tcl for the SQLite
+  # amalgamation), the page's pictures and fonts, Chromium. Node.js and npm only where none is installed.
+  emscripten dpkg-dev tcl python3-pil python3-fonttools chromium
 )
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,7 +5,8 @@
 
 namespace platform {
 
-void GameTool::startDownload(const std::string& url, const HttpClient::Limits& limits, HttpClient::Done take) {
+void GameTool::startDownload(const std::string& url, const HttpClient::Limits& limits,
+                             HttpClient::Done take) {
     std::lock_guard lock(downloadsMutex_);
     downloads_.emplace_back([url, limits, take = std::move(take)] { take(HttpClient::get(url, limits)); });
 }
