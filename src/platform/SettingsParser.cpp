@@ -130,12 +130,15 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
     Result result;
     Settings& s = result.settings;
 
+    // A variable that cannot be used is an error only when no flag gives the same setting.
+    std::vector<std::pair<const Option*, std::string>> envErrors;
     for (const Option& o : kOptions) {
         const char* value = o.env ? environment(o.env) : nullptr;
         if (!value) continue;
         std::string error = o.clear ? applyList(o, s, value) : o.apply(s, value);
-        if (!error.empty()) return result.error = std::string(o.env) + ": " + error, result;
+        if (!error.empty()) envErrors.emplace_back(&o, std::string(o.env) + ": " + error);
     }
+    std::vector<const Option*> givenByFlag;
 
     // The command line replaces what the environment said, lists included.
     std::vector<const Option*> listsFromFlags;
@@ -170,7 +173,11 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
         }
         if (std::string error = option->apply(s, value); !error.empty())
             return result.error = name + ": " + error, result;
+        givenByFlag.push_back(option);
     }
+    for (const auto& [option, error] : envErrors)
+        if (std::find(givenByFlag.begin(), givenByFlag.end(), option) == givenByFlag.end())
+            return result.error = error, result;
 
     if (s.dataDir.empty() && !s.headless) s.dataDir = defaultDataDir(environment);
     return result;
@@ -187,7 +194,10 @@ std::string SettingsParser::usage() {
         out << "\n";
     }
     out << "  --help, -h\n      show this and exit\n"
-           "\nA headless run without --data-dir keeps its data in a fresh temporary folder.\n";
+           "\nA headless run without --data-dir keeps its data in a fresh temporary folder.\n"
+           "\nExit codes: 0 every script line ran and every check held; 1 a check failed or the game could\n"
+           "not start; 2 a bad flag, setting, resource folder or script (a malformed line, a script that\n"
+           "is not a readable file); 3 the shots folder cannot be made.\n";
     return out.str();
 }
 
