@@ -88,8 +88,8 @@ const Option kOptions[] = {
     {"--data-dir", "PUPCARE_DATA_DIR", "DIR", "where the database lives (default $XDG_DATA_HOME/pupcare)",
      [](Settings& s, const std::string& v) { return toPath(s.dataDir, v); }},
     {"--res-dir", "PUPCARE_RES_DIR", "DIR",
-     "the game's pictures, sounds and animations (default: the res folder beside the program, where the "
-     "build puts them)",
+     "the one folder of the game's pictures, sounds and animations, which must exist and hold pictures "
+     "(default: the res folder beside the program, where the build puts them)",
      [](Settings& s, const std::string& v) { return toPath(s.resDir, v); }},
     {"--promo-url", "PUPCARE_PROMO_URL", "URL",
      "base address of the promotion service (default none: offline)",
@@ -150,12 +150,15 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
     Result result;
     Settings& s = result.settings;
 
+    // A variable that cannot be used is an error only when no flag gives the same setting.
+    std::vector<std::pair<const Option*, std::string>> envErrors;
     for (const Option& o : kOptions) {
         const char* value = o.env ? environment(o.env) : nullptr;
         if (!value) continue;
         std::string error = o.clear ? applyList(o, s, value) : o.apply(s, value);
-        if (!error.empty()) return result.error = std::string(o.env) + ": " + error, result;
+        if (!error.empty()) envErrors.emplace_back(&o, std::string(o.env) + ": " + error);
     }
+    std::vector<const Option*> givenByFlag;
 
     // The command line replaces what the environment said, lists included.
     std::vector<const Option*> listsFromFlags;
@@ -190,7 +193,11 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
         }
         if (std::string error = option->apply(s, value); !error.empty())
             return result.error = name + ": " + error, result;
+        givenByFlag.push_back(option);
     }
+    for (const auto& [option, error] : envErrors)
+        if (std::find(givenByFlag.begin(), givenByFlag.end(), option) == givenByFlag.end())
+            return result.error = error, result;
 
     if (s.dataDir.empty() && !s.headless) s.dataDir = defaultDataDir(environment);
     return result;
@@ -207,7 +214,10 @@ std::string SettingsParser::usage() {
         out << "\n";
     }
     out << "  --help, -h\n      show this and exit\n"
-           "\nA headless run without --data-dir keeps its data in a fresh temporary folder.\n";
+           "\nA headless run without --data-dir keeps its data in a fresh temporary folder.\n"
+           "\nExit codes: 0 every script line ran and every check held; 1 a check failed or the game could\n"
+           "not start; 2 a bad flag, setting, resource folder or script (a malformed line, a script that\n"
+           "is not a readable file); 3 the shots folder cannot be made.\n";
     return out.str();
 }
 
