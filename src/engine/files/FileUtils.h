@@ -22,6 +22,7 @@ class FileUtils {
     // The full path of an existing file or folder, or "" when there is none.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+    // The whole file; nothing when it is missing, a folder or cannot be read to its end.
     std::optional<std::vector<uint8_t>> getDataFromFile(const std::string& name) const;
     std::optional<std::string> getStringFromFile(const std::string& name) const;
 
