@@ -137,3 +137,34 @@ test("the page shows the dog and a progress bar while the files load, and only t
         await server.stop();
     }
 });
+
+test("the promotion page opens sandboxed in the asked rectangle over the canvas, links out only through turnToUrl, and closes", async ({page}) => {
+    const server = await startServer(shapeBuild("build A"));
+    const promo = await startServer(path.join(__dirname, "shape")); // another origin
+    try {
+        await page.setViewportSize({width: 1024, height: 768});
+        await page.goto(server.url);
+        await page.waitForFunction(() => window.pupcareShape);
+        const tried = page.evaluate(
+            () => new Promise((resolve) => addEventListener("message", (e) => e.data.tried && resolve(e.data.tried))),
+        );
+        await page.evaluate((url) => {
+            window.linksOut = [];
+            pupcareWebView.onTurnToUrl = (u) => window.linksOut.push(u);
+            pupcareWebView.open(url, {x: 112, y: 134, width: 800, height: 600}, {width: 1024, height: 768});
+        }, promo.url + "promo.html");
+        const frame = page.locator("#pupcare-webview");
+        expect(await frame.boundingBox()).toEqual({x: 112, y: 134, width: 800, height: 600});
+        expect(await tried).toEqual({top: "refused", popup: "refused", parent: "refused"});
+        expect(page.url()).toBe(server.url);
+
+        await page.frameLocator("#pupcare-webview").locator("#out").click();
+        await expect.poll(() => page.evaluate(() => window.linksOut)).toEqual(["https://example.org/games"]);
+
+        await page.evaluate(() => pupcareWebView.close());
+        await expect(frame).toHaveCount(0);
+    } finally {
+        await promo.stop();
+        await server.stop();
+    }
+});
