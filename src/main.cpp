@@ -141,8 +141,26 @@ int runHeadless(platform::Settings settings) {
     return EXIT_SUCCESS;
 }
 
-// The build writes the generated pictures and animations into "res" beside the program.
-std::string resourcesBesideProgram() {
+bool holdsPictures(const std::string& folder) {
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec))
+        if (it->path().extension() == ".png" && it->is_regular_file(ec)) return true;
+    return false;
+}
+
+// The one folder the game's pictures, sounds and animations come from: the one given (--res-dir or
+// PUPCARE_RES_DIR), else "res" beside the program, where the build writes the generated ones. A given
+// folder that is missing or holds no pictures is an error, said in `error`.
+std::string resourceFolder(const std::string& given, std::string& error) {
+    if (!given.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(given, ec))
+            error = "--res-dir " + given + ": no such folder";
+        else if (!holdsPictures(given))
+            error = "--res-dir " + given + ": holds no pictures (.png)";
+        return error.empty() ? given : std::string();
+    }
     char* base = SDL_GetBasePath();
     if (!base) return {};
     std::string folder = std::string(base) + "res";
@@ -164,6 +182,11 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
     platform::Settings& settings = parsed.settings;
-    if (settings.resDir.empty()) settings.resDir = resourcesBesideProgram();
+    std::string error;
+    settings.resDir = resourceFolder(settings.resDir, error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "pupcare: %s\n", error.c_str());
+        return kUsageError;
+    }
     return settings.headless ? runHeadless(settings) : runWindow(settings);
 }

@@ -81,8 +81,8 @@ const Option kOptions[] = {
     {"--data-dir", "PUPCARE_DATA_DIR", "DIR", "where the database lives (default $XDG_DATA_HOME/pupcare)",
      [](Settings& s, const std::string& v) { return toPath(s.dataDir, v); }},
     {"--res-dir", "PUPCARE_RES_DIR", "DIR",
-     "the game's pictures, sounds and animations (default: the res folder beside the program, where the "
-     "build puts them)",
+     "the one folder of the game's pictures, sounds and animations, which must exist and hold pictures "
+     "(default: the res folder beside the program, where the build puts them)",
      [](Settings& s, const std::string& v) { return toPath(s.resDir, v); }},
     {"--promo-url", "PUPCARE_PROMO_URL", "URL",
      "base address of the promotion service (default none: offline)",

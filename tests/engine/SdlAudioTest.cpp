@@ -62,8 +62,13 @@ TEST_F(SdlAudioTest, ManyEffectsAtOnceAndMissingFilesAreSilence) {
     audio.playEffect((folder / "none.wav").string(), false);
     audio.playMusic((folder / "none.mp3").string(), true);
     EXPECT_FALSE(audio.isMusicPlaying());
+    // A folder in a sound's place is no sound either.
+    std::filesystem::create_directories(folder / "folder.wav");
+    audio.playEffect((folder / "folder.wav").string(), false);
+    audio.playEffect((folder / "folder.wav").string(), false);
     EXPECT_EQ(log, (std::vector<std::string>{"missing sound: " + (folder / "none.wav").string(),
-                                             "missing sound: " + (folder / "none.mp3").string()}));
+                                             "missing sound: " + (folder / "none.mp3").string(),
+                                             "missing sound: " + (folder / "folder.wav").string()}));
 
     audio.playMusic(wav, true);
     EXPECT_TRUE(audio.isMusicPlaying());
