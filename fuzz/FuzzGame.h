@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/DesktopPlatform.h"
+#include "platform/desktop/DesktopPlatform.h"
 #include "platform/Settings.h"
 #include "support/GameHarness.h"
 

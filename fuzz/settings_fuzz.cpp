@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DesktopPlatform.h"
+#include "platform/desktop/DesktopPlatform.h"
 #include "platform/SettingsParser.h"
 
 namespace {

@@ -195,8 +195,10 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
             return result.error = name + ": " + error, result;
         givenByFlag.push_back(option);
     }
+    // An alias (--no-ads for --ads off) gives the same setting through the same apply.
     for (const auto& [option, error] : envErrors)
-        if (std::find(givenByFlag.begin(), givenByFlag.end(), option) == givenByFlag.end())
+        if (std::none_of(givenByFlag.begin(), givenByFlag.end(),
+                         [&](const Option* given) { return given->apply == option->apply; }))
             return result.error = error, result;
 
     if (s.dataDir.empty() && !s.headless) s.dataDir = defaultDataDir(environment);

@@ -106,7 +106,7 @@ TEST(SettingsParserTest, AFlagOverridesAnUnusableVariable) {
     EXPECT_EQ(r.settings.windowWidth, 640);
     EXPECT_FALSE(r.settings.ads);
     r = SettingsParser::parse({"--width", "640"}, env.get());
-    EXPECT_EQ(r.error, "PUPCARE_ADS: 'maybe' is not on or off");
+    EXPECT_EQ(r.error, "PUPCARE_ADS: 'maybe' is not simulate or off");
 }
 
 TEST(SettingsParserTest, HelpListsEveryFlagAndVariable) {
