@@ -24,8 +24,8 @@
 #include "game/GameEntry.h"
 #include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/UILayerManager.h"
-#include "platform/DesktopPlatform.h"
 #include "platform/SettingsParser.h"
+#include "platform/desktop/DesktopPlatform.h"
 #include "platform/script/ScriptParser.h"
 #include "platform/script/ScriptRunner.h"
 

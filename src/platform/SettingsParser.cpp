@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <sstream>
 
 namespace platform {
@@ -51,6 +52,12 @@ std::string toUrl(std::string& out, const std::string& text) {
     return {};
 }
 
+std::string toAds(Settings& s, const std::string& text) {
+    if (text != "simulate" && text != "off") return "'" + text + "' is not simulate or off";
+    s.ads = text == "simulate";
+    return {};
+}
+
 std::string toPath(std::string& out, const std::string& text) {
     if (text.empty()) return "an empty path";
     out = text;
@@ -96,8 +103,21 @@ const Option kOptions[] = {
          return std::string();
      },
      nullptr, [](Settings& s) { s.contactLines.clear(); }},
-    {"--no-ads", "PUPCARE_ADS", nullptr, "simulated ads are never ready (the variable: on or off)",
-     [](Settings& s, const std::string& v) { return toBool(s.ads, v); }, "off"},
+    {"--ads", "PUPCARE_ADS", "simulate|off",
+     "simulate shows a stand-in banner and 2 s interstitial, for tests and demonstrations (default off: "
+     "no ads, every interstitial not ready at once)",
+     toAds},
+    {"--no-ads", nullptr, nullptr, "the same as --ads off", toAds, "off"},
+    {"--seed", "PUPCARE_SEED", "N",
+     "seed the random draws with N (0 to 4294967295) instead of the clock, so a run replays the same",
+     [](Settings& s, const std::string& v) {
+         std::uint32_t n = 0;
+         auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+         if (ec != std::errc() || end != v.data() + v.size())
+             return "'" + v + "' is not a whole number from 0 to 4294967295";
+         s.seed = n;
+         return std::string();
+     }},
     {"--headless", "PUPCARE_HEADLESS", nullptr, "no window: draw offscreen on a virtual clock",
      [](Settings& s, const std::string& v) { return toBool(s.headless, v); }},
     {"--script", nullptr, "FILE", "run the lines of FILE headless, then exit (implies --headless)",
@@ -175,8 +195,10 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
             return result.error = name + ": " + error, result;
         givenByFlag.push_back(option);
     }
+    // An alias (--no-ads for --ads off) gives the same setting through the same apply.
     for (const auto& [option, error] : envErrors)
-        if (std::find(givenByFlag.begin(), givenByFlag.end(), option) == givenByFlag.end())
+        if (std::none_of(givenByFlag.begin(), givenByFlag.end(),
+                         [&](const Option* given) { return given->apply == option->apply; }))
             return result.error = error, result;
 
     if (s.dataDir.empty() && !s.headless) s.dataDir = defaultDataDir(environment);
