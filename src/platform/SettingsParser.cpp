@@ -196,10 +196,11 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
         givenByFlag.push_back(option);
     }
     // An alias (--no-ads for --ads off) gives the same setting through the same apply.
-    for (const auto& [option, error] : envErrors)
-        if (std::none_of(givenByFlag.begin(), givenByFlag.end(),
-                         [&](const Option* given) { return given->apply == option->apply; }))
-            return result.error = error, result;
+    for (const auto& envError : envErrors) {
+        auto sameSetting = [&](const Option* given) { return given->apply == envError.first->apply; };
+        if (std::none_of(givenByFlag.begin(), givenByFlag.end(), sameSetting))
+            return result.error = envError.second, result;
+    }
 
     if (s.dataDir.empty() && !s.headless) s.dataDir = defaultDataDir(environment);
     return result;
