@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "platform/DesktopPlatform.h"
 #include "platform/Settings.h"
+#include "platform/desktop/DesktopPlatform.h"
 #include "support/GameHarness.h"
 
 namespace fuzz {

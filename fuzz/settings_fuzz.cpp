@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/DesktopPlatform.h"
 #include "platform/SettingsParser.h"
+#include "platform/desktop/DesktopPlatform.h"
 
 namespace {
 

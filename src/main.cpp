@@ -24,14 +24,17 @@
 #include "game/GameEntry.h"
 #include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/UILayerManager.h"
-#include "platform/DesktopPlatform.h"
 #include "platform/SettingsParser.h"
+#include "platform/desktop/DesktopPlatform.h"
 #include "platform/script/ScriptParser.h"
 #include "platform/script/ScriptRunner.h"
 
 namespace {
 
+// Exit codes, as --help lists them: 0 every line ran and every check held, 1 a check failed or the game
+// could not start, 2 a bad flag, setting or script, 3 the shots folder cannot be made.
 constexpr int kUsageError = 2;
+constexpr int kNoShotsFolder = 3;
 
 // A headless run without --data-dir must not touch the player's saved game.
 class TemporaryFolder {
@@ -95,9 +98,11 @@ int runWindow(const platform::Settings& settings) {
 int runHeadless(platform::Settings settings) {
     std::vector<platform::ScriptLine> lines;
     if (!settings.scriptPath.empty()) {
+        std::error_code ec;
         std::ifstream in(settings.scriptPath);
-        if (!in) {
-            std::fprintf(stderr, "pupcare: cannot read the script %s\n", settings.scriptPath.c_str());
+        if (!std::filesystem::is_regular_file(settings.scriptPath, ec) || !in) {
+            std::fprintf(stderr, "pupcare: cannot read the script %s (not a file that can be read)\n",
+                         settings.scriptPath.c_str());
             return kUsageError;
         }
         std::ostringstream text;
@@ -136,7 +141,7 @@ int runHeadless(platform::Settings settings) {
     }
     if (!outcome.ok) {
         std::fprintf(stderr, "pupcare: %s: %s\n", settings.scriptPath.c_str(), outcome.message.c_str());
-        return EXIT_FAILURE;
+        return outcome.noShotsFolder ? kNoShotsFolder : EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
 }

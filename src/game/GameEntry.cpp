@@ -86,9 +86,9 @@ void copySystemInfo(const json& info) {
 }
 
 void runGuarded(const platform::Settings& settings) {
-    step("seeding the random generator", [] {
-        // The engine's wall clock: the system's, or in runs on the virtual clock a fixed start, so that
-        // those runs draw the same numbers every time.
+    step("seeding the random generator", [&] {
+        if (settings.seed) return engine::Random::seed(*settings.seed);
+        // The engine's wall clock: the system's, or in runs on the virtual clock a fixed start.
         const auto now = static_cast<std::time_t>(engine::WallClock::now());
         std::tm local{};
         localtime_r(&now, &local);

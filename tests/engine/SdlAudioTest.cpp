@@ -4,6 +4,8 @@
 #include <fstream>
 #include <set>
 
+#include <unistd.h>
+
 #include "engine/Director.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -39,10 +41,11 @@ class SdlAudioTest : public ::testing::Test {
         Log::setEcho(true);
         std::filesystem::remove_all(folder);
     }
-    // One folder per test: ctest runs them side by side.
+    // One folder per test and process: ctest runs them side by side, and other builds' runs too.
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() /
-        ("pupcare-audio-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ("pupcare-audio-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "-" + std::to_string(getpid()));
     std::vector<std::string> log;
 };
 

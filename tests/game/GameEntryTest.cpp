@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -194,6 +195,22 @@ TEST(GameEntry, TheSeedComesFromTheEnginesWallClockSoRunsOnTheVirtualClockRepeat
     const double start = test::EngineHarness::kWallClockStart;
     EXPECT_EQ(drawsAfterBootAt(start), drawsAfterBootAt(start));
     EXPECT_NE(drawsAfterBootAt(start), drawsAfterBootAt(start + 1));
+}
+
+TEST(GameEntry, AGivenSeedReplacesTheClockSeed) {
+    const auto drawsAfterBoot = [](double second, std::optional<std::uint32_t> seed) {
+        test::GameHarness h;
+        h.settings().seed = seed;
+        engine::WallClock::followEngineTime(second);
+        EXPECT_TRUE(h.boot());
+        std::vector<int> out;
+        for (int i = 0; i < 8; ++i) out.push_back(engine::Random::between(0, 1000));
+        return out;
+    };
+    const double start = test::EngineHarness::kWallClockStart;
+    EXPECT_EQ(drawsAfterBoot(start, 42), drawsAfterBoot(start + 3600, 42));
+    EXPECT_NE(drawsAfterBoot(start, 42), drawsAfterBoot(start, 43));
+    EXPECT_NE(drawsAfterBoot(start, 42), drawsAfterBoot(start, std::nullopt));
 }
 
 TEST(GameEntry, LoadsTheTextTableOfTheLanguageWithEnglishForAnUnknownCode) {

@@ -41,7 +41,7 @@
 #include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/managers/UILayerManager.h"
-#include "platform/DesktopPlatform.h"
+#include "platform/desktop/DesktopPlatform.h"
 #include "support/GameHarness.h"
 #include "support/PromoStub.h"
 
