@@ -168,3 +168,20 @@ test("the promotion page opens sandboxed in the asked rectangle over the canvas,
         await server.stop();
     }
 });
+
+test("the page picks the language folder by the native layer's rule", async ({page}) => {
+    const server = await startServer(shapeBuild("build A"));
+    try {
+        await page.goto(server.url);
+        const cases = {
+            "zh-CN": "cn_", "zh-Hans": "cn_", "zh-SG": "cn_", "zh-Hans-HK": "cn_",
+            "zh-TW": "tw_", "zh-Hant": "tw_", "zh-HK": "tw_", "zh-Hant-SG": "tw_",
+            "en-US": "en_", "fr-FR": "en_", "zh": "en_", "": "en_",
+        };
+        const got = await page.evaluate((tags) => Object.fromEntries(tags.map((t) => [t, pupcareApp.languageFolder(t)])),
+            Object.keys(cases));
+        expect(got).toEqual(cases);
+    } finally {
+        await server.stop();
+    }
+});
