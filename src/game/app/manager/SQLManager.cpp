@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "game/app/entitys/ParentEntity.h"
 #include "game/app/entitys/PlayerEntity.h"
 #include "game/app/manager/SQLDomain.h"
 #include "game/packages/managers/SoundManager.h"
@@ -33,6 +34,12 @@ const std::pair<const char*, Loader> kOwners[] = {
      [](const std::string& c) { SoundManager::instance().isMusicOpen = c == "1"; }},
     {SQLDomain::DB_ID_USERDATA_ISEFFECT_OPEN_,
      [](const std::string& c) { SoundManager::instance().isEffectOpen = c == "1"; }},
+    {SQLDomain::DB_ID_USERDATA_LANGUAGE_,
+     [](const std::string& c) { ParentEntity::instance().loadLanguage(c); }},
+    {SQLDomain::DB_ID_USERDATA_PLAY_LIMIT_,
+     [](const std::string& c) { ParentEntity::instance().loadPlayTimeLimit(c); }},
+    {SQLDomain::DB_ID_USERDATA_PLAY_TODAY_,
+     [](const std::string& c) { ParentEntity::instance().loadPlayedToday(c); }},
 };
 
 }  // namespace
@@ -73,6 +80,14 @@ void SQLManager::saveOne(const std::string& tableName, const std::string& key, c
         }
     }
     sql::_insert(tableName, key, content);
+}
+
+void SQLManager::saveUserData(const char* key, const std::string& content) {
+    try {
+        getInstance().saveOne(SQLDomain::SQL_TABLESETS_::USERDATA_, key, content);
+    } catch (const sql::Error& e) {
+        engine::Log::line(e.what());
+    }
 }
 
 void SQLManager::reset() {
