@@ -5,6 +5,11 @@
 #include <cstdint>
 #include <sstream>
 
+// The build's contact line (a CMake cache variable); a build without one has none.
+#ifndef PUPCARE_DEFAULT_CONTACT
+#define PUPCARE_DEFAULT_CONTACT ""
+#endif
+
 namespace platform {
 
 namespace {
@@ -97,9 +102,10 @@ const Option kOptions[] = {
     {"--social-url", "PUPCARE_SOCIAL_URL", "URL", "the social-media page shown in the parents' area",
      [](Settings& s, const std::string& v) { return toUrl(s.socialUrl, v); }},
     {"--contact", "PUPCARE_CONTACT", "LINE",
-     "a contact line of the about text; repeat for more (the variable separates lines with |)",
+     "a contact line of the parents' area in place of the build's (" PUPCARE_DEFAULT_CONTACT
+     "); repeat for more, or give '' for none (the variable separates lines with |)",
      [](Settings& s, const std::string& v) {
-         s.contactLines.push_back(v);
+         if (!v.empty()) s.contactLines.push_back(v);
          return std::string();
      },
      nullptr, [](Settings& s) { s.contactLines.clear(); }},
@@ -149,12 +155,14 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
                                              const Environment& environment) {
     Result result;
     Settings& s = result.settings;
+    if (*PUPCARE_DEFAULT_CONTACT) s.contactLines = {PUPCARE_DEFAULT_CONTACT};
 
     // A variable that cannot be used is an error only when no flag gives the same setting.
     std::vector<std::pair<const Option*, std::string>> envErrors;
     for (const Option& o : kOptions) {
         const char* value = o.env ? environment(o.env) : nullptr;
         if (!value) continue;
+        if (o.clear) o.clear(s);
         std::string error = o.clear ? applyList(o, s, value) : o.apply(s, value);
         if (!error.empty()) envErrors.emplace_back(&o, std::string(o.env) + ": " + error);
     }

@@ -7,9 +7,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "engine/Director.h"
@@ -42,6 +45,19 @@ std::string machineName() {
     utsname u{};
     if (uname(&u) != 0) return "desktop";
     return std::string(u.sysname) + " " + u.machine;
+}
+
+// Keeps the newer half of a file that has reached `limit` bytes, cut at a line's start.
+void dropOlderHalf(const std::string& path, std::uintmax_t limit) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size < limit) return;
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const size_t cut = text.find('\n', text.size() / 2);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (cut != std::string::npos) out << std::string_view(text).substr(cut + 1);
 }
 
 void sendToGame(const char* fun) {
@@ -184,6 +200,7 @@ std::string DesktopPlatform::reportActionLog(const std::string& arg) {
     gmtime_r(&now, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    dropOlderHalf(dir + kEventsFile, kEventsLimit);
     std::ofstream out(dir + kEventsFile, std::ios::app);
     out << stamp << ' ' << event << '\n';
     if (!out) engine::Log::print("DesktopPlatform:reportActionLog cannot write ", dir, kEventsFile);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <functional>
 #include <string>
 
@@ -18,6 +20,8 @@ class DesktopPlatform : public PlatformUtil {
     using UrlOpener = std::function<void(const std::string& url)>;
 
     static constexpr const char* kEventsFile = "events.log";
+    // Past this size the older half of the events file is dropped before the next line is added.
+    static constexpr std::uintmax_t kEventsLimit = 64 * 1024;
 
     explicit DesktopPlatform(Settings settings, UrlOpener openUrl = nullptr);
 

@@ -10,6 +10,7 @@
 #include "engine/WallClock.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "game/app/entitys/ParentEntity.h"
 #include "game/app/entitys/PlayerEntity.h"
 #include "game/app/manager/SQLDomain.h"
 #include "game/packages/managers/SoundManager.h"
@@ -36,6 +37,12 @@ const std::pair<const char*, Loader> kOwners[] = {
      [](const std::string& c) { SoundManager::instance().isMusicOpen = c == "1"; }},
     {SQLDomain::DB_ID_USERDATA_ISEFFECT_OPEN_,
      [](const std::string& c) { SoundManager::instance().isEffectOpen = c == "1"; }},
+    {SQLDomain::DB_ID_USERDATA_LANGUAGE_,
+     [](const std::string& c) { ParentEntity::instance().loadLanguage(c); }},
+    {SQLDomain::DB_ID_USERDATA_PLAY_LIMIT_,
+     [](const std::string& c) { ParentEntity::instance().loadPlayTimeLimit(c); }},
+    {SQLDomain::DB_ID_USERDATA_PLAY_TODAY_,
+     [](const std::string& c) { ParentEntity::instance().loadPlayedToday(c); }},
 };
 
 std::string databasePath() {
@@ -143,6 +150,14 @@ void SQLManager::store(const std::string& tableName, const std::string& key, con
         }
     }
     sql::_insert(tableName, key, content);
+}
+
+void SQLManager::saveUserData(const char* key, const std::string& content) {
+    try {
+        getInstance().saveOne(SQLDomain::SQL_TABLESETS_::USERDATA_, key, content);
+    } catch (const sql::Error& e) {
+        engine::Log::line(e.what());
+    }
 }
 
 void SQLManager::reset() {

@@ -23,6 +23,9 @@ class SQLManager : public ManagerInstance<SQLManager> {
     // Updates the key's rows when there are any, else inserts one.
     void saveOne(const std::string& tableName, const std::string& key, const std::string& content);
 
+    // saveOne into the user table, with a failure logged: the value then holds for this run only.
+    static void saveUserData(const char* key, const std::string& content);
+
     // Closes the database; the next getInstance opens it again.
     static void reset();
 

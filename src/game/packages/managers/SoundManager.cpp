@@ -3,11 +3,9 @@
 #include "engine/Backend.h"
 #include "engine/Director.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "game/app/manager/SQLDomain.h"
 #include "game/app/manager/SQLManager.h"
-#include "game/packages/util/sql.h"
 
 namespace game {
 
@@ -31,11 +29,7 @@ engine::AudioEngine& SoundManager::audio() {
 }
 
 void SoundManager::save(const char* key, bool open) {
-    try {
-        SQLManager::getInstance().saveOne(SQLDomain::SQL_TABLESETS_::USERDATA_, key, open ? "1" : "0");
-    } catch (const sql::Error& e) {
-        engine::Log::line(e.what());
-    }
+    SQLManager::saveUserData(key, open ? "1" : "0");
 }
 
 void SoundManager::setIsMusicOpen(bool open) {
