@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libtinyxml2-dev libsqlite3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   fonts-dejavu-core fonts-wqy-microhei
+  libfluidsynth-dev fluid-soundfont-gm libvorbis-dev
   python3 python3-fonttools python3-pil
 )
 

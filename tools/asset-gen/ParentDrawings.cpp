@@ -97,22 +97,20 @@ std::vector<Shape> nightScene() {
         stars.push_back(S::capsule(s[0] - s[2] * 2, s[1], s[0] + s[2] * 2, s[1], 1.2f, kStar));
         stars.push_back(S::capsule(s[0], s[1] - s[2] * 2, s[0], s[1] + s[2] * 2, 1.2f, kStar));
     }
-    return join({{S::box(0, 0, 1024, 768, 0, kNightDeep).fadeTo(kNight)},
-                 stars,
-                 sleepingMoon(560, 300, 150, 80, -50),
-                 {S::ellipse(240, 760, 420, 120, rgb(0x1b2d55)), S::ellipse(820, 780, 460, 140, rgb(0x1b2d55))}});
+    return join(
+        {{S::box(0, 0, 1024, 768, 0, kNightDeep).fadeTo(kNight)},
+         stars,
+         sleepingMoon(560, 300, 150, 80, -50),
+         {S::ellipse(240, 760, 420, 120, rgb(0x1b2d55)), S::ellipse(820, 780, 460, 140, rgb(0x1b2d55))}});
 }
 
 }  // namespace
 
 const std::vector<Drawing>& parentDrawings() {
     static const std::vector<Drawing> all = {
-        {"musicNote", 100, 100, musicNote()},
-        {"speaker", 100, 100, speaker()},
-        {"offSlash", 100, 100, offSlash()},
-        {"hourglass", 100, 100, hourglass()},
-        {"padlock", 100, 100, padlock()},
-        {"nightScene", 1024, 768, nightScene()},
+        {"musicNote", 100, 100, musicNote()}, {"speaker", 100, 100, speaker()},
+        {"offSlash", 100, 100, offSlash()},   {"hourglass", 100, 100, hourglass()},
+        {"padlock", 100, 100, padlock()},     {"nightScene", 1024, 768, nightScene()},
     };
     return all;
 }
