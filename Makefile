@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Paths below the clone are hashed relative to it, so every clone shares the compiler cache.
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-.PHONY: deps build run test asan-test bench web format format-check clean
+.PHONY: deps build run test asan-test fuzz fuzz-replay fuzz-build bench web format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -15,8 +15,9 @@ build: deps
 run: build
 	./build/default/pupcare $(ARGS)
 
-test: build
+test: build web
 	ctest --preset default -j $(JOBS)
+	@bash scripts/test-web.sh
 
 asan-test: deps
 	@cmake --preset asan >/dev/null
@@ -26,6 +27,20 @@ asan-test: deps
 # The browser build in build/web/ (README: "In a browser").
 web: deps
 	@JOBS=$(JOBS) bash scripts/build-web.sh
+
+# The fuzz targets (fuzz/README.md): each for FUZZ_SECONDS, FUZZ_JOBS at a time.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 2
+fuzz: fuzz-build
+	FUZZ_JOBS=$(FUZZ_JOBS) bash fuzz/run.sh fuzz $(FUZZ_SECONDS)
+
+# Every input of every fuzz corpus once.
+fuzz-replay: fuzz-build
+	FUZZ_JOBS=$(FUZZ_JOBS) bash fuzz/run.sh replay
+
+fuzz-build: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
 
 bench: build
 	@for b in build/default/bench/*_bench; do echo "== $$b"; $$b; done

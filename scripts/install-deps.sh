@@ -4,14 +4,16 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config clang-format ccache
+  clang libclang-rt-14-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libtinyxml2-dev libsqlite3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   fonts-dejavu-core fonts-wqy-microhei
-  python3
+  libfluidsynth-dev fluid-soundfont-gm libvorbis-dev
+  python3 python3-fonttools python3-pil
   # The browser build and its tests: emscripten, Debian's source packages (dpkg-dev, tcl for the SQLite
-  # amalgamation), the page's pictures and fonts, Chromium. Node.js and npm only where none is installed.
-  emscripten dpkg-dev tcl python3-pil python3-fonttools chromium
+  # amalgamation), Chromium. Node.js and npm only where none is installed.
+  emscripten dpkg-dev tcl chromium
 )
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)

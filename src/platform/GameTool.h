@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/render/Picture.h"
 #include "platform/HttpClient.h"
 
 namespace engine {
@@ -63,6 +65,10 @@ class GameTool {
     // Downloads a PNG without holding up the engine thread and puts it in the texture cache under
     // `key`; the caller does not wait. `path` is "" in every use: the picture lives only in the cache.
     void getHeadForURL(const std::string& key, const std::string& path, const std::string& url);
+    // What a download's bytes become on its thread: the picture, decoded, or nothing with `why` it was
+    // dropped (not a PNG, more than `maxSide` on a side, chunks that do not fit the file, undecodable).
+    static std::optional<engine::Picture> decodeDownload(const std::vector<uint8_t>& bytes,
+                                                         std::uint32_t maxSide, std::string& why);
     // Blocks until every download started so far has handed over its result (nothing to wait for in
     // the browser, whose downloads end on their own).
     void waitForDownloads();

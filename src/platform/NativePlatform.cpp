@@ -4,14 +4,18 @@
 #include <cctype>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "engine/Director.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/JsonFields.h"
 #include "platform/HttpClient.h"
 
 namespace platform {
@@ -31,6 +35,19 @@ std::string lower(std::string s) {
 json objectArg(const std::string& arg) {
     json j = json::parse(arg, nullptr, false);
     return j.is_object() ? j : json();
+}
+
+// Keeps the newer half of a file that has reached `limit` bytes, cut at a line's start.
+void dropOlderHalf(const std::string& path, std::uintmax_t limit) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size < limit) return;
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const size_t cut = text.find('\n', text.size() / 2);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (cut != std::string::npos) out << std::string_view(text).substr(cut + 1);
 }
 
 void sendToGame(const char* fun) {
@@ -166,6 +183,7 @@ std::string NativePlatform::reportActionLog(const std::string& arg) {
     gmtime_r(&now, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    dropOlderHalf(dir + kEventsFile, kEventsLimit);
     std::ofstream out(dir + kEventsFile, std::ios::app);
     out << stamp << ' ' << event << '\n';
     if (!out) engine::Log::print(layerName(), ":reportActionLog cannot write ", dir, kEventsFile);
@@ -186,16 +204,24 @@ std::string NativePlatform::turnToUrl(const std::string& arg) {
 
 std::string NativePlatform::getPromoteHTML(const std::string& arg) {
     json a = objectArg(arg);
-    auto number = [&](const char* key) {
-        return a.contains(key) && a[key].is_number() ? a[key].get<float>() : 0.f;
-    };
+    engine::Rect rect;
+    try {
+        // A member of another kind counts as 0; a number beyond a float's range is a bad request.
+        auto number = [&](const char* key) {
+            auto it = a.find(key);
+            return it != a.end() && it->is_number() ? engine::jsonfields::number(a, key, 0, "") : 0.f;
+        };
+        if (a.is_object()) rect = {number("x"), number("y"), number("width"), number("height")};
+    } catch (const engine::jsonfields::Fault&) {
+        a = json();
+    }
     if (!a.is_object() || !a.contains("url") || !a["url"].is_string()) {
         engine::Log::print(layerName(), ":getPromoteHTML bad request: ", arg);
         return "";
     }
     // No web view: a blank page stands where it would be.
     engine::Log::print(layerName(), ":getPromoteHTML ", a["url"].get<std::string>());
-    overlays_.showWebView({number("x"), number("y"), number("width"), number("height")});
+    overlays_.showWebView(rect);
     return "";
 }
 

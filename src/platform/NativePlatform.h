@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/NativeOverlays.h"
@@ -16,6 +17,8 @@ namespace platform {
 class NativePlatform : public PlatformUtil {
   public:
     static constexpr const char* kEventsFile = "events.log";
+    // Past this size the older half of the events file is dropped before the next line is added.
+    static constexpr std::uintmax_t kEventsLimit = 64 * 1024;
 
     std::string callPlatformFunction(const std::string& name, const std::string& arg) override;
 

@@ -3,12 +3,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/Director.h"
+#include "engine/armature/ArmatureDataManager.h"
 #include "engine/files/FileUtils.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/PngHeader.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "support/EngineHarness.h"
 #include "support/PngBytes.h"
 #include "support/SdlHarness.h"
@@ -106,4 +111,29 @@ TEST(SdlPictureDecode, DecodesOffTheEngineThreadIntoPixels) {
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->getContentSize(), engine::Size(5, 3));
     EXPECT_FALSE(h.backend().decodePicture(bytesOf("not a picture"), picture));
+}
+
+// A folder where a file should be is a missing file to every reader: one line naming it, no throw.
+TEST(ResourceReaders, TakeAFolderInAFilesPlaceForAFileThatIsNotThere) {
+    test::EngineHarness h;
+    auto dir = std::filesystem::temp_directory_path() / ("pupcare-folders-" + std::to_string(::getpid()));
+    for (const char* name : {"a.json", "a.atlas", "a.plist", "a.ExportJson"})
+        std::filesystem::create_directories(dir / name);
+    const std::string d = dir.string() + "/";
+    const std::function<void()> reads[] = {
+        [&] { engine::SkeletonAnimation::createWithJsonFile(d + "a.json", d + "a.atlas"); },
+        [&] { engine::ParticleSystem::create(d + "a.plist"); },
+        [&] { h.director().getSpriteFrameCache().addSpriteFramesWithFile(d + "a.plist"); },
+        [&] {
+            h.director().getArmatureDataManager().addArmatureFileInfo(d + "a.png", d + "a.plist",
+                                                                      d + "a.ExportJson");
+        },
+    };
+    for (const auto& read : reads) {
+        size_t before = h.logLines().size();
+        EXPECT_NO_THROW(read());
+        ASSERT_EQ(h.logLines().size(), before + 1);
+        EXPECT_NE(h.logLines().back().find(d + "a."), std::string::npos) << h.logLines().back();
+    }
+    std::filesystem::remove_all(dir);
 }

@@ -25,6 +25,10 @@ TEST(SettingsParserTest, DefaultsThenEnvironmentThenFlags) {
     EXPECT_EQ(r.settings.windowWidth, 1024);
     EXPECT_EQ(r.settings.dataDir, "/home/kid/.local/share/pupcare");
     EXPECT_FALSE(r.settings.ads);
+    // The build's contact line, unless a flag or the variable names others or none ('').
+    const std::string built = PUPCARE_DEFAULT_CONTACT;
+    EXPECT_EQ(r.settings.contactLines, built.empty() ? std::vector<std::string>{} : std::vector{built});
+    EXPECT_TRUE(SettingsParser::parse({"--contact", ""}, env.get()).settings.contactLines.empty());
 
     env.vars = {{"PUPCARE_WIDTH", "800"},      {"PUPCARE_LANGUAGE", "2"}, {"PUPCARE_ADS", "simulate"},
                 {"PUPCARE_CONTACT", "a|b"},    {"XDG_DATA_HOME", "/xdg"}, {"PUPCARE_PLATFORM", "android"},
@@ -54,6 +58,8 @@ TEST(SettingsParserTest, DefaultsThenEnvironmentThenFlags) {
     EXPECT_EQ(r.settings.promoUrl, "https://promo.test");
     EXPECT_EQ(r.settings.seed, 4294967295u);
     EXPECT_FALSE(r.settings.ads);
+    env.vars = {{"PUPCARE_CONTACT", ""}};
+    EXPECT_TRUE(SettingsParser::parse({}, env.get()).settings.contactLines.empty());
     EXPECT_TRUE(SettingsParser::parse({"--ads=simulate"}, env.get()).settings.ads);
 }
 
@@ -96,6 +102,17 @@ TEST(SettingsParserTest, BadInputNamesWhatIsWrong) {
         auto r = SettingsParser::parse(c.args, env.get());
         EXPECT_NE(r.error.find(c.error), std::string::npos) << "got: " << r.error;
     }
+}
+
+// A flag that gives the same setting makes an unusable variable harmless; another flag does not.
+TEST(SettingsParserTest, AFlagOverridesAnUnusableVariable) {
+    Env env{{{"HOME", "/home/kid"}, {"PUPCARE_WIDTH", "wide"}, {"PUPCARE_ADS", "maybe"}}};
+    auto r = SettingsParser::parse({"--width", "640", "--no-ads"}, env.get());
+    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(r.settings.windowWidth, 640);
+    EXPECT_FALSE(r.settings.ads);
+    r = SettingsParser::parse({"--width", "640"}, env.get());
+    EXPECT_EQ(r.error, "PUPCARE_ADS: 'maybe' is not simulate or off");
 }
 
 TEST(SettingsParserTest, HelpListsEveryFlagAndVariable) {

@@ -3,7 +3,7 @@
 
     make_app.py --dir build/web --icons DIR --home PNG [--src src]
 
-adds the page (index.html, app.js), the fonts cut to the game's texts, the icons, the web app
+adds the page (index.html and its scripts), the fonts cut to the game's texts, the icons, the web app
 manifest, and last the service worker, which lists every file of the folder under the build's
 version: a hash of the folder's content, stamped into every address the page asks for.
 """
@@ -105,8 +105,9 @@ def main():
 
     (out / WORKER).unlink(missing_ok=True)
     colours = home_colours(args.home)
-    for file in (PAGE, "app.js"):
-        shutil.copyfile(PAGE_FILES / file, out / file)
+    for file in sorted(PAGE_FILES.glob("*")):
+        if file.suffix in (".html", ".js") and file.name != WORKER:
+            shutil.copyfile(file, out / file.name)
     stamp(out / PAGE, {"%PUPCARE_THEME%": colours["theme"], "%PUPCARE_BACKGROUND%": colours["background"],
                        "%PUPCARE_BAR%": colours["bar"]})
     fontsubset.write_subsets(args.src, out)

@@ -56,7 +56,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
         std::string candidate = dir + name;
         if (fs::exists(candidate, ec)) return candidate;
     }
-    return fs::exists(name, ec) ? name : std::string();
+    return {};
 }
 
 std::optional<std::vector<uint8_t>> FileUtils::getDataFromFile(const std::string& name) const {

@@ -8,7 +8,8 @@
 namespace engine {
 
 // Finds files along the search paths and owns the one writable folder. A relative name is looked up
-// in each search path in order, then as given; an absolute name stands as it is.
+// in each search path in order, and only there (never in the working directory); an absolute name
+// stands as it is.
 class FileUtils {
   public:
     void setSearchPaths(std::vector<std::string> paths);

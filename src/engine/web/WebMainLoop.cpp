@@ -16,9 +16,12 @@ namespace {
 // SDL reports the page's visibility as the window shown or hidden; the engine hears the app's life cycle.
 bool asLifeCycle(const SDL_Event& e, SDL_Event& out) {
     if (e.type != SDL_WINDOWEVENT) return false;
-    if (e.window.event == SDL_WINDOWEVENT_HIDDEN) out.type = SDL_APP_DIDENTERBACKGROUND;
-    else if (e.window.event == SDL_WINDOWEVENT_SHOWN) out.type = SDL_APP_WILLENTERFOREGROUND;
-    else return false;
+    if (e.window.event == SDL_WINDOWEVENT_HIDDEN)
+        out.type = SDL_APP_DIDENTERBACKGROUND;
+    else if (e.window.event == SDL_WINDOWEVENT_SHOWN)
+        out.type = SDL_APP_WILLENTERFOREGROUND;
+    else
+        return false;
     return true;
 }
 }  // namespace

@@ -3,7 +3,8 @@
 
 namespace platform {
 
-void GameTool::startDownload(const std::string& url, const HttpClient::Limits& limits, HttpClient::Done take) {
+void GameTool::startDownload(const std::string& url, const HttpClient::Limits& limits,
+                             HttpClient::Done take) {
     HttpClient::request(url, limits, std::move(take));
 }
 

@@ -43,7 +43,8 @@ void HttpClient::request(const std::string& url, const Limits& limits, Done done
     static int nextId = 0;
     int id = ++nextId;
     pending()[id] = {std::move(done), limits.abort};
-    pupcare_fetch(id, url.c_str(), int(std::max<long>(1, long(limits.totalTimeout.count()))), int(limits.maxBytes));
+    pupcare_fetch(id, url.c_str(), int(std::max<long>(1, long(limits.totalTimeout.count()))),
+                  int(limits.maxBytes));
 }
 
 }  // namespace platform

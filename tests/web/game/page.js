@@ -54,11 +54,22 @@ class Finger {
         await this.cdp.send("Input.dispatchTouchEvent", {type, touchPoints: point ? [{x: point.x, y: point.y}] : []});
     }
 
-    async tap(x, y) {
-        const at = await pagePoint(this.page, x, y);
-        await this.touch("touchStart", at);
-        await this.page.waitForTimeout(50);
+    async down(x, y) {
+        await this.touch("touchStart", await pagePoint(this.page, x, y));
+    }
+
+    async move(x, y) {
+        await this.touch("touchMove", await pagePoint(this.page, x, y));
+    }
+
+    async up() {
         await this.touch("touchEnd");
+    }
+
+    async tap(x, y) {
+        await this.down(x, y);
+        await this.page.waitForTimeout(50);
+        await this.up();
     }
 
     // From one game point to another in `seconds`, in small steps.
