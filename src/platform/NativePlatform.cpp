@@ -219,14 +219,21 @@ std::string NativePlatform::getPromoteHTML(const std::string& arg) {
         engine::Log::print(layerName(), ":getPromoteHTML bad request: ", arg);
         return "";
     }
-    // No web view: a blank page stands where it would be.
     engine::Log::print(layerName(), ":getPromoteHTML ", a["url"].get<std::string>());
-    overlays_.showWebView(rect);
+    showWebPage(a["url"].get<std::string>(), rect);
     return "";
 }
 
-std::string NativePlatform::closePromote(const std::string&) {
+void NativePlatform::showWebPage(const std::string&, const engine::Rect& rect) {
+    overlays_.showWebView(rect);
+}
+
+void NativePlatform::closeWebPage() {
     overlays_.closeWebView();
+}
+
+std::string NativePlatform::closePromote(const std::string&) {
+    closeWebPage();
     return "";
 }
 

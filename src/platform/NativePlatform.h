@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/Geometry.h"
 #include "platform/NativeOverlays.h"
 #include "platform/PlatformUtil.h"
 #include "platform/Settings.h"
@@ -42,6 +43,10 @@ class NativePlatform : public PlatformUtil {
     virtual void openUrl(const std::string& url) = 0;
     // The game asked to end.
     virtual void exitGame() = 0;
+    // The promotion page in `rect` (window points, origin top-left). Without a web view a blank page
+    // stands where it would be.
+    virtual void showWebPage(const std::string& url, const engine::Rect& rect);
+    virtual void closeWebPage();
 
     const Settings& settings() const { return settings_; }
 

@@ -52,6 +52,25 @@ mergeInto(LibraryManager.library, {
         document.body.appendChild(cover);
     },
 
+    // The promotion page's frame, kept by the page's webview.js (absent: no frame, nothing shown).
+    pupcare_open_webview: function (url, x, y, width, height, winWidth, winHeight) {
+        if (!window.pupcareWebView) return;
+        const rect = {x: x, y: y, width: width, height: height};
+        window.pupcareWebView.open(UTF8ToString(url), rect, {width: winWidth, height: winHeight});
+    },
+    pupcare_close_webview: function () {
+        if (window.pupcareWebView) window.pupcareWebView.close();
+    },
+    pupcare_webview_links__deps: ["$pupcareText", "free"],
+    pupcare_webview_links: function () {
+        if (!window.pupcareWebView) return;
+        window.pupcareWebView.onTurnToUrl = (url) => {
+            const arg = pupcareText(JSON.stringify({url: url}));
+            _pupcare_turn_to_url(arg);
+            _free(arg);
+        };
+    },
+
     // One GET: the body is counted as it arrives and the request given up past maxBytes or timeoutMs.
     // The end goes to pupcare_fetch_done(id, ok, data, length, error).
     pupcare_fetch__deps: ["$pupcareText", "malloc", "free"],
