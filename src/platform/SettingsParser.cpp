@@ -124,6 +124,16 @@ const Option kOptions[] = {
          s.seed = n;
          return std::string();
      }},
+    {"--minute-seconds", "PUPCARE_MINUTE_SECONDS", "S",
+     "seconds a minute of the play-time limit lasts (default 60; shorter for tests and demonstrations)",
+     [](Settings& s, const std::string& v) {
+         int seconds = 0;
+         auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seconds);
+         if (ec != std::errc() || end != v.data() + v.size() || seconds < 1 || seconds > 60)
+             return "'" + v + "' is not a whole number of seconds from 1 to 60";
+         s.playMinuteSeconds = float(seconds);
+         return std::string();
+     }},
     {"--headless", "PUPCARE_HEADLESS", nullptr, "no window: draw offscreen on a virtual clock",
      [](Settings& s, const std::string& v) { return toBool(s.headless, v); }},
     {"--script", nullptr, "FILE", "run the lines of FILE headless, then exit (implies --headless)",

@@ -126,7 +126,8 @@ TEST(ParentSettings, TheChosenLanguageRebuildsTheAreaAndBeatsTheSystemAtTheNextL
         ASSERT_TRUE(launch(h, folder, "3"));
         ParentControlLayer* area = throughTheGate(h);
         ASSERT_NE(area, nullptr);
-        auto* chosen = dynamic_cast<engine::Label*>(area->getSettings()->languageChoices[1]->getChildren().back().get());
+        auto* chosen =
+            dynamic_cast<engine::Label*>(area->getSettings()->languageChoices[1]->getChildren().back().get());
         ASSERT_NE(chosen, nullptr);
         EXPECT_EQ(chosen->getString(), "繁體中文");
         area = tapAndRebuild(h, area->getSettings()->languageChoices[1]);

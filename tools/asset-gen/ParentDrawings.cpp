@@ -81,7 +81,7 @@ std::vector<Shape> sleepingMoon(float cx, float cy, float r, float dx, float dy)
         if (std::hypot(q.x - cx, q.y - cy) < r) edge.push_back(q);
     }
     const float ex = cx + std::cos(facing) * r * 0.62f, ey = cy + std::sin(facing) * r * 0.62f;
-    return join({{S::circle(cx, cy, r * 1.3f, rgb(0xfff1b0, 0.1f))},
+    return join({{S::circle(cx, cy, r * 1.3f, rgb(0xfff1b0, 0.05f))},
                  figure({S::polygon(edge, kMoon)}, 4, rgb(0xe8c860)),
                  arc(ex, ey - r * 0.12f, r * 0.1f, 20, 160, 2.5f, kEdge),
                  {S::ellipse(ex + r * 0.02f, ey + r * 0.08f, r * 0.07f, r * 0.045f, p::pink)}});
@@ -97,22 +97,20 @@ std::vector<Shape> nightScene() {
         stars.push_back(S::capsule(s[0] - s[2] * 2, s[1], s[0] + s[2] * 2, s[1], 1.2f, kStar));
         stars.push_back(S::capsule(s[0], s[1] - s[2] * 2, s[0], s[1] + s[2] * 2, 1.2f, kStar));
     }
-    return join({{S::box(0, 0, 1024, 768, 0, kNightDeep).fadeTo(kNight)},
-                 stars,
-                 sleepingMoon(560, 300, 150, 80, -50),
-                 {S::ellipse(240, 760, 420, 120, rgb(0x1b2d55)), S::ellipse(820, 780, 460, 140, rgb(0x1b2d55))}});
+    return join(
+        {{S::box(0, 0, 1024, 768, 0, kNightDeep).fadeTo(kNight)},
+         stars,
+         sleepingMoon(560, 300, 150, 80, -50),
+         {S::ellipse(240, 760, 420, 120, rgb(0x1b2d55)), S::ellipse(820, 780, 460, 140, rgb(0x1b2d55))}});
 }
 
 }  // namespace
 
 const std::vector<Drawing>& parentDrawings() {
     static const std::vector<Drawing> all = {
-        {"musicNote", 100, 100, musicNote()},
-        {"speaker", 100, 100, speaker()},
-        {"offSlash", 100, 100, offSlash()},
-        {"hourglass", 100, 100, hourglass()},
-        {"padlock", 100, 100, padlock()},
-        {"nightScene", 1024, 768, nightScene()},
+        {"musicNote", 100, 100, musicNote()}, {"speaker", 100, 100, speaker()},
+        {"offSlash", 100, 100, offSlash()},   {"hourglass", 100, 100, hourglass()},
+        {"padlock", 100, 100, padlock()},     {"nightScene", 1024, 768, nightScene()},
     };
     return all;
 }

@@ -58,9 +58,10 @@ ParentSettingsNode::ParentSettingsNode(std::function<void()> onChanged) : m_onCh
     const auto& words = LanguageDict::ParentTexts;
     auto& sound = SoundManager::instance();
 
-    musicSwitch = addSwitch("switchMusic.png", sound.isMusicOpen, kWidth / 4, words.music, [this] { toggleMusic(); });
-    effectSwitch =
-        addSwitch("switchEffect.png", sound.isEffectOpen, kWidth * 3 / 4, words.effects, [this] { toggleEffects(); });
+    musicSwitch =
+        addSwitch("switchMusic.png", sound.isMusicOpen, kWidth / 4, words.music, [this] { toggleMusic(); });
+    effectSwitch = addSwitch("switchEffect.png", sound.isEffectOpen, kWidth * 3 / 4, words.effects,
+                             [this] { toggleEffects(); });
 
     addCaption(words.language, {0, kLanguageCaptionRow});
     const float languageStep = kWidth / 3;
@@ -96,8 +97,8 @@ engine::MenuItem* ParentSettingsNode::addSwitch(const std::string& file, bool on
     pressed->setScale(kPressedScale);
     pressed->setPosition((size.width - size.width * kPressedScale) / 2,
                          (size.height - size.height * kPressedScale) / 2);
-    auto item = engine::MenuItemSprite::create(normal, pressed, nullptr,
-                                               [toggle](engine::MenuItem*) { toggle(); });
+    auto item =
+        engine::MenuItemSprite::create(normal, pressed, nullptr, [toggle](engine::MenuItem*) { toggle(); });
     auto slash = engine::Sprite::create(kDir + "switchOff.png");
     slash->setName("off");
     slash->setPosition(size.width / 2, size.height / 2);
@@ -121,8 +122,8 @@ engine::MenuItem* ParentSettingsNode::addChoice(const std::string& text, bool ch
     pressed->setScale(kPressedScale);
     pressed->setPosition((size.width - size.width * kPressedScale) / 2,
                          (size.height - size.height * kPressedScale) / 2);
-    auto item = engine::MenuItemSprite::create(normal, pressed, nullptr,
-                                               [choose](engine::MenuItem*) { choose(); });
+    auto item =
+        engine::MenuItemSprite::create(normal, pressed, nullptr, [choose](engine::MenuItem*) { choose(); });
     // The same size of words on every choice, whatever the scale of its button.
     auto label = engine::Label::createWithSystemFont(text, kFont, kChoiceSize / scale);
     label->setTextColor(chosen ? kChosenText : kTextColour);

@@ -9,7 +9,7 @@
 namespace engine {
 class Menu;
 class MenuItem;
-}
+}  // namespace engine
 
 namespace game {
 
