@@ -122,9 +122,7 @@ std::uint32_t GameEntry::randomSeed(const std::tm& t) {
 
 bool GameEntry::start(const platform::Settings& settings) {
     auto& files = engine::Director::getInstance().getFileUtils();
-    // Source modules would resolve under the first, pictures and sounds under the second.
-    files.addSearchPath("src/");
-    files.addSearchPath("res/");
+    // The one resource folder: nothing of the working directory stands in front of it.
     if (!settings.resDir.empty()) files.addSearchPath(settings.resDir);
     // The settings name the data folder (the parser resolves its default).
     if (!settings.dataDir.empty()) files.setWritablePath(settings.dataDir);

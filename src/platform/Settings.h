@@ -25,8 +25,7 @@ struct Settings {
     std::string socialUrl;
     // The maker's contact lines for the about text.
     std::vector<std::string> contactLines;
-    // The folder of pictures, sounds, skeletons and sheets; empty: only the relative folders of the working
-    // directory.
+    // The one folder of pictures, sounds, skeletons and sheets.
     std::string resDir;
     // Simulated advertising, for tests and demonstrations: banners and interstitials shown (true), or
     // none and every interstitial "not ready" at once (false, the default).

@@ -93,8 +93,8 @@ const Option kOptions[] = {
     {"--data-dir", "PUPCARE_DATA_DIR", "DIR", "where the database lives (default $XDG_DATA_HOME/pupcare)",
      [](Settings& s, const std::string& v) { return toPath(s.dataDir, v); }},
     {"--res-dir", "PUPCARE_RES_DIR", "DIR",
-     "the game's pictures, sounds and animations (default: the res folder beside the program, where the "
-     "build puts them)",
+     "the one folder of the game's pictures, sounds and animations, which must exist and hold pictures "
+     "(default: the res folder beside the program, where the build puts them)",
      [](Settings& s, const std::string& v) { return toPath(s.resDir, v); }},
     {"--promo-url", "PUPCARE_PROMO_URL", "URL",
      "base address of the promotion service (default none: offline)",
@@ -167,13 +167,16 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
     Settings& s = result.settings;
     if (*PUPCARE_DEFAULT_CONTACT) s.contactLines = {PUPCARE_DEFAULT_CONTACT};
 
+    // A variable that cannot be used is an error only when no flag gives the same setting.
+    std::vector<std::pair<const Option*, std::string>> envErrors;
     for (const Option& o : kOptions) {
         const char* value = o.env ? environment(o.env) : nullptr;
         if (!value) continue;
         if (o.clear) o.clear(s);
         std::string error = o.clear ? applyList(o, s, value) : o.apply(s, value);
-        if (!error.empty()) return result.error = std::string(o.env) + ": " + error, result;
+        if (!error.empty()) envErrors.emplace_back(&o, std::string(o.env) + ": " + error);
     }
+    std::vector<const Option*> givenByFlag;
 
     // The command line replaces what the environment said, lists included.
     std::vector<const Option*> listsFromFlags;
@@ -208,6 +211,13 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
         }
         if (std::string error = option->apply(s, value); !error.empty())
             return result.error = name + ": " + error, result;
+        givenByFlag.push_back(option);
+    }
+    // An alias (--no-ads for --ads off) gives the same setting through the same apply.
+    for (const auto& envError : envErrors) {
+        auto sameSetting = [&](const Option* given) { return given->apply == envError.first->apply; };
+        if (std::none_of(givenByFlag.begin(), givenByFlag.end(), sameSetting))
+            return result.error = envError.second, result;
     }
 
     if (s.dataDir.empty() && !s.headless) s.dataDir = defaultDataDir(environment);
@@ -225,7 +235,10 @@ std::string SettingsParser::usage() {
         out << "\n";
     }
     out << "  --help, -h\n      show this and exit\n"
-           "\nA headless run without --data-dir keeps its data in a fresh temporary folder.\n";
+           "\nA headless run without --data-dir keeps its data in a fresh temporary folder.\n"
+           "\nExit codes: 0 every script line ran and every check held; 1 a check failed or the game could\n"
+           "not start; 2 a bad flag, setting, resource folder or script (a malformed line, a script that\n"
+           "is not a readable file); 3 the shots folder cannot be made.\n";
     return out.str();
 }
 

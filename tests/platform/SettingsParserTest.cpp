@@ -105,6 +105,17 @@ TEST(SettingsParserTest, BadInputNamesWhatIsWrong) {
     }
 }
 
+// A flag that gives the same setting makes an unusable variable harmless; another flag does not.
+TEST(SettingsParserTest, AFlagOverridesAnUnusableVariable) {
+    Env env{{{"HOME", "/home/kid"}, {"PUPCARE_WIDTH", "wide"}, {"PUPCARE_ADS", "maybe"}}};
+    auto r = SettingsParser::parse({"--width", "640", "--no-ads"}, env.get());
+    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(r.settings.windowWidth, 640);
+    EXPECT_FALSE(r.settings.ads);
+    r = SettingsParser::parse({"--width", "640"}, env.get());
+    EXPECT_EQ(r.error, "PUPCARE_ADS: 'maybe' is not simulate or off");
+}
+
 TEST(SettingsParserTest, HelpListsEveryFlagAndVariable) {
     Env env;
     EXPECT_TRUE(SettingsParser::parse({"--width", "10", "--help", "--bogus"}, env.get()).help);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -16,6 +17,11 @@ class PngHeader {
   public:
     // Nothing for bytes that do not begin as a PNG.
     static std::optional<PngHeader> read(const std::vector<uint8_t>& bytes);
+    // The header of a PNG fit to hand to a decoder, or nothing with `fault` saying why: no side is 0 or
+    // beyond `maxSide`, and every chunk up to IEND lies within the bytes. A chunk claiming more than
+    // the file holds would keep a decoder reading long after the data ran out.
+    static std::optional<PngHeader> check(const std::vector<uint8_t>& bytes, uint32_t maxSide,
+                                          std::string& fault);
 
     uint32_t width = 0;
     uint32_t height = 0;

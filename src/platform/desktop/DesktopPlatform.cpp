@@ -18,6 +18,7 @@
 #include "engine/Director.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/JsonFields.h"
 #include "platform/HttpClient.h"
 #include "platform/desktop/SystemBrowser.h"
 
@@ -220,16 +221,24 @@ std::string DesktopPlatform::turnToUrl(const std::string& arg) {
 
 std::string DesktopPlatform::getPromoteHTML(const std::string& arg) {
     json a = objectArg(arg);
-    auto number = [&](const char* key) {
-        return a.contains(key) && a[key].is_number() ? a[key].get<float>() : 0.f;
-    };
+    engine::Rect rect;
+    try {
+        // A member of another kind counts as 0; a number beyond a float's range is a bad request.
+        auto number = [&](const char* key) {
+            auto it = a.find(key);
+            return it != a.end() && it->is_number() ? engine::jsonfields::number(a, key, 0, "") : 0.f;
+        };
+        if (a.is_object()) rect = {number("x"), number("y"), number("width"), number("height")};
+    } catch (const engine::jsonfields::Fault&) {
+        a = json();
+    }
     if (!a.is_object() || !a.contains("url") || !a["url"].is_string()) {
         engine::Log::print("DesktopPlatform:getPromoteHTML bad request: ", arg);
         return "";
     }
     // No web view on the desktop: a blank page stands where it would be.
     engine::Log::print("DesktopPlatform:getPromoteHTML ", a["url"].get<std::string>());
-    overlays_.showWebView({number("x"), number("y"), number("width"), number("height")});
+    overlays_.showWebView(rect);
     return "";
 }
 

@@ -211,6 +211,12 @@ TEST_F(DesktopFixture, PromotionWebViewStandsInTheRequestedRectangle) {
     EXPECT_EQ(view->getBoundingBox(), engine::Rect(0, 68, 1024, 600));
     native.callPlatformFunction("closePromote", "{}");
     EXPECT_EQ(h.scene()->getChildByName("NativeWebView"), nullptr);
+
+    // A size beyond a float's range is a bad request: nothing is shown.
+    const std::string vast = R"({"url":"http://127.0.0.1/p", "x":0, "y":0, "width":1e300, "height":600})";
+    native.callPlatformFunction("getPromoteHTML", vast);
+    EXPECT_TRUE(h.logged("DesktopPlatform:getPromoteHTML bad request: " + vast));
+    EXPECT_EQ(h.scene()->getChildByName("NativeWebView"), nullptr);
 }
 
 TEST_F(DesktopFixture, ExitEndsTheMainLoopAndUnknownCallsAnswerEmpty) {
