@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Paths below the clone are hashed relative to it, so every clone shares the compiler cache.
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-.PHONY: deps build run test asan-test bench format format-check clean
+.PHONY: deps build run test asan-test fuzz fuzz-replay fuzz-build bench format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,6 +22,20 @@ asan-test: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The fuzz targets (fuzz/README.md): each for FUZZ_SECONDS, FUZZ_JOBS at a time.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 2
+fuzz: fuzz-build
+	FUZZ_JOBS=$(FUZZ_JOBS) bash fuzz/run.sh fuzz $(FUZZ_SECONDS)
+
+# Every input of every fuzz corpus once.
+fuzz-replay: fuzz-build
+	FUZZ_JOBS=$(FUZZ_JOBS) bash fuzz/run.sh replay
+
+fuzz-build: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
 
 bench: build
 	@for b in build/default/bench/*_bench; do echo "== $$b"; $$b; done

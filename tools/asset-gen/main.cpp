@@ -1,6 +1,6 @@
-// Writes every picture, sprite sheet, skeleton, armature and particle file the game names into one
-// folder, from the tables in AssetTable.cpp, SkeletonTable.cpp and EffectTable.cpp (the sounds are
-// sound-gen's, in sound/).
+// Writes every picture, sprite sheet, skeleton, armature and particle file the game names, and the
+// program's icons, into one folder, from the tables in AssetTable.cpp, SkeletonTable.cpp,
+// EffectTable.cpp and IconTable.cpp (the sounds are sound-gen's, in sound/).
 //   asset-gen --out DIR [--latin-font FILE] [--cjk-font FILE]
 // Exits non-zero, writing nothing, when a row is malformed; non-zero when a file cannot be written.
 
@@ -16,6 +16,7 @@
 #include "AssetTable.h"
 #include "EffectWriter.h"
 #include "Generator.h"
+#include "IconWriter.h"
 #include "Lettering.h"
 #include "SkeletonWriter.h"
 
@@ -56,17 +57,22 @@ int run(const Options& o) {
     const auto& skeletons = assetgen::skeletonTable();
     const auto& particles = assetgen::particleTable();
     const auto& armatures = assetgen::armatureTable();
+    const auto& icons = assetgen::iconTable();
+    const assetgen::IconWriter iconWriter(o.out);
     auto others = assetgen::SkeletonWriter::paths(skeletons);
     for (auto& p : assetgen::EffectWriter::paths(particles, armatures)) others.push_back(std::move(p));
+    for (auto& p : assetgen::IconWriter::paths(icons)) others.push_back(std::move(p));
     auto problems = generator.check(rows, sheets, others);
     for (auto& p : skeletonWriter.check(skeletons)) problems.push_back(std::move(p));
     for (auto& p : effectWriter.check(particles, armatures)) problems.push_back(std::move(p));
+    for (auto& p : assetgen::IconWriter::check(icons)) problems.push_back(std::move(p));
     if (!problems.empty()) {
         for (const auto& p : problems) std::cerr << "asset-gen: " << p << "\n";
         return 1;
     }
     auto failure = skeletonWriter.write(skeletons);
     if (failure.empty()) failure = effectWriter.write(particles, armatures);
+    if (failure.empty()) failure = iconWriter.write(icons);
     if (failure.empty()) failure = generator.write(rows, sheets, others);
     if (!failure.empty()) {
         std::cerr << "asset-gen: " << failure << "\n";
@@ -77,8 +83,8 @@ int run(const Options& o) {
             .count();
     std::cout << "asset-gen: " << assetgen::Generator::expand(rows).size() << " pictures and "
               << sheets.size() << " sprite sheets, " << skeletons.size() << " skeletons, " << particles.size()
-              << " particle emitters and " << armatures.size() << " armature in " << o.out << " (" << ms
-              << " ms)\n";
+              << " particle emitters, " << armatures.size() << " armature and " << icons.size()
+              << " icons in " << o.out << " (" << ms << " ms)\n";
     return 0;
 }
 
