@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libtinyxml2-dev libsqlite3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei
+  dpkg-dev file appstream desktop-file-utils
   python3
 )
 

@@ -2,20 +2,26 @@
 // real-time loop or headless on the virtual clock obeying a script.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "AppScriptHooks.h"
 #include "BridgeRecorder.h"
+#include "BuildInfo.h"
 #include "engine/Director.h"
 #include "engine/WallClock.h"
 #include "engine/base/Log.h"
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/nodes/Scene.h"
+#include "engine/sdl/QuietStderr.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlCanvas.h"
@@ -25,6 +31,7 @@
 #include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/UILayerManager.h"
 #include "platform/DesktopPlatform.h"
+#include "platform/LogFile.h"
 #include "platform/SettingsParser.h"
 #include "platform/script/ScriptParser.h"
 #include "platform/script/ScriptRunner.h"
@@ -32,6 +39,8 @@
 namespace {
 
 constexpr int kUsageError = 2;
+// Behind the picture where the window's proportions differ from the game's: the cream of its rooms.
+constexpr engine::Color4B kBackground{255, 244, 220, 255};
 
 // A headless run without --data-dir must not touch the player's saved game.
 class TemporaryFolder {
@@ -69,10 +78,48 @@ void stopGame() {
     platform::PlatformUtil::setLuaHandler(nullptr);
 }
 
+// A windowed run logs to the data folder, and to the terminal only when asked.
+class LogToFile {
+  public:
+    LogToFile(const std::string& folder, bool verbose) : file_(folder) {
+        engine::Log::setSink([this](std::string_view line) { file_.write(line); });
+        engine::Log::setEcho(verbose);
+    }
+    ~LogToFile() {
+        engine::Log::setSink(nullptr);
+        engine::Log::setEcho(true);
+    }
+    LogToFile(const LogToFile&) = delete;
+    LogToFile& operator=(const LogToFile&) = delete;
+
+  private:
+    platform::LogFile file_;
+};
+
+// Without a display SDL falls back to a driver that shows nothing: the game would play unseen for ever,
+// writing to the player's saved game. Such a driver asked for by name (SDL_VIDEODRIVER) is meant.
+bool hasDisplay() {
+    {
+        engine::QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return (driver != "offscreen" && driver != "dummy") || (asked && driver == asked);
+}
+
 int runWindow(const platform::Settings& settings) {
+    LogToFile log(settings.dataDir, settings.verbose);
+    if (!hasDisplay()) {
+        std::fputs("no display: pupcare needs a desktop session, or use --headless\n", stderr);
+        SDL_Quit();
+        return EXIT_FAILURE;
+    }
     engine::SdlCanvas::WindowOptions options;
     options.width = settings.windowWidth, options.height = settings.windowHeight;
     options.fullscreen = settings.fullscreen;
+    options.background = kBackground;
+    options.icon = settings.resDir + "/icons/hicolor/128x128/apps/pupcare.png";
     auto canvas = engine::SdlCanvas::createWindow(options);
     if (!canvas) {
         SDL_Quit();
@@ -83,7 +130,7 @@ int runWindow(const platform::Settings& settings) {
         platform::DesktopPlatform native(settings);
         platform::PlatformUtil::setInstance(&native);
         startGame(backend, settings);
-        engine::SdlInput input(*canvas, engine::Director::getInstance());
+        engine::SdlInput input(*canvas, engine::Director::getInstance(), settings.platform == "android");
         engine::SdlMainLoop(input).run();
         stopGame();
     }
@@ -141,13 +188,14 @@ int runHeadless(platform::Settings settings) {
     return EXIT_SUCCESS;
 }
 
-// The build writes the generated pictures and animations into "res" beside the program.
-std::string resourcesBesideProgram() {
+// Where the pictures, sounds and animations may be: "res" beside the program, where the build writes
+// them, then the installed folder.
+std::vector<std::string> resourcePlaces() {
     char* base = SDL_GetBasePath();
     if (!base) return {};
-    std::string folder = std::string(base) + "res";
+    const std::filesystem::path folder(base);
     SDL_free(base);
-    return std::filesystem::is_directory(folder) ? folder : std::string();
+    return {(folder / "res").string(), (folder / PUPCARE_RES_FROM_BIN).lexically_normal().string()};
 }
 
 }  // namespace
@@ -159,11 +207,28 @@ int main(int argc, char** argv) {
         std::fputs(platform::SettingsParser::usage().c_str(), stdout);
         return EXIT_SUCCESS;
     }
+    if (parsed.version) {
+        std::puts("pupcare " PUPCARE_VERSION);
+        return EXIT_SUCCESS;
+    }
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "pupcare: %s\nTry 'pupcare --help'.\n", parsed.error.c_str());
         return kUsageError;
     }
     platform::Settings& settings = parsed.settings;
-    if (settings.resDir.empty()) settings.resDir = resourcesBesideProgram();
+    if (settings.resDir.empty()) {
+        const auto places = resourcePlaces();
+        const auto found = std::find_if(places.begin(), places.end(), [](const std::string& p) {
+            return std::filesystem::is_directory(p);
+        });
+        if (found == places.end()) {
+            std::string looked;
+            for (const auto& p : places) looked += (looked.empty() ? "" : ", ") + p;
+            std::fprintf(stderr, "pupcare: no resources: looked in %s; name the folder with --res-dir\n",
+                         looked.c_str());
+            return EXIT_FAILURE;
+        }
+        settings.resDir = *found;
+    }
     return settings.headless ? runHeadless(settings) : runWindow(settings);
 }

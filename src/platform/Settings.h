@@ -30,6 +30,9 @@ struct Settings {
     // Simulated advertising: banners and interstitials shown (true) or always "not ready".
     bool ads = true;
 
+    // Log lines on the terminal too, not only in the data folder's log file (headless runs always).
+    bool verbose = false;
+
     bool headless = false;
     std::string scriptPath;
     std::string shotsDir;

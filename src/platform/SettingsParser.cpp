@@ -100,6 +100,8 @@ const Option kOptions[] = {
      [](Settings& s, const std::string& v) { return toBool(s.ads, v); }, "off"},
     {"--headless", "PUPCARE_HEADLESS", nullptr, "no window: draw offscreen on a virtual clock",
      [](Settings& s, const std::string& v) { return toBool(s.headless, v); }},
+    {"--verbose", "PUPCARE_VERBOSE", nullptr, "print the log on the terminal too (headless runs always do)",
+     [](Settings& s, const std::string& v) { return toBool(s.verbose, v); }},
     {"--script", nullptr, "FILE", "run the lines of FILE headless, then exit (implies --headless)",
      [](Settings& s, const std::string& v) {
          s.headless = true;
@@ -145,6 +147,10 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
             result.help = true;
             return result;
         }
+        if (arg == "--version") {
+            result.version = true;
+            return result;
+        }
         std::string name = arg, value;
         size_t eq = arg.find('=');
         bool inlineValue = arg.rfind("--", 0) == 0 && eq != std::string::npos;
@@ -187,6 +193,7 @@ std::string SettingsParser::usage() {
         out << "\n";
     }
     out << "  --help, -h\n      show this and exit\n"
+           "  --version\n      print the version and exit\n"
            "\nA headless run without --data-dir keeps its data in a fresh temporary folder.\n";
     return out.str();
 }

@@ -92,10 +92,11 @@ TEST(SettingsParserTest, BadInputNamesWhatIsWrong) {
 TEST(SettingsParserTest, HelpListsEveryFlagAndVariable) {
     Env env;
     EXPECT_TRUE(SettingsParser::parse({"--width", "10", "--help", "--bogus"}, env.get()).help);
+    EXPECT_TRUE(SettingsParser::parse({"--version", "--bogus"}, env.get()).version);
     std::string usage = SettingsParser::usage();
-    for (const char* word :
-         {"--width", "--height", "--fullscreen", "--language", "--platform", "--data-dir", "--promo-url",
-          "--social-url", "--no-ads", "--headless", "--script", "--shots", "PUPCARE_LANGUAGE", "--help"})
+    for (const char* word : {"--width", "--height", "--fullscreen", "--language", "--platform", "--data-dir",
+                             "--promo-url", "--social-url", "--no-ads", "--headless", "--verbose", "--script",
+                             "--shots", "PUPCARE_LANGUAGE", "--help", "--version"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 
