@@ -1,6 +1,6 @@
-// A real window on SDL's offscreen video driver: resized to other proportions or made full screen, the
-// picture laid out at the opening size keeps its proportions between bars of the background colour,
-// and clicks reach what the picture shows under them.
+// A real window on SDL's dummy video driver (a window with a software framebuffer and no display): resized to
+// other proportions or made full screen, the picture laid out at the opening size keeps its proportions
+// between bars of the background colour, and clicks reach what the picture shows under them.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -38,12 +38,11 @@ SDL_Event key(SDL_Keycode sym, Uint16 mod = KMOD_NONE, Uint32 type = SDL_KEYDOWN
     return e;
 }
 
-// Opens the video subsystem on the offscreen driver first and closes it last.
+// Opens the video subsystem on the dummy driver first and closes it last. (The offscreen driver's GL
+// surface keeps its first size, and the GL drivers it loads leak at exit.)
 struct OffscreenVideo {
     OffscreenVideo() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        // The driver's GL surface keeps its first size; its software framebuffer follows the window.
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     }
     ~OffscreenVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -140,8 +139,8 @@ TEST(SdlLetterboxTest, FitsWholeAndCentredAndMapsBack) {
         float scale, x, y;
     };
     const Case cases[] = {
-        {{1024, 768}, 1, 0, 0}, {{2048, 1536}, 2, 0, 0}, {{1280, 768}, 1, 128, 0}, {{1024, 1024}, 1, 0, 128},
-        {{512, 600}, 0.5f, 0, 108},
+        {{1024, 768}, 1, 0, 0},    {{2048, 1536}, 2, 0, 0},    {{1280, 768}, 1, 128, 0},
+        {{1024, 1024}, 1, 0, 128}, {{512, 600}, 0.5f, 0, 108},
     };
     for (const Case& c : cases) {
         const auto box = SdlLetterbox::fit({1024, 768}, c.pixels);
