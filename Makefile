@@ -5,7 +5,7 @@ PREFIX ?= /usr/local
 # Paths below the clone are hashed relative to it, so every clone shares the compiler cache.
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-.PHONY: deps configure build run test asan-test bench release install package format format-check clean
+.PHONY: deps configure build run test asan-test fuzz fuzz-replay fuzz-build bench release install package format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -39,6 +39,20 @@ install: release
 
 package: release
 	@cd build/release && cpack -G DEB
+
+# The fuzz targets (fuzz/README.md): each for FUZZ_SECONDS, FUZZ_JOBS at a time.
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 2
+fuzz: fuzz-build
+	FUZZ_JOBS=$(FUZZ_JOBS) bash fuzz/run.sh fuzz $(FUZZ_SECONDS)
+
+# Every input of every fuzz corpus once.
+fuzz-replay: fuzz-build
+	FUZZ_JOBS=$(FUZZ_JOBS) bash fuzz/run.sh replay
+
+fuzz-build: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
 
 bench: build
 	@for b in build/default/bench/*_bench; do echo "== $$b"; $$b; done

@@ -30,17 +30,20 @@
 #include "game/GameEntry.h"
 #include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/UILayerManager.h"
-#include "platform/DesktopPlatform.h"
-#include "platform/LogFile.h"
 #include "platform/SettingsParser.h"
+#include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/LogFile.h"
 #include "platform/script/ScriptParser.h"
 #include "platform/script/ScriptRunner.h"
 
 namespace {
 
+// Exit codes, as --help lists them: 0 every line ran and every check held, 1 a check failed or the game
+// could not start, 2 a bad flag, setting or script, 3 the shots folder cannot be made.
 constexpr int kUsageError = 2;
 // Behind the picture where the window's proportions differ from the game's: the cream of its rooms.
 constexpr engine::Color4B kBackground{255, 244, 220, 255};
+constexpr int kNoShotsFolder = 3;
 
 // A headless run without --data-dir must not touch the player's saved game.
 class TemporaryFolder {
@@ -142,9 +145,11 @@ int runWindow(const platform::Settings& settings) {
 int runHeadless(platform::Settings settings) {
     std::vector<platform::ScriptLine> lines;
     if (!settings.scriptPath.empty()) {
+        std::error_code ec;
         std::ifstream in(settings.scriptPath);
-        if (!in) {
-            std::fprintf(stderr, "pupcare: cannot read the script %s\n", settings.scriptPath.c_str());
+        if (!std::filesystem::is_regular_file(settings.scriptPath, ec) || !in) {
+            std::fprintf(stderr, "pupcare: cannot read the script %s (not a file that can be read)\n",
+                         settings.scriptPath.c_str());
             return kUsageError;
         }
         std::ostringstream text;
@@ -183,7 +188,7 @@ int runHeadless(platform::Settings settings) {
     }
     if (!outcome.ok) {
         std::fprintf(stderr, "pupcare: %s: %s\n", settings.scriptPath.c_str(), outcome.message.c_str());
-        return EXIT_FAILURE;
+        return outcome.noShotsFolder ? kNoShotsFolder : EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
 }
@@ -198,6 +203,30 @@ std::vector<std::string> resourcePlaces() {
     return {(folder / "res").string(), (folder / PUPCARE_RES_FROM_BIN).lexically_normal().string()};
 }
 
+bool holdsPictures(const std::string& folder) {
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec))
+        if (it->path().extension() == ".png" && it->is_regular_file(ec)) return true;
+    return false;
+}
+
+// The one folder the game's pictures, sounds and animations come from: the one given (--res-dir or
+// PUPCARE_RES_DIR), else the first of resourcePlaces() that exists, else none. A given folder that is
+// missing or holds no pictures is an error, said in `error`.
+std::string resourceFolder(const std::string& given, std::string& error) {
+    if (!given.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(given, ec))
+            error = "--res-dir " + given + ": no such folder";
+        else if (!holdsPictures(given))
+            error = "--res-dir " + given + ": holds no pictures (.png)";
+        return error.empty() ? given : std::string();
+    }
+    for (const auto& place : resourcePlaces())
+        if (std::filesystem::is_directory(place)) return place;
+    return {};
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -216,19 +245,18 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
     platform::Settings& settings = parsed.settings;
+    std::string error;
+    settings.resDir = resourceFolder(settings.resDir, error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "pupcare: %s\n", error.c_str());
+        return kUsageError;
+    }
     if (settings.resDir.empty()) {
-        const auto places = resourcePlaces();
-        const auto found = std::find_if(places.begin(), places.end(), [](const std::string& p) {
-            return std::filesystem::is_directory(p);
-        });
-        if (found == places.end()) {
-            std::string looked;
-            for (const auto& p : places) looked += (looked.empty() ? "" : ", ") + p;
-            std::fprintf(stderr, "pupcare: no resources: looked in %s; name the folder with --res-dir\n",
-                         looked.c_str());
-            return EXIT_FAILURE;
-        }
-        settings.resDir = *found;
+        std::string looked;
+        for (const auto& p : resourcePlaces()) looked += (looked.empty() ? "" : ", ") + p;
+        std::fprintf(stderr, "pupcare: no resources: looked in %s; name the folder with --res-dir\n",
+                     looked.c_str());
+        return EXIT_FAILURE;
     }
     return settings.headless ? runHeadless(settings) : runWindow(settings);
 }

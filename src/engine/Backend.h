@@ -6,6 +6,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/render/Picture.h"
 
 namespace engine {
 
@@ -33,6 +34,11 @@ class Backend {
     virtual ~Backend() = default;
     // Null when the bytes are not a picture the backend reads.
     virtual Ptr<Texture> loadTexture(const std::string& path, const std::vector<uint8_t>& bytes) = 0;
+    // Safe on any thread, so that a download is decoded where it arrived: false when the bytes are not
+    // a picture the backend reads. Bytes from outside pass PngHeader::check first.
+    virtual bool decodePicture(const std::vector<uint8_t>& bytes, Picture& out) const = 0;
+    // Engine thread: the texture of a picture decodePicture made.
+    virtual Ptr<Texture> createTexture(const Picture& picture, const std::string& path) = 0;
     // Something plainly visible that stands for a missing picture.
     virtual Ptr<Texture> createPlaceholderTexture(int width, int height) = 0;
     virtual Size measureText(const std::string& text, const TextStyle& style) = 0;

@@ -86,9 +86,9 @@ void copySystemInfo(const json& info) {
 }
 
 void runGuarded(const platform::Settings& settings) {
-    step("seeding the random generator", [] {
-        // The engine's wall clock: the system's, or in runs on the virtual clock a fixed start, so that
-        // those runs draw the same numbers every time.
+    step("seeding the random generator", [&] {
+        if (settings.seed) return engine::Random::seed(*settings.seed);
+        // The engine's wall clock: the system's, or in runs on the virtual clock a fixed start.
         const auto now = static_cast<std::time_t>(engine::WallClock::now());
         std::tm local{};
         localtime_r(&now, &local);
@@ -120,9 +120,7 @@ std::uint32_t GameEntry::randomSeed(const std::tm& t) {
 
 bool GameEntry::start(const platform::Settings& settings) {
     auto& files = engine::Director::getInstance().getFileUtils();
-    // Source modules would resolve under the first, pictures and sounds under the second.
-    files.addSearchPath("src/");
-    files.addSearchPath("res/");
+    // The one resource folder: nothing of the working directory stands in front of it.
     if (!settings.resDir.empty()) files.addSearchPath(settings.resDir);
     // The settings name the data folder (the parser resolves its default).
     if (!settings.dataDir.empty()) files.setWritablePath(settings.dataDir);

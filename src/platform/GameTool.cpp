@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/Backend.h"
 #include "engine/Director.h"
 #include "engine/base/Log.h"
 #include "engine/render/PngHeader.h"
@@ -84,8 +85,18 @@ void GameTool::getHeadForURL(const std::string& key, const std::string&, const s
             logOnEngineThread(dropped("larger than " + side + " x " + side, url));
             return;
         }
-        engine::Director::getInstance().runOnEngineThread([key, url, bytes = std::move(bytes)] {
-            if (!engine::Director::getInstance().getTextureCache().addImageFromData(key, bytes))
+        if (std::string fault; !engine::PngHeader::check(bytes, maxSide, fault)) {
+            logOnEngineThread(dropped("not a picture (" + fault + ")", url));
+            return;
+        }
+        // Decoded here: the engine thread only turns finished pixels into a texture.
+        engine::Picture picture;
+        if (!engine::Director::getInstance().getBackend().decodePicture(bytes, picture)) {
+            logOnEngineThread(dropped("not a picture (cannot be decoded)", url));
+            return;
+        }
+        engine::Director::getInstance().runOnEngineThread([key, url, picture = std::move(picture)] {
+            if (!engine::Director::getInstance().getTextureCache().addPicture(key, picture))
                 engine::Log::line(dropped("not a picture", url));
         });
     });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <sstream>
 
 namespace platform {
@@ -51,6 +52,12 @@ std::string toUrl(std::string& out, const std::string& text) {
     return {};
 }
 
+std::string toAds(Settings& s, const std::string& text) {
+    if (text != "simulate" && text != "off") return "'" + text + "' is not simulate or off";
+    s.ads = text == "simulate";
+    return {};
+}
+
 std::string toPath(std::string& out, const std::string& text) {
     if (text.empty()) return "an empty path";
     out = text;
@@ -81,8 +88,8 @@ const Option kOptions[] = {
     {"--data-dir", "PUPCARE_DATA_DIR", "DIR", "where the database lives (default $XDG_DATA_HOME/pupcare)",
      [](Settings& s, const std::string& v) { return toPath(s.dataDir, v); }},
     {"--res-dir", "PUPCARE_RES_DIR", "DIR",
-     "the game's pictures, sounds and animations (default: the res folder beside the program, where the "
-     "build puts them)",
+     "the one folder of the game's pictures, sounds and animations, which must exist and hold pictures "
+     "(default: the res folder beside the program, where the build puts them)",
      [](Settings& s, const std::string& v) { return toPath(s.resDir, v); }},
     {"--promo-url", "PUPCARE_PROMO_URL", "URL",
      "base address of the promotion service (default none: offline)",
@@ -96,8 +103,21 @@ const Option kOptions[] = {
          return std::string();
      },
      nullptr, [](Settings& s) { s.contactLines.clear(); }},
-    {"--no-ads", "PUPCARE_ADS", nullptr, "simulated ads are never ready (the variable: on or off)",
-     [](Settings& s, const std::string& v) { return toBool(s.ads, v); }, "off"},
+    {"--ads", "PUPCARE_ADS", "simulate|off",
+     "simulate shows a stand-in banner and 2 s interstitial, for tests and demonstrations (default off: "
+     "no ads, every interstitial not ready at once)",
+     toAds},
+    {"--no-ads", nullptr, nullptr, "the same as --ads off", toAds, "off"},
+    {"--seed", "PUPCARE_SEED", "N",
+     "seed the random draws with N (0 to 4294967295) instead of the clock, so a run replays the same",
+     [](Settings& s, const std::string& v) {
+         std::uint32_t n = 0;
+         auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+         if (ec != std::errc() || end != v.data() + v.size())
+             return "'" + v + "' is not a whole number from 0 to 4294967295";
+         s.seed = n;
+         return std::string();
+     }},
     {"--headless", "PUPCARE_HEADLESS", nullptr, "no window: draw offscreen on a virtual clock",
      [](Settings& s, const std::string& v) { return toBool(s.headless, v); }},
     {"--verbose", "PUPCARE_VERBOSE", nullptr, "print the log on the terminal too (headless runs always do)",
@@ -132,12 +152,15 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
     Result result;
     Settings& s = result.settings;
 
+    // A variable that cannot be used is an error only when no flag gives the same setting.
+    std::vector<std::pair<const Option*, std::string>> envErrors;
     for (const Option& o : kOptions) {
         const char* value = o.env ? environment(o.env) : nullptr;
         if (!value) continue;
         std::string error = o.clear ? applyList(o, s, value) : o.apply(s, value);
-        if (!error.empty()) return result.error = std::string(o.env) + ": " + error, result;
+        if (!error.empty()) envErrors.emplace_back(&o, std::string(o.env) + ": " + error);
     }
+    std::vector<const Option*> givenByFlag;
 
     // The command line replaces what the environment said, lists included.
     std::vector<const Option*> listsFromFlags;
@@ -176,7 +199,13 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
         }
         if (std::string error = option->apply(s, value); !error.empty())
             return result.error = name + ": " + error, result;
+        givenByFlag.push_back(option);
     }
+    // An alias (--no-ads for --ads off) gives the same setting through the same apply.
+    for (const auto& [option, error] : envErrors)
+        if (std::none_of(givenByFlag.begin(), givenByFlag.end(),
+                         [&](const Option* given) { return given->apply == option->apply; }))
+            return result.error = error, result;
 
     if (s.dataDir.empty() && !s.headless) s.dataDir = defaultDataDir(environment);
     return result;
@@ -194,7 +223,10 @@ std::string SettingsParser::usage() {
     }
     out << "  --help, -h\n      show this and exit\n"
            "  --version\n      print the version and exit\n"
-           "\nA headless run without --data-dir keeps its data in a fresh temporary folder.\n";
+           "\nA headless run without --data-dir keeps its data in a fresh temporary folder.\n"
+           "\nExit codes: 0 every script line ran and every check held; 1 a check failed or the game could\n"
+           "not start; 2 a bad flag, setting, resource folder or script (a malformed line, a script that\n"
+           "is not a readable file); 3 the shots folder cannot be made.\n";
     return out.str();
 }
 

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <set>
 
+#include <unistd.h>
+
 #include "engine/Director.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -39,10 +41,11 @@ class SdlAudioTest : public ::testing::Test {
         Log::setEcho(true);
         std::filesystem::remove_all(folder);
     }
-    // One folder per test: ctest runs them side by side.
+    // One folder per test and process: ctest runs them side by side, and other builds' runs too.
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() /
-        ("pupcare-audio-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ("pupcare-audio-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "-" + std::to_string(getpid()));
     std::vector<std::string> log;
 };
 
@@ -62,8 +65,13 @@ TEST_F(SdlAudioTest, ManyEffectsAtOnceAndMissingFilesAreSilence) {
     audio.playEffect((folder / "none.wav").string(), false);
     audio.playMusic((folder / "none.mp3").string(), true);
     EXPECT_FALSE(audio.isMusicPlaying());
+    // A folder in a sound's place is no sound either.
+    std::filesystem::create_directories(folder / "folder.wav");
+    audio.playEffect((folder / "folder.wav").string(), false);
+    audio.playEffect((folder / "folder.wav").string(), false);
     EXPECT_EQ(log, (std::vector<std::string>{"missing sound: " + (folder / "none.wav").string(),
-                                             "missing sound: " + (folder / "none.mp3").string()}));
+                                             "missing sound: " + (folder / "none.mp3").string(),
+                                             "missing sound: " + (folder / "folder.wav").string()}));
 
     audio.playMusic(wav, true);
     EXPECT_TRUE(audio.isMusicPlaying());

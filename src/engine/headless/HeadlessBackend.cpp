@@ -16,10 +16,20 @@ float advance(uint32_t cp) {
 }  // namespace
 
 Ptr<Texture> HeadlessBackend::loadTexture(const std::string& path, const std::vector<uint8_t>& bytes) {
-    auto png = PngHeader::read(bytes);
-    if (!png || png->width == 0 || png->height == 0 || png->width > 16384 || png->height > 16384)
-        return nullptr;
-    return make<Texture>(int(png->width), int(png->height), path);
+    Picture picture;
+    return decodePicture(bytes, picture) ? createTexture(picture, path) : nullptr;
+}
+
+bool HeadlessBackend::decodePicture(const std::vector<uint8_t>& bytes, Picture& out) const {
+    std::string fault;
+    auto png = PngHeader::check(bytes, kMostPictureSide, fault);
+    if (!png) return false;
+    out = {int(png->width), int(png->height), {}};
+    return true;
+}
+
+Ptr<Texture> HeadlessBackend::createTexture(const Picture& picture, const std::string& path) {
+    return make<Texture>(picture.width, picture.height, path);
 }
 
 Ptr<Texture> HeadlessBackend::createPlaceholderTexture(int width, int height) {

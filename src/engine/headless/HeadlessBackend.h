@@ -10,6 +10,8 @@ namespace engine {
 class HeadlessBackend : public Backend {
   public:
     Ptr<Texture> loadTexture(const std::string& path, const std::vector<uint8_t>& bytes) override;
+    bool decodePicture(const std::vector<uint8_t>& bytes, Picture& out) const override;
+    Ptr<Texture> createTexture(const Picture& picture, const std::string& path) override;
     Ptr<Texture> createPlaceholderTexture(int width, int height) override;
     Size measureText(const std::string& text, const TextStyle& style) override;
     Ptr<Texture> renderText(const std::string& text, const TextStyle& style) override;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+
 #include "engine/base/Log.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlTexture.h"
@@ -42,6 +44,29 @@ Ptr<Texture> SdlBackend::loadTexture(const std::string& path, const std::vector<
     return make<SdlTexture>(canvas_, texture, w, h, path);
 }
 
+bool SdlBackend::decodePicture(const std::vector<uint8_t>& bytes, Picture& out) const {
+    if (bytes.empty()) return false;
+    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+    if (!decoded) return false;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (!surface) return false;
+    out.width = surface->w, out.height = surface->h;
+    out.argb.resize(size_t(out.width) * size_t(out.height));
+    SDL_LockSurface(surface);
+    for (int row = 0; row < out.height; ++row)
+        std::memcpy(&out.argb[size_t(row) * size_t(out.width)],
+                    static_cast<const uint8_t*>(surface->pixels) + size_t(row) * size_t(surface->pitch),
+                    size_t(out.width) * sizeof(uint32_t));
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    return true;
+}
+
+Ptr<Texture> SdlBackend::createTexture(const Picture& picture, const std::string& path) {
+    return createTexture(picture.width, picture.height, picture.argb, path);
+}
+
 Ptr<Texture> SdlBackend::createPlaceholderTexture(int width, int height) {
     width = std::max(1, width), height = std::max(1, height);
     std::vector<uint32_t> pixels(size_t(width) * size_t(height));
@@ -52,7 +77,8 @@ Ptr<Texture> SdlBackend::createPlaceholderTexture(int width, int height) {
     return createTexture(width, height, pixels);
 }
 
-Ptr<Texture> SdlBackend::createTexture(int width, int height, const std::vector<uint32_t>& argb) {
+Ptr<Texture> SdlBackend::createTexture(int width, int height, const std::vector<uint32_t>& argb,
+                                       const std::string& path) {
     if (width <= 0 || height <= 0 || argb.size() < size_t(width) * size_t(height)) return nullptr;
     SDL_Texture* texture = SDL_CreateTexture(canvas_->renderer(), SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STATIC, width, height);
@@ -61,7 +87,7 @@ Ptr<Texture> SdlBackend::createTexture(int width, int height, const std::vector<
         return make<Texture>(width, height);
     }
     SDL_UpdateTexture(texture, nullptr, argb.data(), width * int(sizeof(uint32_t)));
-    return make<SdlTexture>(canvas_, texture, width, height);
+    return make<SdlTexture>(canvas_, texture, width, height, path);
 }
 
 Size SdlBackend::measureText(const std::string& text, const TextStyle& style) {

@@ -1,4 +1,4 @@
-#include "platform/DesktopPlatform.h"
+#include "platform/desktop/DesktopPlatform.h"
 
 #include <sys/utsname.h>
 
@@ -17,7 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "platform/HttpClient.h"
-#include "platform/SystemBrowser.h"
+#include "platform/desktop/SystemBrowser.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/LogFile.h"
+#include "platform/desktop/LogFile.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

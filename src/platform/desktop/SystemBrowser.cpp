@@ -1,4 +1,4 @@
-#include "platform/SystemBrowser.h"
+#include "platform/desktop/SystemBrowser.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

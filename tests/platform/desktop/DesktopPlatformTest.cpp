@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/files/FileUtils.h"
-#include "platform/DesktopPlatform.h"
 #include "platform/PlatformUtil.h"
+#include "platform/desktop/DesktopPlatform.h"
 #include "support/EngineHarness.h"
 
 using platform::DesktopPlatform;
@@ -28,7 +28,8 @@ struct DesktopFixture : ::testing::Test {
     }
     ~DesktopFixture() override { platform::PlatformUtil::setLuaHandler(nullptr); }
 
-    DesktopPlatform make(Settings settings = {}) {
+    // The simulated ads on unless a test says otherwise.
+    DesktopPlatform make(Settings settings = {.ads = true}) {
         return DesktopPlatform(std::move(settings),
                                [this](const std::string& url) { opened.push_back(url); });
     }
