@@ -37,6 +37,9 @@ struct Settings {
     // Seconds a minute of the parents' play-time limit lasts: shorter in tests and demonstrations.
     float playMinuteSeconds = 60;
 
+    // Log lines on the terminal too, not only in the data folder's log file (headless runs always).
+    bool verbose = false;
+
     bool headless = false;
     std::string scriptPath;
     std::string shotsDir;

@@ -119,11 +119,12 @@ TEST(SettingsParserTest, AFlagOverridesAnUnusableVariable) {
 TEST(SettingsParserTest, HelpListsEveryFlagAndVariable) {
     Env env;
     EXPECT_TRUE(SettingsParser::parse({"--width", "10", "--help", "--bogus"}, env.get()).help);
+    EXPECT_TRUE(SettingsParser::parse({"--version", "--bogus"}, env.get()).version);
     std::string usage = SettingsParser::usage();
-    for (const char* word :
-         {"--width", "--height", "--fullscreen", "--language", "--platform", "--data-dir", "--promo-url",
-          "--social-url", "--ads", "--no-ads", "--seed", "PUPCARE_SEED", "--minute-seconds", "--headless",
-          "--script", "--shots", "PUPCARE_LANGUAGE", "--help"})
+    for (const char* word : {"--width",    "--height",     "--fullscreen",     "--language", "--platform",
+                             "--data-dir", "--promo-url",  "--social-url",     "--ads",      "--no-ads",
+                             "--seed",     "PUPCARE_SEED", "--minute-seconds", "--headless", "--verbose",
+                             "--script",   "--shots",      "PUPCARE_LANGUAGE", "--help",     "--version"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BuildInfo.h"
 #include "engine/Director.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -27,7 +28,6 @@ namespace platform {
 namespace {
 using nlohmann::json;
 
-constexpr const char* kVersion = "1.0.0";
 constexpr const char* kGameId = "pupcare";
 
 std::string lower(std::string s) {
@@ -114,15 +114,25 @@ std::string DesktopPlatform::languageForLocale(const std::string& locale) {
     return "3";
 }
 
-std::string DesktopPlatform::systemLocale() {
+std::string DesktopPlatform::systemLocale(const std::function<const char*(const char*)>& environment) {
+    std::string locale;
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* v = std::getenv(var); v && *v) return v;
-    return "";
+        if (const char* v = environment(var); v && *v) {
+            locale = v;
+            break;
+        }
+    if (locale.empty() || locale == "C" || locale == "POSIX") return locale;
+    // A language the game has no words for is passed over, as gettext passes over missing catalogues.
+    const char* list = environment("LANGUAGE");
+    std::istringstream languages(list ? list : "");
+    for (std::string entry; std::getline(languages, entry, ':');)
+        if (entry.starts_with("zh") || entry.starts_with("en")) return entry;
+    return locale;
 }
 
 std::string DesktopPlatform::getSystemInfo(const std::string&) {
     return json{{"channel", "desktop"},
-                {"version", kVersion},
+                {"version", PUPCARE_VERSION},
                 {"platform", settings_.platform.empty() ? std::string("desktop") : settings_.platform},
                 {"deviceid", "desktop"},
                 {"gameid", kGameId},

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -32,8 +32,10 @@ class DesktopPlatform : public PlatformUtil {
     // "1" for simplified Chinese, "2" for traditional Chinese, "3" otherwise; takes POSIX ("zh_TW.UTF-8")
     // and BCP 47 ("zh-Hant-HK") forms.
     static std::string languageForLocale(const std::string& locale);
-    // LC_ALL, else LC_MESSAGES, else LANG; "" when none is set.
-    static std::string systemLocale();
+    // The locale or language to go by, as gettext chooses: the first entry of the colon-separated
+    // LANGUAGE list that is Chinese or English, unless the locale (LC_ALL, else LC_MESSAGES, else LANG)
+    // is "C" or "POSIX" or unset; else that locale. `getenv`'s shape, so that tests can set it.
+    static std::string systemLocale(const std::function<const char*(const char*)>& environment = std::getenv);
 
   private:
     using Handler = std::string (DesktopPlatform::*)(const std::string& arg);
