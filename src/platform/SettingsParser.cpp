@@ -196,10 +196,11 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
         givenByFlag.push_back(option);
     }
     // An alias (--no-ads for --ads off) gives the same setting through the same apply.
-    for (const auto& [option, error] : envErrors)
+    // (A pair, not a structured binding: clang 14, which builds the fuzz targets, cannot capture those.)
+    for (const auto& envError : envErrors)
         if (std::none_of(givenByFlag.begin(), givenByFlag.end(),
-                         [&](const Option* given) { return given->apply == option->apply; }))
-            return result.error = error, result;
+                         [&](const Option* given) { return given->apply == envError.first->apply; }))
+            return result.error = envError.second, result;
 
     if (s.dataDir.empty() && !s.headless) s.dataDir = defaultDataDir(environment);
     return result;
