@@ -11,8 +11,8 @@
 #include "game/app/entitys/ParentEntity.h"
 #include "game/app/manager/PlayTimeKeeper.h"
 #include "game/app/views/layers/BedtimeLayer.h"
-#include "game/app/views/layers/ParentControlLayer.h"
 #include "game/app/views/layers/GameLayer/Game/BaseGameLayer.h"
+#include "game/app/views/layers/ParentControlLayer.h"
 #include "game/app/views/widgets/GameLayer/PetNode.h"
 #include "game/packages/managers/UILayerManager.h"
 #include "support/RoomLists.h"
@@ -32,9 +32,7 @@ struct PlayTime : test::ToolGameFixture {
         ParentEntity::instance().setPlayTimeLimit(int(kLimit));
     }
 
-    BedtimeLayer* bedtime() {
-        return dynamic_cast<BedtimeLayer*>(h.scene()->getChildByName("BedtimeLayer"));
-    }
+    BedtimeLayer* bedtime() { return dynamic_cast<BedtimeLayer*>(h.scene()->getChildByName("BedtimeLayer")); }
     std::string petAnimation() const {
         const auto* current = pet().armature->getState().getCurrent();
         return current ? current->name : "";

@@ -115,7 +115,8 @@ void BedtimeLayer::showNight() {
     night->runAction(engine::FadeTo::create(kNightFadeIn, 255));
     addChild(night, 0);
 
-    auto lock = tools.createSpriteItem(kDir + "lock.png", kPressedScale, [this](engine::MenuItem*) { openGate(); });
+    auto lock =
+        tools.createSpriteItem(kDir + "lock.png", kPressedScale, [this](engine::MenuItem*) { openGate(); });
     lock->setAnchorPoint({0.5f, 0.5f});
     lock->setPosition(win.width - kLockInset, kLockInset);
     m_menu->addChild(lock);
