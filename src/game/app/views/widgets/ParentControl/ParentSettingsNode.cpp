@@ -1,5 +1,6 @@
 #include "game/app/views/widgets/ParentControl/ParentSettingsNode.h"
 
+#include "engine/base/Log.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemSprite.h"
@@ -132,6 +133,7 @@ void ParentSettingsNode::addCaption(const std::string& text, engine::Vec2 at) {
 }
 
 void ParentSettingsNode::toggleMusic() {
+    engine::Log::line("ParentSettingsNode:toggleMusic");
     auto& sound = SoundManager::instance();
     const bool on = !sound.isMusicOpen;
     sound.setIsMusicOpen(on);
@@ -145,6 +147,7 @@ void ParentSettingsNode::toggleMusic() {
 }
 
 void ParentSettingsNode::toggleEffects() {
+    engine::Log::line("ParentSettingsNode:toggleEffects");
     auto& sound = SoundManager::instance();
     const bool on = !sound.isEffectOpen;
     sound.setIsEffectOpen(on);
@@ -153,11 +156,13 @@ void ParentSettingsNode::toggleEffects() {
 }
 
 void ParentSettingsNode::chooseLanguage(const std::string& code) {
+    engine::Log::print("ParentSettingsNode:chooseLanguage ", code);
     ParentEntity::instance().setLanguage(code);
     changed();
 }
 
 void ParentSettingsNode::choosePlayTimeLimit(int minutes) {
+    engine::Log::print("ParentSettingsNode:choosePlayTimeLimit ", minutes);
     ParentEntity::instance().setPlayTimeLimit(minutes);
     changed();
 }
