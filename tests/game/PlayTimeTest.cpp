@@ -125,6 +125,15 @@ TEST_F(PlayTime, CountsOnlyInTheForegroundAndNeverInTheParentsArea) {
     EXPECT_NE(bedtime(), nullptr);
 }
 
+TEST_F(PlayTime, OnTheHomeScreenTheNightComesAndTheDogBarksNoMore) {
+    h.advance(kLimit + 1);
+    ASSERT_NE(bedtime(), nullptr);
+    h.backend().audio().clearCalls();
+    h.advance(20);
+    EXPECT_EQ(audioCalls("playEffect"), 0);
+    EXPECT_EQ(audioCalls("playMusic"), 0);
+}
+
 TEST_F(PlayTime, TheCloseButtonAsksTheNativeLayerToEndTheGame) {
     enter(game::E_AREA_TYPE::PARLOUR_ROOM);
     h.advance(kLimit + BedtimeLayer::kNightSeconds + 2);
