@@ -73,10 +73,14 @@ int main(int argc, char** argv) {
     std::vector<std::string> shots;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--out" && i + 1 < argc) out = argv[++i];
-        else if (arg == "--title" && i + 1 < argc) title = argv[++i];
-        else if (arg == "--font" && i + 1 < argc) font = argv[++i];
-        else shots.push_back(arg);
+        if (arg == "--out" && i + 1 < argc)
+            out = argv[++i];
+        else if (arg == "--title" && i + 1 < argc)
+            title = argv[++i];
+        else if (arg == "--font" && i + 1 < argc)
+            font = argv[++i];
+        else
+            shots.push_back(arg);
     }
     if (out.empty() || shots.empty()) {
         std::cerr << "usage: contact-sheet --out SHEET.png [--title TEXT] [--font FILE] SHOT.png...\n";
