@@ -1,5 +1,7 @@
 #include "game/app/views/layers/ParentControlLayer.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -157,7 +159,10 @@ void ParentControlLayer::content() {
     auto button = tools.createSpriteItem(kDir + "en_/facebook.png", kFaceBookPressedScale,
                                          [this](engine::MenuItem*) { goToFaceBook(); });
     button->setAnchorPoint({1, 1});
-    button->setPosition(gameLogoRight - gameLogo->getContentSize().width * kGameLogoScale - 10, row + 30);
+    // Beside the logos, unless the text (long with several contact lines) comes down that far: then
+    // under its last line, which it would otherwise cover.
+    button->setPosition(gameLogoRight - gameLogo->getContentSize().width * kGameLogoScale - 10,
+                        std::min(row + 30, top));
     auto menu = engine::Menu::create();
     menu->setPosition(0, 0);
     menu->addChild(button);
