@@ -320,9 +320,8 @@ std::vector<Drawing> build() {
                 S::ellipse(500, 650, 320, 70, p::mint).outline(6, rgb(0xffffff, 0.6f)),
                 S::box(770, 120, 960, 330, 16, p::sky).outline(10, p::white),
                 S::capsule(865, 120, 865, 330, 5, p::white), S::capsule(770, 225, 960, 225, 5, p::white)},
-               cloud(850, 190, 0.5f),
-               figure({S::circle(80, 360, 36, p::grassDeep), S::circle(128, 346, 40, p::grassDeep),
-                       S::box(60, 400, 150, 500, 12, p::orange)})})},
+               // The pot of flowers at the left is the choose screen's own swaying skeleton.
+               cloud(850, 190, 0.5f)})},
         {"parlourScene", 1024, 768,
          join({{S::box(0, 0, 1024, 540, 0, p::peach).fadeTo(p::cream),
                 S::circle(40, 40, 8, rgb(0xffffff, 0.4f)).tile(13, 6, 80, 85),

@@ -286,11 +286,16 @@ Rig decorRoot() {
     return {{{"root", "", 0, 0, R::None, 0, 1}}, {}};
 }
 
+// The choose screen scales the pot by the window's cover scale inside a background stretched to the
+// window, so on a wide window it grows wider than tall: about 2.3 x 1.4 at 19.5:9. Drawn small and
+// set a little right of its place, it then still clears the window's left edge and the button above.
 SkeletonRow chooseFlower() {
     Rig rig = decorRoot();
+    constexpr float k = 0.55f;
+    rig.bones.front().x = 30 * k;
     static const char* const heads[3] = {"flowerPink", "flowerYellow", "flowerLilac"};
-    addFlowers(rig, "flower", 1, heads);
-    rig.parts.push_back({"pot", "root", "pot", 0, 45, 120, 90, 0, "flower", false});
+    addFlowers(rig, "flower", k, heads);
+    rig.parts.push_back({"pot", "root", "pot", 0, 45 * k, 120 * k, 90 * k, 0, "flower", false});
     return {kChoose, "dog_choose_flower", rig, {}, {{"dog_choose_flower", 2, M::Sway, {"flower"}, {}}}, ""};
 }
 
