@@ -54,6 +54,10 @@ fuzz-build: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 
+# One contact sheet per language and window proportion, in build/default/storyboard/.
+storyboard: build
+	bash tools/storyboard/storyboard.sh build/default
+
 bench: build
 	@for b in build/default/bench/*_bench; do echo "== $$b"; $$b; done
 
