@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BuildInfo.h"
 #include "engine/Director.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -23,7 +24,6 @@ namespace platform {
 namespace {
 using nlohmann::json;
 
-constexpr const char* kVersion = "1.0.0";
 constexpr const char* kGameId = "pupcare";
 
 std::string lower(std::string s) {
@@ -105,7 +105,7 @@ std::string NativePlatform::languageForLocale(const std::string& locale) {
 
 std::string NativePlatform::getSystemInfo(const std::string&) {
     return json{{"channel", channel()},
-                {"version", kVersion},
+                {"version", PUPCARE_VERSION},
                 {"platform", settings_.platform.empty() ? channel() : settings_.platform},
                 {"deviceid", channel()},
                 {"gameid", kGameId},

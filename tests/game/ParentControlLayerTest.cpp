@@ -153,6 +153,25 @@ TEST(ParentControlLayer, LaysOutTheAboutTextLogosAndSocialLinkByLanguageAndChann
     }
 }
 
+// Several contact lines bring the text down to the logos' row: the social button goes under the last
+// line rather than over it.
+TEST(ParentControlLayer, TheSocialButtonKeepsClearOfTheContactLines) {
+    for (size_t lines : {0u, 1u, 3u}) {
+        SCOPED_TRACE(lines);
+        test::GameHarness h;
+        for (size_t i = 0; i < lines; ++i)
+            h.settings().contactLines.push_back("mail" + std::to_string(i) + "@example.org");
+        ParentControlLayer* area = openArea(h, "3", "desktop");
+        ASSERT_NE(area, nullptr);
+        engine::MenuItem* social = area->getFaceBookButton();
+        ASSERT_NE(social, nullptr);
+        const engine::Label* last = paragraphs(*area).back();
+        const float textBottom = last->getPosition().y - last->getContentSize().height;
+        EXPECT_LE(social->getPosition().y, textBottom);
+        EXPECT_LE(social->getPosition().y, 230 + 30);
+    }
+}
+
 TEST(ParentControlLayer, ShowsTheBannerWhileInTheScene) {
     test::GameHarness h;
     ParentControlLayer* area = openArea(h, "3", "appstore");
