@@ -10,7 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   fonts-dejavu-core fonts-wqy-microhei
   libfluidsynth-dev fluid-soundfont-gm libvorbis-dev
-  python3
+  dpkg-dev file appstream desktop-file-utils
+  python3 python3-fonttools python3-pil
 )
 
 missing=()

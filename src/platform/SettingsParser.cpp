@@ -5,6 +5,11 @@
 #include <cstdint>
 #include <sstream>
 
+// The build's contact line (a CMake cache variable); a build without one has none.
+#ifndef PUPCARE_DEFAULT_CONTACT
+#define PUPCARE_DEFAULT_CONTACT ""
+#endif
+
 namespace platform {
 
 namespace {
@@ -97,9 +102,10 @@ const Option kOptions[] = {
     {"--social-url", "PUPCARE_SOCIAL_URL", "URL", "the social-media page shown in the parents' area",
      [](Settings& s, const std::string& v) { return toUrl(s.socialUrl, v); }},
     {"--contact", "PUPCARE_CONTACT", "LINE",
-     "a contact line of the about text; repeat for more (the variable separates lines with |)",
+     "a contact line of the parents' area in place of the build's (" PUPCARE_DEFAULT_CONTACT
+     "); repeat for more, or give '' for none (the variable separates lines with |)",
      [](Settings& s, const std::string& v) {
-         s.contactLines.push_back(v);
+         if (!v.empty()) s.contactLines.push_back(v);
          return std::string();
      },
      nullptr, [](Settings& s) { s.contactLines.clear(); }},
@@ -118,8 +124,20 @@ const Option kOptions[] = {
          s.seed = n;
          return std::string();
      }},
+    {"--minute-seconds", "PUPCARE_MINUTE_SECONDS", "S",
+     "seconds a minute of the play-time limit lasts (default 60; shorter for tests and demonstrations)",
+     [](Settings& s, const std::string& v) {
+         int seconds = 0;
+         auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seconds);
+         if (ec != std::errc() || end != v.data() + v.size() || seconds < 1 || seconds > 60)
+             return "'" + v + "' is not a whole number of seconds from 1 to 60";
+         s.playMinuteSeconds = float(seconds);
+         return std::string();
+     }},
     {"--headless", "PUPCARE_HEADLESS", nullptr, "no window: draw offscreen on a virtual clock",
      [](Settings& s, const std::string& v) { return toBool(s.headless, v); }},
+    {"--verbose", "PUPCARE_VERBOSE", nullptr, "print the log on the terminal too (headless runs always do)",
+     [](Settings& s, const std::string& v) { return toBool(s.verbose, v); }},
     {"--script", nullptr, "FILE", "run the lines of FILE headless, then exit (implies --headless)",
      [](Settings& s, const std::string& v) {
          s.headless = true;
@@ -149,12 +167,14 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
                                              const Environment& environment) {
     Result result;
     Settings& s = result.settings;
+    if (*PUPCARE_DEFAULT_CONTACT) s.contactLines = {PUPCARE_DEFAULT_CONTACT};
 
     // A variable that cannot be used is an error only when no flag gives the same setting.
     std::vector<std::pair<const Option*, std::string>> envErrors;
     for (const Option& o : kOptions) {
         const char* value = o.env ? environment(o.env) : nullptr;
         if (!value) continue;
+        if (o.clear) o.clear(s);
         std::string error = o.clear ? applyList(o, s, value) : o.apply(s, value);
         if (!error.empty()) envErrors.emplace_back(&o, std::string(o.env) + ": " + error);
     }
@@ -166,6 +186,10 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             result.help = true;
+            return result;
+        }
+        if (arg == "--version") {
+            result.version = true;
             return result;
         }
         std::string name = arg, value;
@@ -196,10 +220,11 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
         givenByFlag.push_back(option);
     }
     // An alias (--no-ads for --ads off) gives the same setting through the same apply.
-    for (const auto& [option, error] : envErrors)
-        if (std::none_of(givenByFlag.begin(), givenByFlag.end(),
-                         [&](const Option* given) { return given->apply == option->apply; }))
-            return result.error = error, result;
+    for (const auto& envError : envErrors) {
+        auto sameSetting = [&](const Option* given) { return given->apply == envError.first->apply; };
+        if (std::none_of(givenByFlag.begin(), givenByFlag.end(), sameSetting))
+            return result.error = envError.second, result;
+    }
 
     if (s.dataDir.empty() && !s.headless) s.dataDir = defaultDataDir(environment);
     return result;
@@ -216,6 +241,7 @@ std::string SettingsParser::usage() {
         out << "\n";
     }
     out << "  --help, -h\n      show this and exit\n"
+           "  --version\n      print the version and exit\n"
            "\nA headless run without --data-dir keeps its data in a fresh temporary folder.\n"
            "\nExit codes: 0 every script line ran and every check held; 1 a check failed or the game could\n"
            "not start; 2 a bad flag, setting, resource folder or script (a malformed line, a script that\n"

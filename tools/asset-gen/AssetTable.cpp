@@ -263,6 +263,7 @@ std::vector<AssetRow> build() {
         {kList, "btn_settings_select.png", Lang::Shared, 96, 96, Look::Round, p::orange, "gear", {}, kNone},
     };
     addGameIcons(rows);
+    addParentCorner(rows);
     return rows;
 }
 

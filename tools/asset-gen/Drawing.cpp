@@ -390,7 +390,7 @@ const std::vector<Drawing>& drawings() {
 }  // namespace
 
 const Drawing* findDrawing(std::string_view name) {
-    for (const auto* all : {&drawings(), &partDrawings()}) {
+    for (const auto* all : {&drawings(), &partDrawings(), &parentDrawings()}) {
         auto it = std::find_if(all->begin(), all->end(), [&](const Drawing& d) { return d.name == name; });
         if (it != all->end()) return &*it;
     }

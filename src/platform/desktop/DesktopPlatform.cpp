@@ -7,14 +7,19 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
+#include "BuildInfo.h"
 #include "engine/Director.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/files/JsonFields.h"
 #include "platform/HttpClient.h"
 #include "platform/desktop/SystemBrowser.h"
 
@@ -23,7 +28,6 @@ namespace platform {
 namespace {
 using nlohmann::json;
 
-constexpr const char* kVersion = "1.0.0";
 constexpr const char* kGameId = "pupcare";
 
 std::string lower(std::string s) {
@@ -41,6 +45,19 @@ std::string machineName() {
     utsname u{};
     if (uname(&u) != 0) return "desktop";
     return std::string(u.sysname) + " " + u.machine;
+}
+
+// Keeps the newer half of a file that has reached `limit` bytes, cut at a line's start.
+void dropOlderHalf(const std::string& path, std::uintmax_t limit) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size < limit) return;
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const size_t cut = text.find('\n', text.size() / 2);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (cut != std::string::npos) out << std::string_view(text).substr(cut + 1);
 }
 
 void sendToGame(const char* fun) {
@@ -97,15 +114,25 @@ std::string DesktopPlatform::languageForLocale(const std::string& locale) {
     return "3";
 }
 
-std::string DesktopPlatform::systemLocale() {
+std::string DesktopPlatform::systemLocale(const std::function<const char*(const char*)>& environment) {
+    std::string locale;
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* v = std::getenv(var); v && *v) return v;
-    return "";
+        if (const char* v = environment(var); v && *v) {
+            locale = v;
+            break;
+        }
+    if (locale.empty() || locale == "C" || locale == "POSIX") return locale;
+    // A language the game has no words for is passed over, as gettext passes over missing catalogues.
+    const char* list = environment("LANGUAGE");
+    std::istringstream languages(list ? list : "");
+    for (std::string entry; std::getline(languages, entry, ':');)
+        if (entry.starts_with("zh") || entry.starts_with("en")) return entry;
+    return locale;
 }
 
 std::string DesktopPlatform::getSystemInfo(const std::string&) {
     return json{{"channel", "desktop"},
-                {"version", kVersion},
+                {"version", PUPCARE_VERSION},
                 {"platform", settings_.platform.empty() ? std::string("desktop") : settings_.platform},
                 {"deviceid", "desktop"},
                 {"gameid", kGameId},
@@ -183,6 +210,7 @@ std::string DesktopPlatform::reportActionLog(const std::string& arg) {
     gmtime_r(&now, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    dropOlderHalf(dir + kEventsFile, kEventsLimit);
     std::ofstream out(dir + kEventsFile, std::ios::app);
     out << stamp << ' ' << event << '\n';
     if (!out) engine::Log::print("DesktopPlatform:reportActionLog cannot write ", dir, kEventsFile);
@@ -203,16 +231,24 @@ std::string DesktopPlatform::turnToUrl(const std::string& arg) {
 
 std::string DesktopPlatform::getPromoteHTML(const std::string& arg) {
     json a = objectArg(arg);
-    auto number = [&](const char* key) {
-        return a.contains(key) && a[key].is_number() ? a[key].get<float>() : 0.f;
-    };
+    engine::Rect rect;
+    try {
+        // A member of another kind counts as 0; a number beyond a float's range is a bad request.
+        auto number = [&](const char* key) {
+            auto it = a.find(key);
+            return it != a.end() && it->is_number() ? engine::jsonfields::number(a, key, 0, "") : 0.f;
+        };
+        if (a.is_object()) rect = {number("x"), number("y"), number("width"), number("height")};
+    } catch (const engine::jsonfields::Fault&) {
+        a = json();
+    }
     if (!a.is_object() || !a.contains("url") || !a["url"].is_string()) {
         engine::Log::print("DesktopPlatform:getPromoteHTML bad request: ", arg);
         return "";
     }
     // No web view on the desktop: a blank page stands where it would be.
     engine::Log::print("DesktopPlatform:getPromoteHTML ", a["url"].get<std::string>());
-    overlays_.showWebView({number("x"), number("y"), number("width"), number("height")});
+    overlays_.showWebView(rect);
     return "";
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -18,6 +20,8 @@ class DesktopPlatform : public PlatformUtil {
     using UrlOpener = std::function<void(const std::string& url)>;
 
     static constexpr const char* kEventsFile = "events.log";
+    // Past this size the older half of the events file is dropped before the next line is added.
+    static constexpr std::uintmax_t kEventsLimit = 64 * 1024;
 
     explicit DesktopPlatform(Settings settings, UrlOpener openUrl = nullptr);
 
@@ -28,8 +32,10 @@ class DesktopPlatform : public PlatformUtil {
     // "1" for simplified Chinese, "2" for traditional Chinese, "3" otherwise; takes POSIX ("zh_TW.UTF-8")
     // and BCP 47 ("zh-Hant-HK") forms.
     static std::string languageForLocale(const std::string& locale);
-    // LC_ALL, else LC_MESSAGES, else LANG; "" when none is set.
-    static std::string systemLocale();
+    // The locale or language to go by, as gettext chooses: the first entry of the colon-separated
+    // LANGUAGE list that is Chinese or English, unless the locale (LC_ALL, else LC_MESSAGES, else LANG)
+    // is "C" or "POSIX" or unset; else that locale. `getenv`'s shape, so that tests can set it.
+    static std::string systemLocale(const std::function<const char*(const char*)>& environment = std::getenv);
 
   private:
     using Handler = std::string (DesktopPlatform::*)(const std::string& arg);

@@ -56,6 +56,27 @@ TEST(DesktopPlatformLanguage, MapsLocalesToTheThreeLanguageCodes) {
     for (auto [locale, code] : cases) EXPECT_EQ(DesktopPlatform::languageForLocale(locale), code) << locale;
 }
 
+TEST(DesktopPlatformTest, LanguageListBeatsTheLocaleUnlessTheLocaleIsC) {
+    struct Case {
+        const char *lcAll, *lang, *language, *expected;
+    };
+    const Case cases[] = {
+        {nullptr, "en_GB.UTF-8", "zh_TW:en", "zh_TW"},
+        {nullptr, "zh_CN.UTF-8", "fr:de:en_US", "en_US"},  // no words in French or German
+        {nullptr, "zh_CN.UTF-8", "fr", "zh_CN.UTF-8"},
+        {"zh_HK.UTF-8", "en_US.UTF-8", nullptr, "zh_HK.UTF-8"},
+        {nullptr, "C", "zh_TW", "C"},  // gettext ignores LANGUAGE in the C locale
+        {nullptr, nullptr, "zh_TW", ""},
+    };
+    for (const Case& c : cases) {
+        auto env = [&](const char* name) -> const char* {
+            std::string n = name;
+            return n == "LC_ALL" ? c.lcAll : n == "LANG" ? c.lang : n == "LANGUAGE" ? c.language : nullptr;
+        };
+        EXPECT_EQ(DesktopPlatform::systemLocale(env), c.expected) << c.language;
+    }
+}
+
 TEST_F(DesktopFixture, LanguageComesFromTheSettingOrElseTheLocale) {
     const char* saved = std::getenv("LC_ALL");
     std::string keep = saved ? saved : "";
@@ -177,6 +198,29 @@ TEST_F(DesktopFixture, UsageEventsAreAppendedToTheLocalEventsFile) {
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(DesktopFixture, TheEventsFileDropsItsOlderHalfAtItsSizeLimit) {
+    auto dir = std::filesystem::temp_directory_path() / ("pupcare-rotate-" + std::to_string(getpid()));
+    h.director().getFileUtils().setWritablePath(dir.string());
+    auto native = make();
+    const std::string pad(200, 'x');
+    const auto path = dir / DesktopPlatform::kEventsFile;
+    // About 230 bytes a line: several times the limit.
+    const int added = 1500;
+    for (int i = 0; i < added; ++i)
+        native.callPlatformFunction("reportActionLog", R"({"id":"e)" + std::to_string(i) + "\"," + pad);
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    // Never past the limit by more than a line; the newest line kept, whole lines only.
+    EXPECT_LE(std::filesystem::file_size(path), DesktopPlatform::kEventsLimit + 300);
+    EXPECT_GE(std::filesystem::file_size(path), DesktopPlatform::kEventsLimit / 2 - 300);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("e" + std::to_string(added - 1) + "\""), std::string::npos);
+    EXPECT_EQ(lines.front().find("Z {"), 19u);  // a whole line, from its time stamp
+    EXPECT_EQ(lines.front().find("e0\""), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(DesktopFixture, PromotionWebViewStandsInTheRequestedRectangle) {
     auto native = make();
     native.callPlatformFunction(
@@ -187,6 +231,12 @@ TEST_F(DesktopFixture, PromotionWebViewStandsInTheRequestedRectangle) {
     // y counted from the top of the 768-point window.
     EXPECT_EQ(view->getBoundingBox(), engine::Rect(0, 68, 1024, 600));
     native.callPlatformFunction("closePromote", "{}");
+    EXPECT_EQ(h.scene()->getChildByName("NativeWebView"), nullptr);
+
+    // A size beyond a float's range is a bad request: nothing is shown.
+    const std::string vast = R"({"url":"http://127.0.0.1/p", "x":0, "y":0, "width":1e300, "height":600})";
+    native.callPlatformFunction("getPromoteHTML", vast);
+    EXPECT_TRUE(h.logged("DesktopPlatform:getPromoteHTML bad request: " + vast));
     EXPECT_EQ(h.scene()->getChildByName("NativeWebView"), nullptr);
 }
 

@@ -142,9 +142,13 @@ test("the promotion page opens sandboxed in the asked rectangle over the canvas,
     const server = await startServer(shapeBuild("build A"));
     const promo = await startServer(path.join(__dirname, "shape")); // another origin
     try {
-        await page.setViewportSize({width: 1024, height: 768});
+        await page.setViewportSize({width: 1280, height: 768});
         await page.goto(server.url);
         await page.waitForFunction(() => window.pupcareShape);
+        // The game's window is letterboxed in the wider viewport, as the browser backend places it.
+        await page.evaluate(() =>
+            Object.assign(Module.canvas.style, {position: "absolute", left: "128px", top: "0", width: "1024px", height: "768px"}),
+        );
         const tried = page.evaluate(
             () => new Promise((resolve) => addEventListener("message", (e) => e.data.tried && resolve(e.data.tried))),
         );
@@ -154,7 +158,7 @@ test("the promotion page opens sandboxed in the asked rectangle over the canvas,
             pupcareWebView.open(url, {x: 112, y: 134, width: 800, height: 600}, {width: 1024, height: 768});
         }, promo.url + "promo.html");
         const frame = page.locator("#pupcare-webview");
-        expect(await frame.boundingBox()).toEqual({x: 112, y: 134, width: 800, height: 600});
+        expect(await frame.boundingBox()).toEqual({x: 128 + 112, y: 134, width: 800, height: 600});
         expect(await tried).toEqual({top: "refused", popup: "refused", parent: "refused"});
         expect(page.url()).toBe(server.url);
 
@@ -165,6 +169,23 @@ test("the promotion page opens sandboxed in the asked rectangle over the canvas,
         await expect(frame).toHaveCount(0);
     } finally {
         await promo.stop();
+        await server.stop();
+    }
+});
+
+test("the page picks the language folder by the native layer's rule", async ({page}) => {
+    const server = await startServer(shapeBuild("build A"));
+    try {
+        await page.goto(server.url);
+        const cases = {
+            "zh-CN": "cn_", "zh-Hans": "cn_", "zh-SG": "cn_", "zh-Hans-HK": "cn_",
+            "zh-TW": "tw_", "zh-Hant": "tw_", "zh-HK": "tw_", "zh-Hant-SG": "tw_",
+            "en-US": "en_", "fr-FR": "en_", "zh": "en_", "": "en_",
+        };
+        const got = await page.evaluate((tags) => Object.fromEntries(tags.map((t) => [t, pupcareApp.languageFolder(t)])),
+            Object.keys(cases));
+        expect(got).toEqual(cases);
+    } finally {
         await server.stop();
     }
 });

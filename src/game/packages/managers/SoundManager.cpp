@@ -10,7 +10,6 @@
 #include "engine/files/FileUtils.h"
 #include "game/app/manager/SQLDomain.h"
 #include "game/app/manager/SQLManager.h"
-#include "game/packages/util/sql.h"
 
 namespace game {
 
@@ -62,11 +61,7 @@ engine::AudioEngine& SoundManager::audio() {
 }
 
 void SoundManager::save(const char* key, bool open) {
-    try {
-        SQLManager::getInstance().saveOne(SQLDomain::SQL_TABLESETS_::USERDATA_, key, open ? "1" : "0");
-    } catch (const sql::Error& e) {
-        engine::Log::line(e.what());
-    }
+    SQLManager::saveUserData(key, open ? "1" : "0");
 }
 
 void SoundManager::setIsMusicOpen(bool open) {

@@ -56,7 +56,8 @@
     }
 
     const Module = (window.Module = window.Module || {});
-    const folder = languageFolder(navigator.language);
+    // The tag the native layer reads too: the first of the player's languages.
+    const folder = languageFolder((navigator.languages && navigator.languages[0]) || navigator.language);
     Module.pupcareLanguageFolder = folder;
     Module.canvas = Module.canvas || document.getElementById("canvas");
     Module.locateFile = (path) => withVersion(path);

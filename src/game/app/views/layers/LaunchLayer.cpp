@@ -13,6 +13,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
+#include "game/app/entitys/ParentEntity.h"
 #include "game/app/entitys/PlayerEntity.h"
 #include "game/app/manager/ResManager.h"
 #include "game/app/manager/SQLDomain.h"
@@ -54,9 +55,11 @@ LaunchLayer::LaunchLayer() : engine::LayerColor({175, 200, 80, 255}) {
                                                    {tools.winSize.width / 2, tools.winSize.height / 2}, 0);
     addChild(middleNode);
 
-    registerLogo();
     ResManager::getInstance().proloadFrameCacheCCZ();
     SQLManager::getInstance().readAll(SQLDomain::SQL_TABLESETS_::USERDATA_);
+    // The parents' choice of language, read just now, names the logo's folder too.
+    ParentEntity::instance().useChosenLanguage();
+    registerLogo();
     SoundManager::instance();
     PlayerEntity::instance();
     loadPromoteAndRate();
