@@ -2,7 +2,7 @@
 "use strict";
 
 const {test, expect} = require("@playwright/test");
-const {serveBuild, openGame, waitForTop, Finger} = require("./page");
+const {serveBuild, openGame, waitForTop, waitGame, Finger} = require("./page");
 
 test("a finger starts the game, enters the parlour and feeds the dog", async ({page}) => {
     const server = await serveBuild();
@@ -14,10 +14,10 @@ test("a finger starts the game, enters the parlour and feeds the dog", async ({p
         await waitForTop(page, "ChooseLayer");
         // One touch is one press: no mouse press made up from it as well.
         expect(lines.filter((l) => l.includes("MainLayer:clickBtnStart"))).toHaveLength(1);
-        await page.waitForTimeout(500);
+        await waitGame(page, 0.5);
         await finger.drag(512, 500, 900, 40, 0.3);
         await waitForTop(page, "ParlourRoomArea");
-        await page.waitForTimeout(1000);
+        await waitGame(page, 1.0);
         await finger.drag(954, 574, 680, 210, 0.3);
         await waitForTop(page, "FoodGame");
         // The game plays out by itself and hands the parlour back.
