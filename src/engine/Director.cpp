@@ -114,6 +114,7 @@ void Director::drawScene() {
         renderer->beginFrame();
         scene_->visit(*renderer, Affine{}, 1.f);
         renderer->endFrame();
+        renderer->present();
     }
 }
 

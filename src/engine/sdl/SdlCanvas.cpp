@@ -67,4 +67,13 @@ Size SdlCanvas::sizeInPixels() const {
     return {float(w), float(h)};
 }
 
+uint32_t SdlCanvas::pixelFormat() const {
+    if (surface_) return surface_->format->format;
+    SDL_RendererInfo info{};
+    // Drawing in software copies onto the window's own pixels; a GPU takes 32-bit ARGB natively.
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        return SDL_GetWindowPixelFormat(window_);
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,8 @@ class SdlCanvas {
     // The drawing area in points (what the engine lays out in) and in pixels.
     Size sizeInPoints() const;
     Size sizeInPixels() const;
+    // The SDL pixel format a picture is cheapest to copy onto this canvas in.
+    uint32_t pixelFormat() const;
 
   private:
     SdlCanvas() = default;

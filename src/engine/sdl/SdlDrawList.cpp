@@ -1,0 +1,83 @@
+#include "engine/sdl/SdlDrawList.h"
+
+namespace engine {
+
+void SdlDrawList::copy(const Copy& copy) {
+    commands_.push_back({Kind::Copy, copy, 0, 0, 0, 0});
+}
+
+void SdlDrawList::fill(const SDL_FRect& rect, SDL_Color color) {
+    commands_.push_back({Kind::Fill, Copy{nullptr, {}, rect, 0, false, color, false}, 0, 0, 0, 0});
+}
+
+void SdlDrawList::geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
+                           int indexCount) {
+    Command c{Kind::Geometry, Copy{texture, {}, {}, 0, false, {}, false}, int(vertices_.size()), count,
+              indices ? int(indices_.size()) : -1, indexCount};
+    vertices_.insert(vertices_.end(), vertices, vertices + count);
+    if (indices) indices_.insert(indices_.end(), indices, indices + indexCount);
+    commands_.push_back(c);
+}
+
+// An upright opaque copy or fill over every pixel, in SDL's float and whole-pixel placements alike.
+bool SdlDrawList::coversCanvas(const Command& c, int width, int height) const {
+    const Copy& p = c.copy;
+    if (c.kind == Kind::Geometry || p.color.a != 255 || p.angle != 0 || p.flipped) return false;
+    if (c.kind == Kind::Copy && !p.opaque) return false;
+    const SDL_FRect& t = p.target;
+    const bool exact = t.x <= 0 && t.y <= 0 && t.x + t.w >= float(width) && t.y + t.h >= float(height);
+    const int x = int(t.x), y = int(t.y);
+    return exact && x <= 0 && y <= 0 && x + int(t.w) >= width && y + int(t.h) >= height;
+}
+
+void SdlDrawList::draw(SDL_Renderer* renderer, const Command& c) const {
+    const Copy& p = c.copy;
+    switch (c.kind) {
+        case Kind::Fill:
+            SDL_SetRenderDrawColor(renderer, p.color.r, p.color.g, p.color.b, p.color.a);
+            SDL_RenderFillRectF(renderer, &p.target);
+            return;
+        case Kind::Geometry:
+            SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(p.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(p.texture, 255);
+            SDL_RenderGeometry(renderer, p.texture, vertices_.data() + c.first, c.count,
+                               c.firstIndex < 0 ? nullptr : indices_.data() + c.firstIndex, c.indexCount);
+            return;
+        case Kind::Copy:
+            break;
+    }
+    // An opaque picture copied upright needs no blending; a turned one keeps it for its corners.
+    const bool upright = p.angle == 0 && !p.flipped;
+    const bool plain = shortcuts_ && p.opaque && p.color.a == 255 && upright;
+    SDL_SetTextureBlendMode(p.texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(p.texture, p.color.r, p.color.g, p.color.b);
+    SDL_SetTextureAlphaMod(p.texture, p.color.a);
+    if (upright)
+        SDL_RenderCopyF(renderer, p.texture, &p.source, &p.target);
+    else
+        SDL_RenderCopyExF(renderer, p.texture, &p.source, &p.target, p.angle, nullptr,
+                          p.flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlDrawList::drawAndClear(SDL_Renderer* renderer, int width, int height) {
+    // The last picture that covers the canvas hides all before it, the clear included.
+    size_t from = commands_.size();
+    if (shortcuts_)
+        for (size_t i = commands_.size(); i-- > 0;)
+            if (coversCanvas(commands_[i], width, height)) {
+                from = i;
+                break;
+            }
+    if (from == commands_.size()) {
+        from = 0;
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
+    for (size_t i = from; i < commands_.size(); ++i) draw(renderer, commands_[i]);
+    commands_.clear();
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace engine
