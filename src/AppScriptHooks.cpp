@@ -5,7 +5,12 @@
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/nodes/Scene.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlMainLoop.h"
 #include "game/packages/managers/UILayerManager.h"
+
+float AppScriptHooks::frame() {
+    return window_ ? window_->frame() : ScriptHooks::frame();
+}
 
 void AppScriptHooks::didEnterBackground() {
     engine::Director::getInstance().applicationDidEnterBackground();

@@ -1,6 +1,7 @@
 #include "engine/Director.h"
 
 #include <cassert>
+#include <chrono>
 
 #include "engine/Backend.h"
 #include "engine/armature/ArmatureDataManager.h"
@@ -48,6 +49,7 @@ void Director::reset() {
     ended_ = false;
     didEnterBackground_ = nullptr;
     willEnterForeground_ = nullptr;
+    frameObserver_ = nullptr;
     std::lock_guard lock(queueMutex_);
     queue_.clear();
 }
@@ -92,8 +94,17 @@ void Director::applicationWillEnterForeground() {
     if (willEnterForeground_) willEnterForeground_();
 }
 
+namespace {
+using Clock = std::chrono::steady_clock;
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+}  // namespace
+
 void Director::tick(float dt) {
     if (dt < 0) dt = 0;
+    const bool timed = bool(frameObserver_);
+    const Clock::time_point start = timed ? Clock::now() : Clock::time_point{};
     std::vector<std::function<void()>> tasks;
     {
         std::lock_guard lock(queueMutex_);
@@ -105,17 +116,29 @@ void Director::tick(float dt) {
     ++frames_;
     scheduler_.update(dt);
     actionManager_.update(dt);
-    if (drawEveryTick_) drawScene();
+    FrameTimes times;
+    if (timed) times.tick = secondsSince(start);
+    if (drawEveryTick_) draw(timed ? &times : nullptr);
+    if (timed && frameObserver_) frameObserver_(times);
 }
 
 void Director::drawScene() {
+    draw(nullptr);
+}
+
+void Director::draw(FrameTimes* times) {
     if (!scene_ || !backend_) return;
-    if (Renderer* renderer = backend_->getRenderer()) {
-        renderer->beginFrame();
-        scene_->visit(*renderer, Affine{}, 1.f);
-        renderer->endFrame();
-        renderer->present();
-    }
+    Renderer* renderer = backend_->getRenderer();
+    if (!renderer) return;
+    const Clock::time_point start = times ? Clock::now() : Clock::time_point{};
+    renderer->beginFrame();
+    scene_->visit(*renderer, Affine{}, 1.f);
+    renderer->endFrame();
+    if (!times) return renderer->present();
+    times->draw = secondsSince(start);
+    const Clock::time_point shown = Clock::now();
+    renderer->present();
+    times->present = secondsSince(shown);
 }
 
 FileUtils& Director::getFileUtils() {

@@ -18,9 +18,9 @@ engine::SdlBackend::Pixels shot(const test::SdlGameScreen& screen, bool shortcut
 // Opaque pictures drawn unblended in the canvas's format, hidden ones and the clear skipped: the same
 // pixels as every picture drawn as decoded and blended.
 TEST(SamePixels, EveryRoomTheHomeScreenAndCareGamesLookAsWhenEverythingIsBlended) {
-    for (const auto* screen : {&test::kHomeScreen, &test::kParlourScreen, &test::kBathroomScreen,
-                               &test::kYardScreen, &test::kShowerScreen, &test::kFrisbeeScreen,
-                               &test::kTransitionScreen}) {
+    for (const auto* screen :
+         {&test::kHomeScreen, &test::kParlourScreen, &test::kBathroomScreen, &test::kYardScreen,
+          &test::kShowerScreen, &test::kFrisbeeScreen, &test::kTransitionScreen}) {
         SCOPED_TRACE(screen->name);
         auto plain = shot(*screen, false), quick = shot(*screen, true);
         ASSERT_EQ(plain.width, 1024);

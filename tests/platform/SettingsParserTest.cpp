@@ -64,6 +64,17 @@ TEST(SettingsParserTest, ScriptImpliesHeadlessAndLeavesTheDataFolderToTheRun) {
     EXPECT_EQ(r.settings.dataDir, "");
 }
 
+TEST(SettingsParserTest, AScriptInAWindowRunsOnTheRealClockFromAFreshFolderWithItsFrameTimes) {
+    Env env{{{"HOME", "/home/kid"}, {"PUPCARE_RENDERER", "accelerated"}}};
+    auto r = SettingsParser::parse(
+        {"--script", "s.txt", "--window", "--renderer", "software", "--frame-stats", "f.csv"}, env.get());
+    ASSERT_EQ(r.error, "");
+    EXPECT_FALSE(r.settings.headless);
+    EXPECT_EQ(r.settings.dataDir, "");
+    EXPECT_EQ(r.settings.renderer, "software");
+    EXPECT_EQ(r.settings.frameStatsPath, "f.csv");
+}
+
 TEST(SettingsParserTest, BadInputNamesWhatIsWrong) {
     struct Case {
         std::vector<std::string> args;
@@ -79,6 +90,7 @@ TEST(SettingsParserTest, BadInputNamesWhatIsWrong) {
         {{"--platform", "ios"}, {}, "--platform: 'ios' is not android or desktop"},
         {{"--promo-url", "file:///etc/passwd"}, {}, "is not an http or https address"},
         {{"--fullscreen=1"}, {}, "--fullscreen takes no value"},
+        {{"--renderer", "gpu"}, {}, "--renderer: 'gpu' is not software or accelerated"},
         {{}, {{"PUPCARE_WIDTH", "wide"}}, "PUPCARE_WIDTH: 'wide' is not a size"},
         {{}, {{"PUPCARE_ADS", "maybe"}}, "PUPCARE_ADS: 'maybe' is not on or off"},
     };
@@ -93,9 +105,9 @@ TEST(SettingsParserTest, HelpListsEveryFlagAndVariable) {
     Env env;
     EXPECT_TRUE(SettingsParser::parse({"--width", "10", "--help", "--bogus"}, env.get()).help);
     std::string usage = SettingsParser::usage();
-    for (const char* word :
-         {"--width", "--height", "--fullscreen", "--language", "--platform", "--data-dir", "--promo-url",
-          "--social-url", "--no-ads", "--headless", "--script", "--shots", "PUPCARE_LANGUAGE", "--help"})
+    for (const char* word : {"--width", "--height", "--fullscreen", "--language", "--platform", "--data-dir",
+                             "--promo-url", "--social-url", "--no-ads", "--headless", "--script", "--shots",
+                             "--window", "--renderer", "--frame-stats", "PUPCARE_LANGUAGE", "--help"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 

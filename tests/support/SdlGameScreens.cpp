@@ -58,7 +58,6 @@ void leaveParlour(SdlGame& g) {
     g.enter(game::E_AREA_TYPE::PARLOUR_ROOM).mFuncListNode->clickBathRoom();
 }
 
-
 // The rooms as they first show, their lists unfolded.
 void showBathroom(SdlGame& g) {
     g.enter(game::E_AREA_TYPE::BATH_ROOM);

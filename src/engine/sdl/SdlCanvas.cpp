@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/base/Log.h"
+#include "engine/sdl/SdlRendererChoice.h"
 
 namespace engine {
 
@@ -19,16 +20,8 @@ std::shared_ptr<SdlCanvas> SdlCanvas::createWindow(const WindowOptions& options)
         Log::print("SDL window: ", SDL_GetError());
         return nullptr;
     }
-    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    canvas->renderer_ = SDL_CreateRenderer(canvas->window_, -1, rendererFlags);
-    // No GPU: the software renderer draws the same.
-    if (!canvas->renderer_)
-        canvas->renderer_ = SDL_CreateRenderer(canvas->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!canvas->renderer_) {
-        Log::print("SDL renderer: ", SDL_GetError());
-        return nullptr;
-    }
-    return canvas;
+    canvas->renderer_ = SdlRendererChoice::create(canvas->window_, options.renderer, options.vsync);
+    return canvas->renderer_ ? canvas : nullptr;
 }
 
 std::shared_ptr<SdlCanvas> SdlCanvas::createOffscreen(int width, int height) {

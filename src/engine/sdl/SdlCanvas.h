@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/sdl/SdlRendererChoice.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -21,6 +22,7 @@ class SdlCanvas {
         int width = 1024, height = 768;  // points
         bool fullscreen = false;
         bool vsync = true;
+        RendererKind renderer = RendererKind::Automatic;
     };
 
     // Null, with a log line, when SDL cannot give one.

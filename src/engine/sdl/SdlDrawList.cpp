@@ -12,8 +12,8 @@ void SdlDrawList::fill(const SDL_FRect& rect, SDL_Color color) {
 
 void SdlDrawList::geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
                            int indexCount) {
-    Command c{Kind::Geometry, Copy{texture, {}, {}, 0, false, {}, false}, int(vertices_.size()), count,
-              indices ? int(indices_.size()) : -1, indexCount};
+    Command c{Kind::Geometry, Copy{texture, {}, {}, 0, false, {}, false}, int(vertices_.size()),
+              count,          indices ? int(indices_.size()) : -1,        indexCount};
     vertices_.insert(vertices_.end(), vertices, vertices + count);
     if (indices) indices_.insert(indices_.end(), indices, indices + indexCount);
     commands_.push_back(c);
@@ -75,6 +75,8 @@ void SdlDrawList::drawAndClear(SDL_Renderer* renderer, int width, int height) {
         SDL_RenderClear(renderer);
     }
     for (size_t i = from; i < commands_.size(); ++i) draw(renderer, commands_[i]);
+    // SDL queues the drawing; done now, a frame's drawing is not counted as its present.
+    SDL_RenderFlush(renderer);
     commands_.clear();
     vertices_.clear();
     indices_.clear();

@@ -10,7 +10,8 @@ namespace {
 // Every pixel's alpha is 255, read from a 32-bit ARGB surface.
 bool allOpaque(const SDL_Surface& argb) {
     for (int y = 0; y < argb.h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb.pixels) + y * argb.pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb.pixels) + y * argb.pitch);
         for (int x = 0; x < argb.w; ++x)
             if ((row[x] >> 24) != 0xFF) return false;
     }
