@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/Backend.h"
+#include "engine/Preloader.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"
@@ -24,11 +25,13 @@ Director::Director()
       textureCache_(std::make_unique<TextureCache>()),
       spriteFrameCache_(std::make_unique<SpriteFrameCache>()),
       skeletonDataCache_(std::make_unique<SkeletonDataCache>()),
-      armatureDataManager_(std::make_unique<ArmatureDataManager>()) {}
+      armatureDataManager_(std::make_unique<ArmatureDataManager>()),
+      preloader_(std::make_unique<Preloader>()) {}
 
 Director::~Director() = default;
 
 void Director::reset() {
+    preloader_->cancel();
     if (scene_) {
         Ptr<Scene> old = std::move(scene_);
         scene_ = nullptr;
@@ -111,6 +114,7 @@ void Director::tick(float dt) {
         tasks.swap(queue_);
     }
     for (auto& task : tasks) task();
+    preloader_->tick();
 
     totalTime_ += dt;
     ++frames_;
@@ -155,6 +159,9 @@ SkeletonDataCache& Director::getSkeletonDataCache() {
 }
 ArmatureDataManager& Director::getArmatureDataManager() {
     return *armatureDataManager_;
+}
+Preloader& Director::getPreloader() {
+    return *preloader_;
 }
 
 }  // namespace engine

@@ -20,6 +20,7 @@ class TextureCache;
 class SpriteFrameCache;
 class SkeletonDataCache;
 class ArmatureDataManager;
+class Preloader;
 
 // What one frame's parts took, in seconds: the tick (queued work, timers, actions), the drawing, and
 // showing the drawn frame; draw and present are 0 in a frame that draws nothing.
@@ -28,8 +29,8 @@ struct FrameTimes {
 };
 
 // Runs the one scene. tick(dt) does a frame in a fixed order: work queued from other threads, the
-// scheduler, the actions, then drawing. Time comes only from tick: the SDL loop feeds real frame
-// times, the headless harness a virtual clock.
+// preloader's share, the scheduler, the actions, then drawing. Time comes only from tick: the SDL loop feeds
+// real frame times, the headless harness a virtual clock.
 class Director {
   public:
     static Director& getInstance();
@@ -83,6 +84,7 @@ class Director {
     SpriteFrameCache& getSpriteFrameCache();
     SkeletonDataCache& getSkeletonDataCache();
     ArmatureDataManager& getArmatureDataManager();
+    Preloader& getPreloader();
 
   private:
     Director();
@@ -100,6 +102,7 @@ class Director {
     std::unique_ptr<SpriteFrameCache> spriteFrameCache_;
     std::unique_ptr<SkeletonDataCache> skeletonDataCache_;
     std::unique_ptr<ArmatureDataManager> armatureDataManager_;
+    std::unique_ptr<Preloader> preloader_;
     double totalTime_ = 0;
     uint64_t frames_ = 0;
     bool drawEveryTick_ = true;

@@ -40,7 +40,9 @@ FrameStats::Summary FrameStats::summary() const {
     s.fps = s.seconds > 0 ? double(s.frames) / s.seconds : 0;
     std::vector<double> sorted = totalsMs_;
     std::sort(sorted.begin(), sorted.end());
-    auto at = [&](double q) { return sorted[std::min(sorted.size() - 1, size_t(std::ceil(q * double(sorted.size()))) - 1)]; };
+    auto at = [&](double q) {
+        return sorted[std::min(sorted.size() - 1, size_t(std::ceil(q * double(sorted.size()))) - 1)];
+    };
     s.medianMs = at(0.5);
     s.p99Ms = at(0.99);
     auto worst = std::max_element(totalsMs_.begin(), totalsMs_.end());
@@ -56,8 +58,9 @@ std::string FrameStats::Summary::text() const {
     std::snprintf(line, sizeof line,
                   "frames: %zu in %.1f s, %.1f fps; median %.2f ms, 99th percentile %.2f ms, worst %.2f ms "
                   "(frame %zu%s); over 16.7 ms: %zu, over 20 ms: %zu%s",
-                  frames, seconds, fps, medianMs, p99Ms, worstMs, worstFrame, worstFrame == 1 ? ", the first" : "",
-                  overBudget, overLate, firstOverBudget ? " (the first frame, which cannot be helped, among them)" : "");
+                  frames, seconds, fps, medianMs, p99Ms, worstMs, worstFrame,
+                  worstFrame == 1 ? ", the first" : "", overBudget, overLate,
+                  firstOverBudget ? " (the first frame, which cannot be helped, among them)" : "");
     return line;
 }
 

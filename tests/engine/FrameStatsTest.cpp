@@ -30,7 +30,8 @@ TEST(FrameStats, EachFrameIsARowAndTheSummaryTellsTheSlowOnesAndTheFirst) {
     EXPECT_EQ(s.overBudget, 2u);
     EXPECT_EQ(s.overLate, 1u);
     EXPECT_TRUE(s.firstOverBudget);
-    EXPECT_NE(s.text().find("over 16.7 ms: 2, over 20 ms: 1 (the first frame"), std::string::npos) << s.text();
+    EXPECT_NE(s.text().find("over 16.7 ms: 2, over 20 ms: 1 (the first frame"), std::string::npos)
+        << s.text();
     stats.reset();
     std::ifstream in(path);
     std::string header, first, line;

@@ -1,5 +1,6 @@
 #include "engine/files/FileUtils.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -59,6 +60,17 @@ std::optional<std::string> FileUtils::getStringFromFile(const std::string& name)
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> FileUtils::listFiles(const std::string& folder) const {
+    std::vector<std::string> names;
+    std::string path = fullPathForFilename(folder);
+    std::error_code ec;
+    if (path.empty() || !fs::is_directory(path, ec)) return names;
+    for (const auto& entry : fs::directory_iterator(path, ec))
+        if (entry.is_regular_file(ec)) names.push_back(withSlash(folder) + entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace engine

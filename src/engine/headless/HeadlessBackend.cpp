@@ -13,13 +13,26 @@ namespace {
 float advance(uint32_t cp) {
     return cp >= 0x2E80 ? 1.0f : 0.6f;
 }
+
+// A picture known by its size alone.
+struct SizeOnly : DecodedPicture {
+    SizeOnly(int w, int h) : width(w), height(h) {}
+    int width, height;
+};
+
 }  // namespace
 
-Ptr<Texture> HeadlessBackend::loadTexture(const std::string& path, const std::vector<uint8_t>& bytes) {
+std::unique_ptr<DecodedPicture> HeadlessBackend::decodePicture(const std::vector<uint8_t>& bytes) const {
     auto png = PngHeader::read(bytes);
     if (!png || png->width == 0 || png->height == 0 || png->width > 16384 || png->height > 16384)
         return nullptr;
-    return make<Texture>(int(png->width), int(png->height), path);
+    return std::make_unique<SizeOnly>(int(png->width), int(png->height));
+}
+
+Ptr<Texture> HeadlessBackend::createTexture(const std::string& path,
+                                            std::unique_ptr<DecodedPicture> picture) {
+    auto* size = dynamic_cast<const SizeOnly*>(picture.get());
+    return size ? make<Texture>(size->width, size->height, path) : nullptr;
 }
 
 Ptr<Texture> HeadlessBackend::createPlaceholderTexture(int width, int height) {

@@ -35,8 +35,22 @@ SdlBackend::~SdlBackend() {
     IMG_Quit();
 }
 
-Ptr<Texture> SdlBackend::loadTexture(const std::string& path, const std::vector<uint8_t>& bytes) {
-    return textureOf(SdlPicture::decode(bytes, drawFormat_), path);
+namespace {
+struct Decoded : DecodedPicture {
+    explicit Decoded(SdlPicture p) : picture(std::move(p)) {}
+    SdlPicture picture;
+};
+}  // namespace
+
+std::unique_ptr<DecodedPicture> SdlBackend::decodePicture(const std::vector<uint8_t>& bytes) const {
+    SdlPicture picture = SdlPicture::decode(bytes, drawFormat_);
+    if (!picture.surface) return nullptr;
+    return std::make_unique<Decoded>(std::move(picture));
+}
+
+Ptr<Texture> SdlBackend::createTexture(const std::string& path, std::unique_ptr<DecodedPicture> picture) {
+    auto* decoded = dynamic_cast<Decoded*>(picture.get());
+    return decoded ? textureOf(std::move(decoded->picture), path) : nullptr;
 }
 
 Ptr<Texture> SdlBackend::textureOf(SdlPicture picture, const std::string& path) {
