@@ -20,9 +20,9 @@ class DecodedPicture;
 // Reads what a screen is about to need while another still shows (a launch logo, a transition bar), so
 // that building it finds everything ready. Pictures are decoded on a worker thread, come back through the
 // engine's queue and become textures on the engine's thread, a few a frame; skeleton files are read on
-// the engine's thread, one a frame, once no picture is on its way. Only when the work is done changes: what is asked
-// for before it is ready loads as it always did, and a missing or unreadable file is left for that load
-// to report.
+// the engine's thread, one a frame, once no picture is on its way. Only when the work is done changes: what
+// is asked for before it is ready loads as it always did, and a missing or unreadable file is left for that
+// load to report.
 class Preloader {
   public:
     // Of a frame, for making textures of pictures that have come; at least one is made a frame.

@@ -18,18 +18,11 @@ struct Loaded {
 
 class Preload : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(h.boot());
-    }
-    // Lets the preloader finish what it was asked (its pictures come in at the next tick, its skeletons
-    // one a tick after them), then says what the caches hold.
+    void SetUp() override { ASSERT_TRUE(h.boot()); }
+    // What the caches hold once the preloader has done what it was asked.
     Loaded settled() {
-        auto& preloader = h.director().getPreloader();
-        for (int frames = 0; !preloader.isIdle() && frames < 600; ++frames) {
-            preloader.waitForPictures();
-            h.frame();
-        }
-        EXPECT_TRUE(preloader.isIdle());
+        h.settlePreloads();
+        EXPECT_TRUE(h.director().getPreloader().isIdle());
         return loaded();
     }
     Loaded loaded() {

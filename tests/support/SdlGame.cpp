@@ -7,14 +7,13 @@
 
 namespace test {
 
-SdlGame::SdlGame(bool shortcuts, engine::Size winSize)
-    : sdl_(engine::SdlCanvas::createOffscreen(int(winSize.width), int(winSize.height)),
-           std::make_unique<engine::HeadlessAudio>(), shortcuts),
-      h(winSize) {
+SdlGame::SdlGame(bool shortcuts, float startAt)
+    : sdl_(engine::SdlCanvas::createOffscreen(1024, 768), std::make_unique<engine::HeadlessAudio>(),
+           shortcuts) {
     h.director().setBackend(&sdl_);
     booted_ = h.boot();
     h.director().setDrawEveryTick(false);
-    h.advance(kPastTheLaunch);
+    h.advance(startAt);
 }
 
 game::AreaLayer& SdlGame::enter(const std::string& kind) {

@@ -18,8 +18,9 @@ class SdlGame {
     engine::SdlBackend sdl_;
 
   public:
-    // `shortcuts`: as SdlBackend's.
-    explicit SdlGame(bool shortcuts = true, engine::Size winSize = {1024, 768});
+    // `shortcuts`: as SdlBackend's; `startAt`: the virtual seconds it has run when made (by default past
+    // the launch).
+    explicit SdlGame(bool shortcuts = true, float startAt = kPastTheLaunch);
     bool booted() const { return booted_; }
     // A room pushed on the stack, with its care-game list unfolded.
     game::AreaLayer& enter(const std::string& kind);
