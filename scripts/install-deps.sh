@@ -4,11 +4,14 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config clang-format ccache
+  clang libclang-rt-14-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libtinyxml2-dev libsqlite3-dev libcurl4-openssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   fonts-dejavu-core fonts-wqy-microhei
-  python3
+  libfluidsynth-dev fluid-soundfont-gm libvorbis-dev
+  dpkg-dev file appstream desktop-file-utils
+  python3 python3-fonttools python3-pil
 )
 
 missing=()

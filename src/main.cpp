@@ -2,21 +2,27 @@
 // real-time loop or headless on the virtual clock obeying a script.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "AppScriptHooks.h"
 #include "BridgeRecorder.h"
+#include "BuildInfo.h"
 #include "engine/Director.h"
 #include "engine/FrameStats.h"
 #include "engine/WallClock.h"
 #include "engine/base/Log.h"
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/nodes/Scene.h"
+#include "engine/sdl/QuietStderr.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlCanvas.h"
@@ -25,14 +31,21 @@
 #include "game/GameEntry.h"
 #include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/UILayerManager.h"
-#include "platform/DesktopPlatform.h"
+#include "platform/GameTool.h"
 #include "platform/SettingsParser.h"
+#include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/LogFile.h"
 #include "platform/script/ScriptParser.h"
 #include "platform/script/ScriptRunner.h"
 
 namespace {
 
+// Exit codes, as --help lists them: 0 every line ran and every check held, 1 a check failed or the game
+// could not start, 2 a bad flag, setting or script, 3 the shots folder cannot be made.
 constexpr int kUsageError = 2;
+// Behind the picture where the window's proportions differ from the game's: the cream of its rooms.
+constexpr engine::Color4B kBackground{255, 244, 220, 255};
+constexpr int kNoShotsFolder = 3;
 
 // A headless run without --data-dir must not touch the player's saved game.
 class TemporaryFolder {
@@ -60,6 +73,8 @@ void startGame(engine::SdlBackend& backend, const platform::Settings& settings) 
 }
 
 void stopGame() {
+    // Downloads decode through the backend on their own threads: give them up before it goes.
+    platform::GameTool::getInstance().reset();
     // The screen stack and the popups hold nodes, whose textures must go while their renderer lives.
     game::PopWinUiManager::reset();
     game::UILayerManager::instance().reset();
@@ -79,9 +94,11 @@ engine::RendererKind rendererKind(const std::string& name) {
 // Fills `lines` from the script at `path` (none without one); otherwise the exit status, with a message.
 int readScript(const std::string& path, std::vector<platform::ScriptLine>& lines) {
     if (path.empty()) return EXIT_SUCCESS;
+    std::error_code ec;
     std::ifstream in(path);
-    if (!in) {
-        std::fprintf(stderr, "pupcare: cannot read the script %s\n", path.c_str());
+    if (!std::filesystem::is_regular_file(path, ec) || !in) {
+        std::fprintf(stderr, "pupcare: cannot read the script %s (not a file that can be read)\n",
+                     path.c_str());
         return kUsageError;
     }
     std::ostringstream text;
@@ -115,7 +132,7 @@ int replay(engine::SdlBackend& backend, engine::HeadlessAudio& recorded, const p
     stopGame();
     if (outcome.ok) return EXIT_SUCCESS;
     std::fprintf(stderr, "pupcare: %s: %s\n", settings.scriptPath.c_str(), outcome.message.c_str());
-    return EXIT_FAILURE;
+    return outcome.noShotsFolder ? kNoShotsFolder : EXIT_FAILURE;
 }
 
 // Prints the frame monitor's summary when it goes.
@@ -126,14 +143,52 @@ struct FrameStatsRun {
     }
 };
 
+// A windowed run logs to the data folder, and to the terminal only when asked.
+class LogToFile {
+  public:
+    LogToFile(const std::string& folder, bool verbose) : file_(folder) {
+        engine::Log::setSink([this](std::string_view line) { file_.write(line); });
+        engine::Log::setEcho(verbose);
+    }
+    ~LogToFile() {
+        engine::Log::setSink(nullptr);
+        engine::Log::setEcho(true);
+    }
+    LogToFile(const LogToFile&) = delete;
+    LogToFile& operator=(const LogToFile&) = delete;
+
+  private:
+    platform::LogFile file_;
+};
+
+// Without a display SDL falls back to a driver that shows nothing: the game would play unseen for ever,
+// writing to the player's saved game. Such a driver asked for by name (SDL_VIDEODRIVER) is meant.
+bool hasDisplay() {
+    {
+        engine::QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return (driver != "offscreen" && driver != "dummy") || (asked && driver == asked);
+}
+
 int runWindow(platform::Settings settings) {
     std::vector<platform::ScriptLine> lines;
     if (int status = readScript(settings.scriptPath, lines)) return status;
     TemporaryFolder scratch;
     if (settings.dataDir.empty()) settings.dataDir = scratch.path();
+    LogToFile log(settings.dataDir, settings.verbose);
+    if (!hasDisplay()) {
+        std::fputs("no display: pupcare needs a desktop session, or use --headless\n", stderr);
+        SDL_Quit();
+        return EXIT_FAILURE;
+    }
     engine::SdlCanvas::WindowOptions options;
     options.width = settings.windowWidth, options.height = settings.windowHeight;
     options.fullscreen = settings.fullscreen;
+    options.background = kBackground;
+    options.icon = settings.resDir + "/icons/hicolor/128x128/apps/pupcare.png";
     options.renderer = rendererKind(settings.renderer);
     auto canvas = engine::SdlCanvas::createWindow(options);
     if (!canvas) {
@@ -151,14 +206,14 @@ int runWindow(platform::Settings settings) {
             platform::DesktopPlatform native(settings);
             platform::PlatformUtil::setInstance(&native);
             startGame(backend, settings);
-            engine::SdlInput input(*canvas, director);
+            engine::SdlInput input(*canvas, director, settings.platform == "android");
             engine::SdlMainLoop(input).run();
             stopGame();
         } else {
             auto audio = std::make_unique<engine::HeadlessAudio>();
             engine::HeadlessAudio& recorded = *audio;
             engine::SdlBackend backend(canvas, std::move(audio));
-            engine::SdlInput input(*canvas, director);
+            engine::SdlInput input(*canvas, director, settings.platform == "android");
             engine::SdlMainLoop loop(input);
             status = replay(backend, recorded, settings, lines, &loop);
         }
@@ -182,15 +237,40 @@ int runHeadless(platform::Settings settings) {
     return replay(backend, recorded, settings, lines, nullptr);
 }
 
-// The build writes the generated pictures and animations into "res" beside the program.
-std::string resourcesBesideProgram() {
+// Where the pictures, sounds and animations may be: "res" beside the program, where the build writes
+// them, then the installed folder.
+std::vector<std::string> resourcePlaces() {
     char* base = SDL_GetBasePath();
     if (!base) return {};
-    std::string folder = std::string(base) + "res";
+    const std::filesystem::path folder(base);
     SDL_free(base);
-    return std::filesystem::is_directory(folder) ? folder : std::string();
+    return {(folder / "res").string(), (folder / PUPCARE_RES_FROM_BIN).lexically_normal().string()};
 }
 
+bool holdsPictures(const std::string& folder) {
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec))
+        if (it->path().extension() == ".png" && it->is_regular_file(ec)) return true;
+    return false;
+}
+
+// The one folder the game's pictures, sounds and animations come from: the one given (--res-dir or
+// PUPCARE_RES_DIR), else the first of resourcePlaces() that exists, else none. A given folder that is
+// missing or holds no pictures is an error, said in `error`.
+std::string resourceFolder(const std::string& given, std::string& error) {
+    if (!given.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(given, ec))
+            error = "--res-dir " + given + ": no such folder";
+        else if (!holdsPictures(given))
+            error = "--res-dir " + given + ": holds no pictures (.png)";
+        return error.empty() ? given : std::string();
+    }
+    for (const auto& place : resourcePlaces())
+        if (std::filesystem::is_directory(place)) return place;
+    return {};
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -200,11 +280,27 @@ int main(int argc, char** argv) {
         std::fputs(platform::SettingsParser::usage().c_str(), stdout);
         return EXIT_SUCCESS;
     }
+    if (parsed.version) {
+        std::puts("pupcare " PUPCARE_VERSION);
+        return EXIT_SUCCESS;
+    }
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "pupcare: %s\nTry 'pupcare --help'.\n", parsed.error.c_str());
         return kUsageError;
     }
     platform::Settings& settings = parsed.settings;
-    if (settings.resDir.empty()) settings.resDir = resourcesBesideProgram();
+    std::string error;
+    settings.resDir = resourceFolder(settings.resDir, error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "pupcare: %s\n", error.c_str());
+        return kUsageError;
+    }
+    if (settings.resDir.empty()) {
+        std::string looked;
+        for (const auto& p : resourcePlaces()) looked += (looked.empty() ? "" : ", ") + p;
+        std::fprintf(stderr, "pupcare: no resources: looked in %s; name the folder with --res-dir\n",
+                     looked.c_str());
+        return EXIT_FAILURE;
+    }
     return settings.headless ? runHeadless(settings) : runWindow(settings);
 }

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Picture.h"
 
 namespace engine {
 
+class Texture;
 class Renderer;
 class AudioEngine;
 
@@ -26,26 +26,19 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
-// A picture decoded from its bytes, not yet a texture.
-class DecodedPicture {
-  public:
-    virtual ~DecodedPicture() = default;
-};
-
 // What the engine needs from the machine it runs on: pictures decoded, text measured and rendered,
 // somewhere to draw and something to play sound with. The SDL backend fills it in for real; the
 // headless one knows sizes and draws nothing.
 class Backend {
   public:
     virtual ~Backend() = default;
-    // Null when the bytes are not a picture the backend reads. Any thread may decode at any time.
-    virtual std::unique_ptr<DecodedPicture> decodePicture(const std::vector<uint8_t>& bytes) const = 0;
-    // The texture of a decoded picture (null for none), on the engine's thread.
-    virtual Ptr<Texture> createTexture(const std::string& path, std::unique_ptr<DecodedPicture> picture) = 0;
-    // Both at once; null when the bytes are not a picture the backend reads.
-    Ptr<Texture> loadTexture(const std::string& path, const std::vector<uint8_t>& bytes) {
-        return createTexture(path, decodePicture(bytes));
-    }
+    // Null when the bytes are not a picture the backend reads.
+    virtual Ptr<Texture> loadTexture(const std::string& path, const std::vector<uint8_t>& bytes) = 0;
+    // Safe on any thread, so that a download is decoded where it arrived: false when the bytes are not
+    // a picture the backend reads. Bytes from outside pass PngHeader::check first.
+    virtual bool decodePicture(const std::vector<uint8_t>& bytes, Picture& out) const = 0;
+    // Engine thread: the texture of a picture decodePicture made.
+    virtual Ptr<Texture> createTexture(const Picture& picture, const std::string& path) = 0;
     // Something plainly visible that stands for a missing picture.
     virtual Ptr<Texture> createPlaceholderTexture(int width, int height) = 0;
     virtual Size measureText(const std::string& text, const TextStyle& style) = 0;

@@ -19,6 +19,7 @@ class FileUtils;
 class TextureCache;
 class SpriteFrameCache;
 class SkeletonDataCache;
+class ParticleConfigCache;
 class ArmatureDataManager;
 class Preloader;
 
@@ -83,6 +84,7 @@ class Director {
     TextureCache& getTextureCache();
     SpriteFrameCache& getSpriteFrameCache();
     SkeletonDataCache& getSkeletonDataCache();
+    ParticleConfigCache& getParticleConfigCache();
     ArmatureDataManager& getArmatureDataManager();
     Preloader& getPreloader();
 
@@ -101,6 +103,7 @@ class Director {
     std::unique_ptr<TextureCache> textureCache_;
     std::unique_ptr<SpriteFrameCache> spriteFrameCache_;
     std::unique_ptr<SkeletonDataCache> skeletonDataCache_;
+    std::unique_ptr<ParticleConfigCache> particleConfigCache_;
     std::unique_ptr<ArmatureDataManager> armatureDataManager_;
     std::unique_ptr<Preloader> preloader_;
     double totalTime_ = 0;

@@ -6,6 +6,7 @@
 #include "engine/Backend.h"
 #include "engine/Director.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/PngHeader.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonDataCache.h"
 
@@ -79,11 +80,15 @@ void Preloader::work() {
         lock.unlock();
         // An absolute path: no search paths read off the engine's thread.
         auto bytes = FileUtils().getDataFromFile(job.path);
-        // Held by a shared pointer: the engine's queue takes tasks it can copy.
-        auto decoded = std::make_shared<std::unique_ptr<DecodedPicture>>();
-        if (bytes) *decoded = job.backend->decodePicture(*bytes);
+        // The checks of every picture read (a file that fails them is left for addImage to report).
+        std::string fault;
+        auto decoded = std::make_shared<Picture>();
+        if (!bytes || !PngHeader::check(*bytes, kMostPictureSide, fault) ||
+            !job.backend->decodePicture(*bytes, *decoded))
+            decoded.reset();
+        // Shared: the engine's queue takes tasks it can copy.
         Director::getInstance().runOnEngineThread([this, job, decoded] {
-            if (job.generation == generation_) arrived_.emplace_back(job, std::move(*decoded));
+            if (job.generation == generation_) arrived_.emplace_back(job, decoded);
         });
         lock.lock();
         busy_ = false;
@@ -91,13 +96,10 @@ void Preloader::work() {
     }
 }
 
-void Preloader::adopt(const Job& job, std::unique_ptr<DecodedPicture> decoded) {
+void Preloader::adopt(const Job& job, const Picture* decoded) {
     --outstanding_;
-    auto& director = Director::getInstance();
-    auto& cache = director.getTextureCache();
-    if (!decoded || cache.getTextureForKey(job.name)) return;
-    if (auto texture = director.getBackend().createTexture(job.path, std::move(decoded)))
-        cache.addTexture(job.name, texture);
+    auto& cache = Director::getInstance().getTextureCache();
+    if (decoded && !cache.getTextureForKey(job.name)) cache.addPicture(job.name, *decoded);
 }
 
 void Preloader::tick() {
@@ -109,7 +111,7 @@ void Preloader::tick() {
         do {
             auto [job, decoded] = std::move(arrived_.front());
             arrived_.pop_front();
-            adopt(job, std::move(decoded));
+            adopt(job, decoded.get());
         } while (!arrived_.empty() && Clock::now() - start < kShare);
         return;
     }

@@ -15,7 +15,7 @@
 namespace engine {
 
 class Backend;
-class DecodedPicture;
+struct Picture;
 
 // Reads what a screen is about to need while another still shows (a launch logo, a transition bar), so
 // that building it finds everything ready. Pictures are decoded on a worker thread, come back through the
@@ -54,11 +54,11 @@ class Preloader {
     void picture(const std::string& name);
     void skeleton(const std::string& json);
     void work();
-    void adopt(const Job& job, std::unique_ptr<DecodedPicture> decoded);
+    void adopt(const Job& job, const Picture* decoded);
 
     // Engine thread only.
     size_t outstanding_ = 0;  // pictures asked for and not yet textures
-    std::deque<std::pair<Job, std::unique_ptr<DecodedPicture>>> arrived_;
+    std::deque<std::pair<Job, std::shared_ptr<const Picture>>> arrived_;  // null: not a picture
     std::unordered_set<std::string> asked_;
     std::deque<std::pair<std::string, std::string>> skeletons_;
 

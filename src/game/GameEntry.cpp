@@ -14,6 +14,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"
 #include "game/LoadScript.h"
+#include "game/app/manager/PlayTimeKeeper.h"
 #include "game/app/views/layers/LaunchLayer.h"
 #include "game/packages/doc/LanguageDict.h"
 #include "game/packages/managers/UILayerManager.h"
@@ -86,9 +87,9 @@ void copySystemInfo(const json& info) {
 }
 
 void runGuarded(const platform::Settings& settings) {
-    step("seeding the random generator", [] {
-        // The engine's wall clock: the system's, or in runs on the virtual clock a fixed start, so that
-        // those runs draw the same numbers every time.
+    step("seeding the random generator", [&] {
+        if (settings.seed) return engine::Random::seed(*settings.seed);
+        // The engine's wall clock: the system's, or in runs on the virtual clock a fixed start.
         const auto now = static_cast<std::time_t>(engine::WallClock::now());
         std::tm local{};
         localtime_r(&now, &local);
@@ -105,6 +106,7 @@ void runGuarded(const platform::Settings& settings) {
     step("loading the text table", [&] { LanguageDict::load(GlobalV.language, settings.contactLines); });
     step("starting the scene", [] {
         auto scene = engine::Scene::create();
+        scene->addChild(PlayTimeKeeper::create());
         UILayerManager::instance().setRootNode(scene);
         UILayerManager::instance().pushLayer(LaunchLayer::create());
         engine::Director::getInstance().runWithScene(scene);
@@ -120,9 +122,7 @@ std::uint32_t GameEntry::randomSeed(const std::tm& t) {
 
 bool GameEntry::start(const platform::Settings& settings) {
     auto& files = engine::Director::getInstance().getFileUtils();
-    // Source modules would resolve under the first, pictures and sounds under the second.
-    files.addSearchPath("src/");
-    files.addSearchPath("res/");
+    // The one resource folder: nothing of the working directory stands in front of it.
     if (!settings.resDir.empty()) files.addSearchPath(settings.resDir);
     // The settings name the data folder (the parser resolves its default).
     if (!settings.dataDir.empty()) files.setWritablePath(settings.dataDir);

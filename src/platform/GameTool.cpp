@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/Backend.h"
 #include "engine/Director.h"
 #include "engine/base/Log.h"
 #include "engine/render/PngHeader.h"
@@ -73,22 +74,42 @@ void GameTool::getHeadForURL(const std::string& key, const std::string&, const s
             logOnEngineThread("GameTool:getHeadForURL failed: " + result.error + ": " + url);
             return;
         }
-        std::vector<uint8_t> bytes(result.body.begin(), result.body.end());
-        auto png = engine::PngHeader::read(bytes);
-        if (!png) {
-            logOnEngineThread(dropped("not a picture", url));
+        std::string why;
+        auto picture = decodeDownload({result.body.begin(), result.body.end()}, maxSide, why);
+        if (!picture) {
+            logOnEngineThread(dropped(why, url));
             return;
         }
-        if (png->width > maxSide || png->height > maxSide) {
-            std::string side = std::to_string(maxSide);
-            logOnEngineThread(dropped("larger than " + side + " x " + side, url));
-            return;
-        }
-        engine::Director::getInstance().runOnEngineThread([key, url, bytes = std::move(bytes)] {
-            if (!engine::Director::getInstance().getTextureCache().addImageFromData(key, bytes))
+        engine::Director::getInstance().runOnEngineThread([key, url, picture = std::move(*picture)] {
+            if (!engine::Director::getInstance().getTextureCache().addPicture(key, picture))
                 engine::Log::line(dropped("not a picture", url));
         });
     });
+}
+
+std::optional<engine::Picture> GameTool::decodeDownload(const std::vector<uint8_t>& bytes,
+                                                        std::uint32_t maxSide, std::string& why) {
+    auto png = engine::PngHeader::read(bytes);
+    if (!png) {
+        why = "not a picture";
+        return std::nullopt;
+    }
+    if (png->width > maxSide || png->height > maxSide) {
+        std::string side = std::to_string(maxSide);
+        why = "larger than " + side + " x " + side;
+        return std::nullopt;
+    }
+    if (std::string fault; !engine::PngHeader::check(bytes, maxSide, fault)) {
+        why = "not a picture (" + fault + ")";
+        return std::nullopt;
+    }
+    // Decoded here: the engine thread only turns finished pixels into a texture.
+    engine::Picture picture;
+    if (!engine::Director::getInstance().getBackend().decodePicture(bytes, picture)) {
+        why = "not a picture (cannot be decoded)";
+        return std::nullopt;
+    }
+    return picture;
 }
 
 void GameTool::waitForDownloads() {

@@ -5,9 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/render/Picture.h"
 
 namespace engine {
 class SkeletonAnimation;
@@ -56,6 +59,10 @@ class GameTool {
     // engine thread; the caller does not wait. `path` is "" in every use: the picture lives only in
     // the cache.
     void getHeadForURL(const std::string& key, const std::string& path, const std::string& url);
+    // What a download's bytes become on its thread: the picture, decoded, or nothing with `why` it was
+    // dropped (not a PNG, more than `maxSide` on a side, chunks that do not fit the file, undecodable).
+    static std::optional<engine::Picture> decodeDownload(const std::vector<uint8_t>& bytes,
+                                                         std::uint32_t maxSide, std::string& why);
     // Blocks until every download started so far has handed over its result.
     void waitForDownloads();
     // Gives up the downloads in flight and restores the whole budget: a fresh tool for the next run.

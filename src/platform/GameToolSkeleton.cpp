@@ -44,10 +44,13 @@ std::string GameTool::getRectVecWithSpineSkeleton(SkeletonAnimation* skeleton) {
         engine::Affine t = sk.getBones()[slot.data->bone].world * a->local;
         const engine::Vec2 corners[4] = {
             {0, 0}, {a->size.width, 0}, {a->size.width, a->size.height}, {0, a->size.height}};
+        // Named keys rather than "p" + a number: GCC 12 at -O3 takes that concatenation for an overlapping
+        // copy (-Wrestrict) and fails a Release build.
+        static const char* const kKeys[4] = {"p1", "p2", "p3", "p4"};
         nlohmann::ordered_json entry = {{"name", slot.data->name}};
         for (int i = 0; i < 4; ++i) {
             engine::Vec2 p = t.apply(corners[i]);
-            entry["p" + std::to_string(i + 1)] = {{"x", p.x}, {"y", p.y}};
+            entry[kKeys[i]] = {{"x", p.x}, {"y", p.y}};
         }
         rects[slot.data->name] = std::move(entry);
     }

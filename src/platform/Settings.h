@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,11 +25,20 @@ struct Settings {
     std::string socialUrl;
     // The maker's contact lines for the about text.
     std::vector<std::string> contactLines;
-    // The folder of pictures, sounds, skeletons and sheets; empty: only the relative folders of the working
-    // directory.
+    // The one folder of pictures, sounds, skeletons and sheets.
     std::string resDir;
-    // Simulated advertising: banners and interstitials shown (true) or always "not ready".
-    bool ads = true;
+    // Simulated advertising, for tests and demonstrations: banners and interstitials shown (true), or
+    // none and every interstitial "not ready" at once (false, the default).
+    bool ads = false;
+
+    // Seeds the one random generator in place of the clock, so that a run draws the same numbers every
+    // time (the gate's direction among them).
+    std::optional<std::uint32_t> seed;
+    // Seconds a minute of the parents' play-time limit lasts: shorter in tests and demonstrations.
+    float playMinuteSeconds = 60;
+
+    // Log lines on the terminal too, not only in the data folder's log file (headless runs always).
+    bool verbose = false;
 
     bool headless = false;
     std::string scriptPath;

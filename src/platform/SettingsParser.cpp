@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <sstream>
+
+// The build's contact line (a CMake cache variable); a build without one has none.
+#ifndef PUPCARE_DEFAULT_CONTACT
+#define PUPCARE_DEFAULT_CONTACT ""
+#endif
 
 namespace platform {
 
@@ -51,6 +57,12 @@ std::string toUrl(std::string& out, const std::string& text) {
     return {};
 }
 
+std::string toAds(Settings& s, const std::string& text) {
+    if (text != "simulate" && text != "off") return "'" + text + "' is not simulate or off";
+    s.ads = text == "simulate";
+    return {};
+}
+
 std::string toPath(std::string& out, const std::string& text) {
     if (text.empty()) return "an empty path";
     out = text;
@@ -81,8 +93,8 @@ const Option kOptions[] = {
     {"--data-dir", "PUPCARE_DATA_DIR", "DIR", "where the database lives (default $XDG_DATA_HOME/pupcare)",
      [](Settings& s, const std::string& v) { return toPath(s.dataDir, v); }},
     {"--res-dir", "PUPCARE_RES_DIR", "DIR",
-     "the game's pictures, sounds and animations (default: the res folder beside the program, where the "
-     "build puts them)",
+     "the one folder of the game's pictures, sounds and animations, which must exist and hold pictures "
+     "(default: the res folder beside the program, where the build puts them)",
      [](Settings& s, const std::string& v) { return toPath(s.resDir, v); }},
     {"--promo-url", "PUPCARE_PROMO_URL", "URL",
      "base address of the promotion service (default none: offline)",
@@ -90,16 +102,42 @@ const Option kOptions[] = {
     {"--social-url", "PUPCARE_SOCIAL_URL", "URL", "the social-media page shown in the parents' area",
      [](Settings& s, const std::string& v) { return toUrl(s.socialUrl, v); }},
     {"--contact", "PUPCARE_CONTACT", "LINE",
-     "a contact line of the about text; repeat for more (the variable separates lines with |)",
+     "a contact line of the parents' area in place of the build's (" PUPCARE_DEFAULT_CONTACT
+     "); repeat for more, or give '' for none (the variable separates lines with |)",
      [](Settings& s, const std::string& v) {
-         s.contactLines.push_back(v);
+         if (!v.empty()) s.contactLines.push_back(v);
          return std::string();
      },
      nullptr, [](Settings& s) { s.contactLines.clear(); }},
-    {"--no-ads", "PUPCARE_ADS", nullptr, "simulated ads are never ready (the variable: on or off)",
-     [](Settings& s, const std::string& v) { return toBool(s.ads, v); }, "off"},
+    {"--ads", "PUPCARE_ADS", "simulate|off",
+     "simulate shows a stand-in banner and 2 s interstitial, for tests and demonstrations (default off: "
+     "no ads, every interstitial not ready at once)",
+     toAds},
+    {"--no-ads", nullptr, nullptr, "the same as --ads off", toAds, "off"},
+    {"--seed", "PUPCARE_SEED", "N",
+     "seed the random draws with N (0 to 4294967295) instead of the clock, so a run replays the same",
+     [](Settings& s, const std::string& v) {
+         std::uint32_t n = 0;
+         auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+         if (ec != std::errc() || end != v.data() + v.size())
+             return "'" + v + "' is not a whole number from 0 to 4294967295";
+         s.seed = n;
+         return std::string();
+     }},
+    {"--minute-seconds", "PUPCARE_MINUTE_SECONDS", "S",
+     "seconds a minute of the play-time limit lasts (default 60; shorter for tests and demonstrations)",
+     [](Settings& s, const std::string& v) {
+         int seconds = 0;
+         auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seconds);
+         if (ec != std::errc() || end != v.data() + v.size() || seconds < 1 || seconds > 60)
+             return "'" + v + "' is not a whole number of seconds from 1 to 60";
+         s.playMinuteSeconds = float(seconds);
+         return std::string();
+     }},
     {"--headless", "PUPCARE_HEADLESS", nullptr, "no window: draw offscreen on a virtual clock",
      [](Settings& s, const std::string& v) { return toBool(s.headless, v); }},
+    {"--verbose", "PUPCARE_VERBOSE", nullptr, "print the log on the terminal too (headless runs always do)",
+     [](Settings& s, const std::string& v) { return toBool(s.verbose, v); }},
     {"--script", nullptr, "FILE", "run the lines of FILE headless, then exit (implies --headless)",
      [](Settings& s, const std::string& v) {
          s.headless = true;
@@ -141,13 +179,18 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
                                              const Environment& environment) {
     Result result;
     Settings& s = result.settings;
+    if (*PUPCARE_DEFAULT_CONTACT) s.contactLines = {PUPCARE_DEFAULT_CONTACT};
 
+    // A variable that cannot be used is an error only when no flag gives the same setting.
+    std::vector<std::pair<const Option*, std::string>> envErrors;
     for (const Option& o : kOptions) {
         const char* value = o.env ? environment(o.env) : nullptr;
         if (!value) continue;
+        if (o.clear) o.clear(s);
         std::string error = o.clear ? applyList(o, s, value) : o.apply(s, value);
-        if (!error.empty()) return result.error = std::string(o.env) + ": " + error, result;
+        if (!error.empty()) envErrors.emplace_back(&o, std::string(o.env) + ": " + error);
     }
+    std::vector<const Option*> givenByFlag;
 
     // The command line replaces what the environment said, lists included.
     std::vector<const Option*> listsFromFlags;
@@ -155,6 +198,10 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             result.help = true;
+            return result;
+        }
+        if (arg == "--version") {
+            result.version = true;
             return result;
         }
         std::string name = arg, value;
@@ -182,6 +229,13 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
         }
         if (std::string error = option->apply(s, value); !error.empty())
             return result.error = name + ": " + error, result;
+        givenByFlag.push_back(option);
+    }
+    // An alias (--no-ads for --ads off) gives the same setting through the same apply.
+    for (const auto& envError : envErrors) {
+        auto sameSetting = [&](const Option* given) { return given->apply == envError.first->apply; };
+        if (std::none_of(givenByFlag.begin(), givenByFlag.end(), sameSetting))
+            return result.error = envError.second, result;
     }
 
     if (s.window) s.headless = false;
@@ -201,7 +255,11 @@ std::string SettingsParser::usage() {
         out << "\n";
     }
     out << "  --help, -h\n      show this and exit\n"
-           "\nA headless run without --data-dir keeps its data in a fresh temporary folder.\n";
+           "  --version\n      print the version and exit\n"
+           "\nA headless run without --data-dir keeps its data in a fresh temporary folder.\n"
+           "\nExit codes: 0 every script line ran and every check held; 1 a check failed or the game could\n"
+           "not start; 2 a bad flag, setting, resource folder or script (a malformed line, a script that\n"
+           "is not a readable file); 3 the shots folder cannot be made.\n";
     return out.str();
 }
 

@@ -93,6 +93,11 @@ TEST_F(ArmatureTest, BrokenDescriptionsRegisterNothingAndUnknownNamesShowNothing
         {R"({"bones":[{"name":"a"}],"animations":[{"name":"x","bones":{"a":[{"time":1},{"time":0}]}}]})",
          "out of time order"},
         {R"({"bones":[{"name":"a","opacity":300}]})", "opacity outside 0 to 255"},
+        // Numbers beyond a double, and beyond an int where an int is made of them.
+        {R"({"bones":[{"name":"a","x":1e400}]})", "is not valid JSON"},
+        {R"({"bones":[{"name":"a","z":1e20}]})", "\"z\" that is not a whole number"},
+        {R"({"bones":[{"name":"a","z":-3.5}]})", "\"z\" that is not a whole number"},
+        {R"({"bones":[{"name":"a","rotation":1e300}]})", "not a finite number"},
     };
     int n = 0;
     for (const auto& [text, fault] : cases) {

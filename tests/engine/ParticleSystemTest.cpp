@@ -109,6 +109,14 @@ TEST(ParticleSystem, BrokenFilesEmitNothingAndSayWhy) {
         {plist("<key>life</key><real>-1</real><key>texture</key><string>s.png</string>"),
          "negative \"life\""},
         {plist("<key>maxParticles</key><real>2.5</real>"), "not a whole number"},
+        {plist("<key>maxParticles</key><real>1e20</real>"), "not a whole number"},
+        {plist("<key>maxParticles</key><integer>-1</integer>"), "not a whole number"},
+        {plist("<key>life</key><real>nan</real>"), "<real> on line 1 is not a number"},
+        {plist("<key>speed</key><real>1e400</real>"), "is not a number"},
+        // What one system may cost: the largest allowed and one beyond.
+        {plist("<key>maxParticles</key><integer>5001</integer>"), "from 0 to 5000"},
+        {plist("<key>maxParticles</key><integer>3000000</integer>"), "from 0 to 5000"},
+        {plist("<key>emissionRate</key><real>1e30</real>"), "\"emissionRate\" above 50000"},
         {plist("<key>speed</key><string>fast</string>"), "\"speed\" that is not a number"},
         {plist("<key>maxParticles</key><integer>3</integer>"), "names no texture"},
     };
@@ -119,6 +127,7 @@ TEST(ParticleSystem, BrokenFilesEmitNothingAndSayWhy) {
         if (!text.empty()) std::ofstream(file) << text;
         size_t before = h.logLines().size();
         auto system = ParticleSystem::create(file);
+        ParticleSystem::create(file);  // read once: a second system says nothing more
         ASSERT_EQ(h.logLines().size(), before + 1);
         EXPECT_NE(h.logLines().back().find(file), std::string::npos);
         EXPECT_NE(h.logLines().back().find(fault), std::string::npos) << h.logLines().back();

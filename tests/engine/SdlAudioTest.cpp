@@ -4,6 +4,8 @@
 #include <fstream>
 #include <set>
 
+#include <unistd.h>
+
 #include "engine/Director.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -39,10 +41,11 @@ class SdlAudioTest : public ::testing::Test {
         Log::setEcho(true);
         std::filesystem::remove_all(folder);
     }
-    // One folder per test: ctest runs them side by side.
+    // One folder per test and process: ctest runs them side by side, and other builds' runs too.
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() /
-        ("pupcare-audio-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ("pupcare-audio-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "-" + std::to_string(getpid()));
     std::vector<std::string> log;
 };
 
@@ -62,8 +65,13 @@ TEST_F(SdlAudioTest, ManyEffectsAtOnceAndMissingFilesAreSilence) {
     audio.playEffect((folder / "none.wav").string(), false);
     audio.playMusic((folder / "none.mp3").string(), true);
     EXPECT_FALSE(audio.isMusicPlaying());
+    // A folder in a sound's place is no sound either.
+    std::filesystem::create_directories(folder / "folder.wav");
+    audio.playEffect((folder / "folder.wav").string(), false);
+    audio.playEffect((folder / "folder.wav").string(), false);
     EXPECT_EQ(log, (std::vector<std::string>{"missing sound: " + (folder / "none.wav").string(),
-                                             "missing sound: " + (folder / "none.mp3").string()}));
+                                             "missing sound: " + (folder / "none.mp3").string(),
+                                             "missing sound: " + (folder / "folder.wav").string()}));
 
     audio.playMusic(wav, true);
     EXPECT_TRUE(audio.isMusicPlaying());
@@ -102,6 +110,19 @@ TEST_F(SdlAudioTest, AWavStandsInForAMissingFileUnderTheAskedName) {
         log.clear();
     }
     files.setSearchPaths(searchPaths);
+}
+
+// Another take at another pitch plays in the asked sound's place; a missing take is silence, reported
+// under its own name.
+TEST_F(SdlAudioTest, AnEffectPlaysAnotherTakeAtAShiftedPitch) {
+    SdlAudio audio;
+    const std::string asked = writeWav(folder / "bark.wav"), take = writeWav(folder / "bark_2.wav");
+    for (float pitch : {0.95f, 1.f, 1.05f, 1.05f})
+        EXPECT_NE(audio.playEffect(asked, false, {take, pitch}), 0);
+    EXPECT_TRUE(log.empty()) << log.front();
+    const std::string missing = (folder / "bark_3.wav").string();
+    EXPECT_EQ(audio.playEffect(asked, false, {missing, 1.02f}), 0);
+    EXPECT_EQ(log, std::vector<std::string>{"missing sound: " + missing});
 }
 
 }  // namespace

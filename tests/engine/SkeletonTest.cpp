@@ -239,6 +239,8 @@ const BadFile kBadFiles[] = {
      R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root"}],"skins":{"default":{"s":{"body":{"width":-4}}}}})",
      kAtlas, "negative size"},
     {"number beyond float", R"({"bones":[{"name":"root","x":1e300}]})", kAtlas, "not a finite number"},
+    {"number beyond double", R"({"bones":[{"name":"root","x":1e400}]})", kAtlas, "is not valid JSON"},
+    {"region beyond any picture", R"({"bones":[]})", "page pup.png\nbody 0 0 1e20 10\n", "broken atlas"},
     {"number of the wrong kind", R"({"bones":[{"name":"root","rotation":"left"}]})", kAtlas,
      "\"rotation\" that is not a number"},
     {"truncated file", R"({"bones":[{"name":"root"},{"na)", kAtlas, "is not valid JSON"},

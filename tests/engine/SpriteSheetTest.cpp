@@ -52,6 +52,11 @@ TEST(SpriteSheet, BrokenSheetsAddNothingAndSayWhy) {
         {frame("<key>width</key><integer>4</integer>"), "frame \"bad.png\" has no size"},
         {frame("<key>width</key><integer>4</integer><key>height</key><integer>-1</integer>"),
          "negative size"},
+        {frame("<key>width</key><integer>4</integer><key>height</key><integer>4</integer>"
+               "<key>x</key><real>1e20</real>"),
+         "lies beyond 4096 pixels"},
+        {frame("<key>width</key><integer>4097</integer><key>height</key><integer>4</integer>"),
+         "lies beyond 4096 pixels"},
     };
     int n = 0;
     for (const auto& [text, fault] : cases) {

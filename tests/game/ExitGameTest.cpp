@@ -16,6 +16,7 @@
 #include "game/packages/util/GameTools.h"
 #include "game/packages/util/GlobalV.h"
 #include "support/GameHarness.h"
+#include "support/PngBytes.h"
 
 using game::BaseScreenLayer;
 using game::PopWin_exitGameLayer;
@@ -35,14 +36,7 @@ void addPictures(test::GameHarness& h) {
                     {"en_/exitWord.png", 400, 80}, {"en_/ok.png", 120, 50}, {"en_/cancle.png", 120, 50}};
     std::filesystem::path root = std::filesystem::path(h.writablePath()) / "res";
     for (const auto& p : pictures) {
-        std::filesystem::path file = root / kDir / p.name;
-        std::filesystem::create_directories(file.parent_path());
-        uint8_t header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-        for (int i = 0; i < 4; ++i) {
-            header[16 + i] = uint8_t(p.w >> (24 - 8 * i));
-            header[20 + i] = uint8_t(p.h >> (24 - 8 * i));
-        }
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
+        test::writePng((root / kDir / p.name).string(), p.w, p.h);
     }
     h.director().getFileUtils().addSearchPath(root.string() + "/");
 }

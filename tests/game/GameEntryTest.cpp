@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -73,9 +78,29 @@ TEST(GameEntry, BootReadsDeviceAndLanguageThroughTheBridgeAndStartsAScene) {
     EXPECT_FALSE(game::GameTools::getInstance().isAndroid());
     auto& files = h.director().getFileUtils();
     EXPECT_EQ(files.getWritablePath(), h.writablePath());
-    // The relative folders first, then the resource folder the settings name.
-    EXPECT_EQ(files.getSearchPaths(),
-              (std::vector<std::string>{"src/", "res/", std::string(PUPCARE_RES_DIR) + "/"}));
+    // The resource folder the settings name is the only place a resource comes from.
+    EXPECT_EQ(files.getSearchPaths(), (std::vector<std::string>{std::string(PUPCARE_RES_DIR) + "/"}));
+}
+
+// A run from a folder holding a res/ of its own still takes every file from the resource folder.
+TEST(GameEntry, TheWorkingDirectoryShadowsNoResource) {
+    auto cwd = std::filesystem::current_path();
+    auto dir = std::filesystem::temp_directory_path() / ("pupcare-cwd-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "res");
+    std::filesystem::create_directories(dir / "src");
+    std::ofstream(dir / "res" / "onlyHere.png") << "x";
+    std::ofstream(dir / "onlyHere.png") << "x";
+    std::filesystem::current_path(dir);
+    {
+        test::GameHarness h;
+        ASSERT_TRUE(h.boot());
+        auto& files = h.director().getFileUtils();
+        EXPECT_EQ(files.fullPathForFilename("onlyHere.png"), "");
+        EXPECT_EQ(files.fullPathForFilename("res/onlyHere.png"), "");
+        EXPECT_EQ(files.fullPathForFilename("images/commonRes/closeBtn.png").rfind(PUPCARE_RES_DIR, 0), 0u);
+    }
+    std::filesystem::current_path(cwd);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(GameEntry, TheAndroidPlatformSettingReachesGameToolsBeforeTheScreens) {
@@ -158,18 +183,32 @@ TEST(GameEntry, TheSeedIsDayHourMinuteSecondInAnyMonth) {
               draws(GameEntry::randomSeed(at(7, 12, 8, 30, 0))));
 }
 
+namespace {
+
+// Eight draws after a boot at `second` of the wall clock, with `seed` given or not.
+std::vector<int> drawsAfterBoot(double second, std::optional<std::uint32_t> seed = std::nullopt) {
+    test::GameHarness h;
+    h.settings().seed = seed;
+    engine::WallClock::followEngineTime(second);
+    EXPECT_TRUE(h.boot());
+    std::vector<int> out;
+    for (int i = 0; i < 8; ++i) out.push_back(engine::Random::between(0, 1000));
+    return out;
+}
+
+}  // namespace
+
 TEST(GameEntry, TheSeedComesFromTheEnginesWallClockSoRunsOnTheVirtualClockRepeat) {
-    const auto drawsAfterBootAt = [](double second) {
-        test::GameHarness h;
-        engine::WallClock::followEngineTime(second);
-        EXPECT_TRUE(h.boot());
-        std::vector<int> out;
-        for (int i = 0; i < 8; ++i) out.push_back(engine::Random::between(0, 1000));
-        return out;
-    };
     const double start = test::EngineHarness::kWallClockStart;
-    EXPECT_EQ(drawsAfterBootAt(start), drawsAfterBootAt(start));
-    EXPECT_NE(drawsAfterBootAt(start), drawsAfterBootAt(start + 1));
+    EXPECT_EQ(drawsAfterBoot(start), drawsAfterBoot(start));
+    EXPECT_NE(drawsAfterBoot(start), drawsAfterBoot(start + 1));
+}
+
+TEST(GameEntry, AGivenSeedReplacesTheClockSeed) {
+    const double start = test::EngineHarness::kWallClockStart;
+    EXPECT_EQ(drawsAfterBoot(start, 42), drawsAfterBoot(start + 3600, 42));
+    EXPECT_NE(drawsAfterBoot(start, 42), drawsAfterBoot(start, 43));
+    EXPECT_NE(drawsAfterBoot(start, 42), drawsAfterBoot(start));
 }
 
 TEST(GameEntry, LoadsTheTextTableOfTheLanguageWithEnglishForAnUnknownCode) {

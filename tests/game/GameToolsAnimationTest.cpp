@@ -9,6 +9,7 @@
 #include "engine/render/TextureCache.h"
 #include "game/packages/util/GameTools.h"
 #include "support/GameHarness.h"
+#include "support/PngBytes.h"
 
 using engine::Ptr;
 using engine::SpriteFrame;
@@ -78,9 +79,7 @@ struct JellyFixture : testing::Test {
     Ptr<engine::Menu> menu = engine::Menu::create();
 
     void make(bool periodic) {
-        std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
-                                    'I',  'H', 'D', 'R', 0,    0,    0,    200,  0, 0, 0, 120};
-        h.director().getTextureCache().addImageFromData("promote_bg.png", png);
+        h.director().getTextureCache().addImageFromData("promote_bg.png", test::pngData(200, 120));
         button = GameTools::getInstance().createJellyButon(
             "promote_bg.png", {1, 0}, {500, 100}, [this](engine::MenuItem*) { ++calls; }, 0.5f, periodic);
         menu->addChild(button.item);

@@ -11,6 +11,7 @@
 #include "game/packages/util/GameTools.h"
 #include "game/packages/util/GlobalV.h"
 #include "support/GameHarness.h"
+#include "support/PngBytes.h"
 #include "support/RecordingRenderer.h"
 
 using engine::Size;
@@ -18,12 +19,9 @@ using engine::Vec2;
 using game::GameTools;
 
 namespace {
-// Registers a picture of the given size under `name`: the headless backend only reads the header.
+// Registers a picture of the given size under `name`.
 void registerPicture(const std::string& name, uint32_t w, uint32_t h) {
-    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    for (uint32_t v : {w, h})
-        for (int shift = 24; shift >= 0; shift -= 8) png.push_back(uint8_t(v >> shift));
-    engine::Director::getInstance().getTextureCache().addImageFromData(name, png);
+    engine::Director::getInstance().getTextureCache().addImageFromData(name, test::pngData(w, h));
 }
 
 struct WidgetFixture : testing::Test {

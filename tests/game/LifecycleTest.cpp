@@ -10,8 +10,8 @@
 #include "game/packages/util/GlobalV.h"
 #include "game/packages/util/PlatformUtil_test.h"
 #include "game/packages/util/common.h"
-#include "platform/DesktopPlatform.h"
 #include "platform/PlatformUtil.h"
+#include "platform/desktop/DesktopPlatform.h"
 #include "support/GameHarness.h"
 
 using game::GBEventManager;
@@ -211,10 +211,8 @@ TEST_F(Lifecycle, ResumingHonoursTheSoundSwitches) {
 
 TEST(DesktopLifecycle, EveryFlowWaitingForAnAdReportCompletesOnTheDesktop) {
     test::GameHarness h;
-    platform::Settings settings;
-    settings.ads = false;
-    platform::DesktopPlatform withoutAds(settings);
-    platform::DesktopPlatform withAds{platform::Settings{}};
+    platform::DesktopPlatform withoutAds{platform::Settings{}};
+    platform::DesktopPlatform withAds{platform::Settings{.ads = true}};
     platform::PlatformUtil::setInstance(&withAds);
     ASSERT_TRUE(h.boot());
     Strings events;

@@ -16,6 +16,7 @@
 #include "game/packages/managers/UILayerManager.h"
 #include "game/packages/util/GlobalV.h"
 #include "support/GameHarness.h"
+#include "support/PngBytes.h"
 #include "support/StackedDialog.h"
 
 using game::GlobalV;
@@ -288,11 +289,7 @@ TEST(MainLayer, ThePromotionButtonShowsWhenTheRecordHasMembers) {
         MainLayer* home = bootToHome(h, [&] {
             GlobalV.promoteMsg = nlohmann::json::parse(c.record);
             if (c.downloaded) {
-                const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0,
-                                             0,    13,  'I', 'H', 'D',  'R',  0,    0,    0, 96,
-                                             0,    0,   0,   96,  8,    6,    0,    0,    0};
-                h.director().getTextureCache().addImageFromData("p1",
-                                                                std::vector<uint8_t>(png, png + sizeof png));
+                h.director().getTextureCache().addImageFromData("p1", test::pngData(96, 96));
             }
         });
         ASSERT_NE(home, nullptr);

@@ -124,17 +124,46 @@ TEST(PopWin_ParentControlPop, JudgesACancelledTouchWhereTheFingerWasLastSeen) {
     }
 }
 
-TEST(PopWin_ParentControlPop, AMissDuringTheGrowthLeavesTheGateOpenForAnotherTry) {
+TEST(PopWin_ParentControlPop, FourQuickSwipesDuringTheGrowthNeverPassWhateverTheAskedWay) {
+    test::GameHarness h;
+    const engine::Vec2 c{512, 384};
+    const engine::Vec2 ways[] = {{0, 80}, {0, -80}, {-80, 0}, {80, 0}};
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        int passes = 0;
+        auto gate = showGate(h, n, passes, 0);
+        // The three other ways first, the asked one last: the order that used to get through.
+        for (int k = 1; k <= 4; ++k) {
+            const engine::Vec2 w = ways[(n + k - 1) % 4];
+            h.drag(c.x, c.y, c.x + w.x, c.y + w.y, 0.05f);
+        }
+        EXPECT_TRUE(gate->disarmed);
+        // The close waits for the end of the growth, then the panel shrinks away.
+        EXPECT_TRUE(gate->isRunning());
+        h.advance(1.1f);
+        EXPECT_FALSE(gate->isRunning());
+        EXPECT_EQ(passes, 0);
+    }
+}
+
+TEST(PopWin_ParentControlPop, DuringTheGrowthTheAskedSwipePassesAndAMissDisarmsTheGate) {
     test::GameHarness h;
     int passes = 0;
     auto gate = showGate(h, 4, passes, 0.2f);
-    test::swipe(h, -80, 0);  // ends 0.3 s after the gate was shown
-    h.advance(1);
-    EXPECT_TRUE(gate->isRunning());
-    EXPECT_FLOAT_EQ(gate->popwinBg->getScale(), 1);
-    test::swipe(h, 80, 0);
+    test::swipe(h, 80, 0);  // ends 0.3 s after the gate was shown
     EXPECT_EQ(passes, 1);
     EXPECT_FALSE(gate->isRunning());
+
+    gate = showGate(h, 4, passes, 0.2f);
+    test::swipe(h, -80, 0);
+    EXPECT_TRUE(gate->isRunning());
+    test::swipe(h, 80, 0);  // the asked way, too late
+    EXPECT_EQ(passes, 1);
+    h.advance(0.15f);  // the growth ends: the panel starts to shrink
+    EXPECT_TRUE(gate->isRunning());
+    h.advance(0.6f);
+    EXPECT_FALSE(gate->isRunning());
+    EXPECT_EQ(passes, 1);
 }
 
 TEST(PopWin_ParentControlPop, MeasuresInWindowPointsWhateverTheScreenSize) {

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <random>
 #include <set>
@@ -39,7 +41,7 @@
 #include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/managers/UILayerManager.h"
-#include "platform/DesktopPlatform.h"
+#include "platform/desktop/DesktopPlatform.h"
 #include "support/GameHarness.h"
 #include "support/PromoStub.h"
 
@@ -282,6 +284,8 @@ class Soak {
     int exits() const { return exits_; }
     float total() const { return total_; }
     float pastLaunch() const { return pastLaunch_; }
+    // Touches (down, each move, up, cancel), back keys, trips to the background and back, native reports.
+    long events() const { return events_; }
     const std::set<std::string>& seen() const { return seen_; }
 
   private:
@@ -361,15 +365,18 @@ class Soak {
 
     void down(float x, float y) {
         h().touchDown(x, y);
+        ++events_;
         fingerDown_ = true;
     }
     void up(float x, float y) {
         h().touchUp(x, y);
+        ++events_;
         fingerDown_ = false;
         liftedAt_ = total_;
     }
     void cancel() {
         h().touchCancel();
+        ++events_;
         fingerDown_ = false;
         liftedAt_ = total_;
     }
@@ -380,6 +387,7 @@ class Soak {
             wait(case_.frame);
             float t = float(i) / float(steps);
             h().touchMove(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
+            ++events_;
         }
     }
 
@@ -579,13 +587,16 @@ class Soak {
             case Step::Back:
                 history_.push_back("back");
                 h().back();
+                ++events_;
                 break;
             case Step::Background: {
                 float away = uniform(0.1f, 3);
                 history_.push_back("background " + std::to_string(away));
                 h().background();
+                ++events_;
                 wait(away);
                 h().foreground();
+                ++events_;
                 break;
             }
             case Step::Native: {
@@ -593,6 +604,7 @@ class Soak {
                     0, std::size(kNativeReports) - 1)(rng_)];
                 history_.push_back(std::string("native ") + report);
                 h().nativeReport(report);
+                ++events_;
                 break;
             }
             case Step::Wait:
@@ -711,6 +723,7 @@ class Soak {
     float liftedAt_ = 0;
     int launches_ = 0;
     int exits_ = 0;
+    long events_ = 0;
     float total_ = 0;
     float pastLaunch_ = 0;
     std::set<std::string> seen_;
@@ -731,6 +744,7 @@ const SoakCase kCases[] = {
 // case and seed. Each case aims at what the cases before it missed, so the cases replay in order.
 TEST(SoakTest, RandomInputKeepsTheGameSoundAndReachesAllOfIt) {
     std::set<std::string> reached;
+    long events = 0;
     for (const SoakCase& c : kCases) {
         SCOPED_TRACE(std::string(c.name) + " seed " + std::to_string(c.seed));
         Soak soak(c, reached);
@@ -742,6 +756,7 @@ TEST(SoakTest, RandomInputKeepsTheGameSoundAndReachesAllOfIt) {
         RecordProperty(property + "screens", seen);
         RecordProperty(property + "launches", soak.launches());
         RecordProperty(property + "exits", soak.exits());
+        RecordProperty(property + "events", int(soak.events()));
         // The run reaches past the launch and mostly stays there, rather than ending and relaunching.
         EXPECT_TRUE(soak.seen().count("MainLayer")) << seen;
         EXPECT_GT(soak.pastLaunch(), 0.6f * soak.total()) << seen;
@@ -749,11 +764,55 @@ TEST(SoakTest, RandomInputKeepsTheGameSoundAndReachesAllOfIt) {
             EXPECT_TRUE(soak.seen().count("exit confirmation")) << seen;
         }
         reached.insert(soak.seen().begin(), soak.seen().end());
+        events += soak.events();
     }
+    std::cout << "soak: " << std::size(kCases) << " fixed cases, " << events << " input events" << std::endl;
     for (const char* name : kMustReachScreens)
         EXPECT_TRUE(reached.count(name)) << name << " was never reached";
     for (const auto& [key, name] : kCareGames)
         EXPECT_TRUE(reached.count(name)) << name << " was never reached";
+}
+
+// A number from the environment, or `fallback` when the variable is unset or not a number.
+double fromEnvironment(const char* name, double fallback) {
+    const char* text = std::getenv(name);
+    char* end = nullptr;
+    double value = text ? std::strtod(text, &end) : 0;
+    return text && end != text && *end == '\0' ? value : fallback;
+}
+
+// The soak on demand: PUPCARE_SOAK_ROUNDS more rounds, each with a fresh seed, PUPCARE_SOAK_SCALE
+// times as long as a fixed case (default 1). A round is fixed by its seed alone (its seed also picks
+// the case it takes its window, platform and frame from), so PUPCARE_SOAK_SEED=N replays the round
+// reported as "seed N". Skipped when neither variable is set.
+TEST(SoakTest, MoreRoundsWithFreshSeedsOnDemand) {
+    const long rounds = long(fromEnvironment("PUPCARE_SOAK_ROUNDS", 0));
+    const double replay = fromEnvironment("PUPCARE_SOAK_SEED", -1);
+    if (rounds <= 0 && replay < 0) GTEST_SKIP() << "set PUPCARE_SOAK_ROUNDS or PUPCARE_SOAK_SEED";
+    const float scale = float(std::max(0.01, fromEnvironment("PUPCARE_SOAK_SCALE", 1)));
+    std::random_device fresh;
+    long events = 0, failed = 0;
+    float seconds = 0;
+    // Every round aims at everything, as the first fixed case does.
+    const std::set<std::string> reachedBefore;
+    for (long round = 0; round < std::max(1L, rounds); ++round) {
+        const std::uint32_t seed = replay >= 0 ? std::uint32_t(replay) : fresh();
+        SoakCase c = kCases[seed % std::size(kCases)];
+        c.seed = seed;
+        c.seconds *= scale;
+        Soak soak(c, reachedBefore);
+        std::string failure = soak.run();
+        events += soak.events();
+        seconds += soak.total();
+        std::cout << "soak round " << round + 1 << ": seed " << seed << ", " << c.name << ", "
+                  << soak.events() << " input events, " << (failure.empty() ? "held" : "FAILED") << std::endl;
+        if (!failure.empty()) {
+            ++failed;
+            ADD_FAILURE() << "seed " << seed << " (" << c.name << "): " << failure;
+        }
+    }
+    std::cout << "soak: " << std::max(1L, rounds) << " rounds, " << events << " input events, " << seconds
+              << " s of virtual time, " << failed << " failed" << std::endl;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/GameTool.h"
 #include "support/EngineHarness.h"
 #include "support/LocalHttpServer.h"
+#include "support/PngBytes.h"
 
 using platform::GameTool;
 using test::LocalHttpServer;
@@ -53,15 +54,6 @@ double secondsSince(Clock::time_point start) {
 }
 
 // A tiny but real PNG header: 3 x 2 pixels, or as wide and high as asked.
-std::string pngBytes(unsigned width = 3, unsigned height = 2) {
-    unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D',
-                            'R',  0,   0,   0,   0,    0,    0,    0,    0, 8, 6, 0,  0,   0};
-    for (int i = 0; i < 4; ++i) {
-        head[16 + i] = static_cast<unsigned char>(width >> (24 - 8 * i));
-        head[20 + i] = static_cast<unsigned char>(height >> (24 - 8 * i));
-    }
-    return std::string(reinterpret_cast<const char*>(head), sizeof head);
-}
 
 }  // namespace
 
@@ -168,14 +160,21 @@ TEST(GameToolGetHeadForURL, PutsADownloadedPictureInTheTextureCacheOnTheEngineTh
     test::EngineHarness h;
     LocalHttpServer server([](const std::string& target, LocalHttpServer::Connection& c) {
         if (target == "/icon.png")
-            c.send(LocalHttpServer::reply(200, pngBytes(), "Content-Type: image/png\r\n"));
+            c.send(LocalHttpServer::reply(200, test::pngBytes(3, 2), "Content-Type: image/png\r\n"));
         if (target == "/page.html") c.send(LocalHttpServer::reply(200, "<html></html>"));
         if (target == "/huge.png")
-            c.send(LocalHttpServer::reply(200, pngBytes() + std::string(2 << 20, '\0')));
+            c.send(LocalHttpServer::reply(200, test::pngBytes(3, 2) + std::string(2 << 20, '\0')));
         // Small on the wire, but a decoder would set aside 8000 x 8000 pixels for it.
-        if (target == "/vast.png") c.send(LocalHttpServer::reply(200, pngBytes(8000, 8000)));
-        if (target == "/wide.png") c.send(LocalHttpServer::reply(200, pngBytes(2049, 2)));
-        if (target == "/largest.png") c.send(LocalHttpServer::reply(200, pngBytes(2048, 2048)));
+        if (target == "/vast.png")
+            c.send(LocalHttpServer::reply(
+                200, test::with32At(test::with32At(test::pngBytes(1, 1), test::kPngWidthAt, 8000),
+                                    test::kPngHeightAt, 8000)));
+        if (target == "/wide.png") c.send(LocalHttpServer::reply(200, test::pngBytes(2049, 2)));
+        // 486 bytes whose data chunk claims 2 GB: a decoder would read on long after the file ends.
+        if (target == "/endless.png")
+            c.send(LocalHttpServer::reply(
+                200, test::with32At(test::pngBytes(48, 40), test::kPngDataLengthAt, 0x7fffffff)));
+        if (target == "/largest.png") c.send(LocalHttpServer::reply(200, test::pngBytes(2048, 2048)));
     });
     auto& cache = h.director().getTextureCache();
     GameTool tool;
@@ -185,6 +184,7 @@ TEST(GameToolGetHeadForURL, PutsADownloadedPictureInTheTextureCacheOnTheEngineTh
     tool.getHeadForURL("promo-4", "", server.url("/vast.png"));
     tool.getHeadForURL("promo-5", "", server.url("/wide.png"));
     tool.getHeadForURL("promo-6", "", server.url("/largest.png"));
+    tool.getHeadForURL("promo-7", "", server.url("/endless.png"));
     tool.waitForDownloads();
     // Nothing reaches the cache off the engine thread.
     EXPECT_EQ(cache.getTextureForKey("promo-1"), nullptr);
@@ -200,6 +200,10 @@ TEST(GameToolGetHeadForURL, PutsADownloadedPictureInTheTextureCacheOnTheEngineTh
         h.logged("GameTool:getHeadForURL dropped, larger than 2048 x 2048: " + server.url("/vast.png")));
     EXPECT_EQ(cache.getTextureForKey("promo-5"), nullptr);
     EXPECT_NE(cache.getTextureForKey("promo-6"), nullptr);
+    EXPECT_EQ(cache.getTextureForKey("promo-7"), nullptr);
+    EXPECT_TRUE(
+        h.logged("GameTool:getHeadForURL dropped, not a picture (its chunks do not end within the file): " +
+                 server.url("/endless.png")));
 }
 
 TEST(GameToolGetHeadForURL, ClosingTheToolGivesUpADownloadInFlight) {

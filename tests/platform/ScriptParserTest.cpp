@@ -21,8 +21,8 @@ back
 background
 foreground
 native {"functionName":"onAdClosed","args":[1]}
-shot home-1
-log the # stays in the message
+shot home-1   # after the start
+log the#stays in the message # but this is a comment
 expect-top MainLayer
 expect-log MainLayer:clickBtnStart
 expect-no-log error
@@ -41,7 +41,8 @@ expect-no-call rateUs
     EXPECT_EQ(r.lines[7].op, ScriptOp::Cancel);
     EXPECT_EQ(r.lines[11].op, ScriptOp::Native);
     EXPECT_EQ(r.lines[11].text, R"({"functionName":"onAdClosed","args":[1]})");
-    EXPECT_EQ(r.lines[13].text, "the # stays in the message");
+    EXPECT_EQ(r.lines[12].text, "home-1");
+    EXPECT_EQ(r.lines[13].text, "the#stays in the message");
     EXPECT_EQ(r.lines[14].op, ScriptOp::ExpectTop);
     EXPECT_FALSE(r.lines[13].isCheck());
     EXPECT_TRUE(r.lines[14].isCheck());
@@ -68,12 +69,41 @@ TEST(ScriptParserTest, MalformedLineIsNamedByNumber) {
         {"native {broken", "line 1: native: not JSON"},
         {"expect-top", "line 1: missing text"},
         {"cancel now", "line 1: 'now' is not a number"},
+        // Longer than a day of virtual time is a slip, however it would overflow a frame count.
+        {"wait 86400.5", "line 1: time beyond 24 h (86400 s): wait S"},
+        {"wait 1e20", "line 1: time beyond 24 h"},
+        {"hold 1 1 1e30", "line 1: time beyond 24 h"},
+        {"drag 1 2 3 4 1e20", "line 1: time beyond 24 h"},
+        {"wait 1e9", "line 1: time beyond 24 h"},
     };
     for (auto& c : cases) {
         auto r = ScriptParser::parse(c.script);
         EXPECT_NE(r.error.find(c.error), std::string::npos) << c.script << " -> " << r.error;
         EXPECT_TRUE(r.lines.empty());
     }
+}
+
+// A comment may follow any command, a # inside native JSON or within a word stays, and a byte-order
+// mark before the first line is skipped.
+TEST(ScriptParserTest, TrailingCommentsAndAByteOrderMark) {
+    auto r = ScriptParser::parse(
+        "\xEF\xBB\xBFwait 86400\n"
+        "native {\"fun\":\"a #1\"} # comment\n"
+        "native {\"fun\":\"b\"}#not a comment is broken JSON\n");
+    EXPECT_EQ(r.error, "line 3: native: not JSON: {\"fun\":\"b\"}#not a comment is broken JSON");
+    r = ScriptParser::parse(
+        "\xEF\xBB\xBFwait 86400 # a day\n"
+        "native {\"fun\":\"a #1\"} # comment\n"
+        "expect-top MainLayer\t# the home screen\n"
+        "expect-log clicked#3 # the third\n"
+        "back # and out\n");
+    ASSERT_EQ(r.error, "");
+    ASSERT_EQ(r.lines.size(), 5u);
+    EXPECT_EQ(r.lines[0].numbers, std::vector<float>{86400});
+    EXPECT_EQ(r.lines[1].text, R"({"fun":"a #1"})");
+    EXPECT_EQ(r.lines[2].text, "MainLayer");
+    EXPECT_EQ(r.lines[3].text, "clicked#3");
+    EXPECT_EQ(r.lines[4].op, ScriptOp::Back);
 }
 
 }  // namespace

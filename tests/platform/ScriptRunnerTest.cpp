@@ -1,6 +1,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/base/Log.h"
 #include "engine/nodes/Layer.h"
 #include "platform/script/ScriptParser.h"
@@ -157,6 +159,14 @@ TEST_F(ScriptRunnerTest, RunStopsWhereTheGameEnds) {
     Director::getInstance().reset();
     outcome = run("native {\"fun\":\"exit\"}\nexpect-log never logged");
     EXPECT_EQ(outcome.message, "line 2: expect-log never logged: no such log line");
+}
+
+TEST_F(ScriptRunnerTest, AShotsFolderThatCannotBeMadeStopsTheRunBeforeItStarts) {
+    std::ofstream(h.folder() / "file") << "x";
+    auto outcome = run("log never", (h.folder() / "file" / "shots").string());
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.noShotsFolder);
+    EXPECT_NE(outcome.message.find("cannot make the shots folder"), std::string::npos) << outcome.message;
 }
 
 TEST_F(ScriptRunnerTest, ShotWithoutAFolderIsSkipped) {

@@ -87,6 +87,11 @@ std::vector<std::string> LocalHttpServer::targets() const {
     return targets_;
 }
 
+void LocalHttpServer::forgetTargets() {
+    std::lock_guard lock(targetsMutex_);
+    targets_.clear();
+}
+
 std::string LocalHttpServer::reply(int status, std::string_view body, std::string_view extraHeaders) {
     std::string out = "HTTP/1.1 " + std::to_string(status) +
                       " X\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n";

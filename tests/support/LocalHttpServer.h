@@ -41,6 +41,8 @@ class LocalHttpServer {
     std::string url(const std::string& target) const;
     // The request targets seen so far, in order.
     std::vector<std::string> targets() const;
+    // Empties that list (a long-running user, such as a fuzz target, would otherwise keep every one).
+    void forgetTargets();
 
     // A whole reply with Content-Length and Connection: close.
     static std::string reply(int status, std::string_view body, std::string_view extraHeaders = "");

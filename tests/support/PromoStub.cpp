@@ -1,14 +1,10 @@
 #include "support/PromoStub.h"
 
+#include "support/PngBytes.h"
+
 namespace test {
 
 namespace {
-std::string pngHeader(unsigned char size) {
-    const unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0,    0, 0, 13, 'I', 'H', 'D',
-                                  'R',  0,   0,   0,   size, 0,    0,    0,    size, 8, 6, 0,  0,   0};
-    return std::string(reinterpret_cast<const char*>(head), sizeof head);
-}
-
 std::string pathOf(const std::string& target) {
     return target.substr(0, target.find('?'));
 }
@@ -19,7 +15,7 @@ PromoStub::PromoStub()
     std::string base = baseUrl();
     setPromotion(R"({"proID":"stub-promo-1","img":")" + base + R"(/icon.png"})");
     setRateUrl(base + "/rate");
-    setIcon(pngHeader(96));
+    setIcon(pngBytes(96, 96));
 }
 
 void PromoStub::setPromotion(std::string json) {

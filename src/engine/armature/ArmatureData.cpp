@@ -17,6 +17,9 @@ using jsonfields::Fault;
 using jsonfields::number;
 using jsonfields::text;
 
+// Drawing order among siblings needs no more room than this either way.
+constexpr int kMostZ = 10000;
+
 std::string inQuotes(const std::string& s) {
     return "\"" + s + "\"";
 }
@@ -55,7 +58,7 @@ void readBones(ArmatureData& data, const Json& root) {
             if (bone.parent < 0)
                 throw Fault(where + " has unknown parent " + inQuotes(parent) + " (parents come first)");
         }
-        bone.z = int(number(b, "z", 0, where));
+        bone.z = jsonfields::wholeNumber(b, "z", 0, -kMostZ, kMostZ, where);
         bone.setup = poseOf(b, {}, where);
         data.bones.push_back(std::move(bone));
     }
@@ -115,12 +118,7 @@ Ptr<ArmatureData> ArmatureData::read(const std::string& file) {
     try {
         auto textOfFile = Director::getInstance().getFileUtils().getStringFromFile(file);
         if (!textOfFile) throw Fault("is missing");
-        Json root;
-        try {
-            root = Json::parse(*textOfFile);
-        } catch (const nlohmann::json::parse_error& e) {
-            throw Fault(std::string("is not valid JSON: ") + e.what());
-        }
+        Json root = jsonfields::parse<Json>(*textOfFile);
         if (!root.is_object()) throw Fault("is not a JSON object");
         data->name = text(root, "name", "");
         if (data->name.empty()) data->name = baseName(file);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace engine {
 
@@ -13,6 +12,21 @@ namespace {
 std::string withSlash(std::string p) {
     if (!p.empty() && p.back() != '/') p += '/';
     return p;
+}
+
+// The whole of a regular file, or nothing: a folder or a read that fails part way is no file to use
+// (and a stream iterator would throw out of a folder).
+template <class Bytes>
+std::optional<Bytes> readWhole(const std::string& path) {
+    std::error_code ec;
+    if (path.empty() || !fs::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    Bytes out;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        out.insert(out.end(), buffer, buffer + in.gcount());
+    if (in.bad() || !in.eof()) return std::nullopt;
+    return out;
 }
 }  // namespace
 
@@ -43,23 +57,15 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
         std::string candidate = dir + name;
         if (fs::exists(candidate, ec)) return candidate;
     }
-    return fs::exists(name, ec) ? name : std::string();
+    return {};
 }
 
 std::optional<std::vector<uint8_t>> FileUtils::getDataFromFile(const std::string& name) const {
-    std::string path = fullPathForFilename(name);
-    if (path.empty()) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    return readWhole<std::vector<uint8_t>>(fullPathForFilename(name));
 }
 
 std::optional<std::string> FileUtils::getStringFromFile(const std::string& name) const {
-    std::string path = fullPathForFilename(name);
-    if (path.empty()) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return readWhole<std::string>(fullPathForFilename(name));
 }
 
 std::vector<std::string> FileUtils::listFiles(const std::string& folder) const {

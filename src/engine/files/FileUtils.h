@@ -8,7 +8,8 @@
 namespace engine {
 
 // Finds files along the search paths and owns the one writable folder. A relative name is looked up
-// in each search path in order, then as given; an absolute name stands as it is.
+// in each search path in order, and only there (never in the working directory); an absolute name
+// stands as it is.
 class FileUtils {
   public:
     void setSearchPaths(std::vector<std::string> paths);
@@ -22,6 +23,7 @@ class FileUtils {
     // The full path of an existing file or folder, or "" when there is none.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+    // The whole file; nothing when it is missing, a folder or cannot be read to its end.
     std::optional<std::vector<uint8_t>> getDataFromFile(const std::string& name) const;
     std::optional<std::string> getStringFromFile(const std::string& name) const;
     // The files (not folders) directly in the first folder of that name found, each as `folder` + "/" +

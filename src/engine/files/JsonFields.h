@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -28,16 +29,41 @@ const Json* member(const Json& object, const char* key, nlohmann::json::value_t 
     return &*it;
 }
 
+// The whole text of a file decoded, or a Fault: bad syntax and numbers beyond a double alike.
+template <class Json>
+Json parse(const std::string& text) {
+    try {
+        return Json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        throw Fault(std::string("is not valid JSON: ") + e.what());
+    }
+}
+
 template <class Json>
 float number(const Json& object, const char* key, float fallback, const std::string& where) {
     auto it = object.find(key);
     if (it == object.end()) return fallback;
     if (!it->is_number())
         throw Fault(faultAt(where, std::string("has a \"") + key + "\" that is not a number"));
-    float f = it->template get<float>();
-    if (!std::isfinite(f))
+    // Read as a double: a value beyond a float's range is refused rather than narrowed.
+    double d = it->template get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > FLT_MAX)
         throw Fault(faultAt(where, std::string("has a \"") + key + "\" that is not a finite number"));
-    return f;
+    return float(d);
+}
+
+// A whole number from `lowest` to `highest`; anything else (a fraction, 1e20, a negative count) is a
+// fault, so no value from a file reaches an integer conversion out of range.
+template <class Json>
+int wholeNumber(const Json& object, const char* key, int fallback, int lowest, int highest,
+                const std::string& where) {
+    auto it = object.find(key);
+    if (it == object.end()) return fallback;
+    double d = it->is_number() ? it->template get<double>() : NAN;
+    if (!(d >= lowest && d <= highest) || d != std::floor(d))
+        throw Fault(faultAt(where, std::string("has a \"") + key + "\" that is not a whole number from " +
+                                       std::to_string(lowest) + " to " + std::to_string(highest)));
+    return int(d);
 }
 
 template <class Json>

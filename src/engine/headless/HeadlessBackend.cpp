@@ -13,26 +13,23 @@ namespace {
 float advance(uint32_t cp) {
     return cp >= 0x2E80 ? 1.0f : 0.6f;
 }
-
-// A picture known by its size alone.
-struct SizeOnly : DecodedPicture {
-    SizeOnly(int w, int h) : width(w), height(h) {}
-    int width, height;
-};
-
 }  // namespace
 
-std::unique_ptr<DecodedPicture> HeadlessBackend::decodePicture(const std::vector<uint8_t>& bytes) const {
-    auto png = PngHeader::read(bytes);
-    if (!png || png->width == 0 || png->height == 0 || png->width > 16384 || png->height > 16384)
-        return nullptr;
-    return std::make_unique<SizeOnly>(int(png->width), int(png->height));
+Ptr<Texture> HeadlessBackend::loadTexture(const std::string& path, const std::vector<uint8_t>& bytes) {
+    Picture picture;
+    return decodePicture(bytes, picture) ? createTexture(picture, path) : nullptr;
 }
 
-Ptr<Texture> HeadlessBackend::createTexture(const std::string& path,
-                                            std::unique_ptr<DecodedPicture> picture) {
-    auto* size = dynamic_cast<const SizeOnly*>(picture.get());
-    return size ? make<Texture>(size->width, size->height, path) : nullptr;
+bool HeadlessBackend::decodePicture(const std::vector<uint8_t>& bytes, Picture& out) const {
+    std::string fault;
+    auto png = PngHeader::check(bytes, kMostPictureSide, fault);
+    if (!png) return false;
+    out = {int(png->width), int(png->height), {}};
+    return true;
+}
+
+Ptr<Texture> HeadlessBackend::createTexture(const Picture& picture, const std::string& path) {
+    return make<Texture>(picture.width, picture.height, path);
 }
 
 Ptr<Texture> HeadlessBackend::createPlaceholderTexture(int width, int height) {

@@ -9,8 +9,9 @@ namespace engine {
 // is measured from the font size, nothing is drawn unless a renderer is installed.
 class HeadlessBackend : public Backend {
   public:
-    std::unique_ptr<DecodedPicture> decodePicture(const std::vector<uint8_t>& bytes) const override;
-    Ptr<Texture> createTexture(const std::string& path, std::unique_ptr<DecodedPicture> picture) override;
+    Ptr<Texture> loadTexture(const std::string& path, const std::vector<uint8_t>& bytes) override;
+    bool decodePicture(const std::vector<uint8_t>& bytes, Picture& out) const override;
+    Ptr<Texture> createTexture(const Picture& picture, const std::string& path) override;
     Ptr<Texture> createPlaceholderTexture(int width, int height) override;
     Size measureText(const std::string& text, const TextStyle& style) override;
     Ptr<Texture> renderText(const std::string& text, const TextStyle& style) override;

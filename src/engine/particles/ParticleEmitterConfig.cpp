@@ -50,15 +50,14 @@ std::optional<ParticleEmitterConfig> ParticleEmitterConfig::read(const std::stri
         if (!plist->is_object()) throw Fault("is not a dict");
         const nlohmann::json& d = *plist;
         ParticleEmitterConfig c;
-        float max = numberIn(d, "maxParticles", 0);
-        if (max < 0 || max != std::floor(max))
-            throw Fault("has a \"maxParticles\" that is not a whole number >= 0");
-        c.maxParticles = int(max);
+        c.maxParticles = jsonfields::wholeNumber(d, "maxParticles", 0, 0, kMostParticles, "");
         c.duration = numberIn(d, "duration", -1);
         c.life = rangeIn(d, "life", 1);
         if (c.life.value < 0) throw Fault("has a negative \"life\"");
         c.emissionRate = numberIn(d, "emissionRate", c.life.value > 0 ? c.maxParticles / c.life.value : 0);
         if (c.emissionRate < 0) throw Fault("has a negative \"emissionRate\"");
+        if (c.emissionRate > kMostEmissionRate)
+            throw Fault("has an \"emissionRate\" above " + std::to_string(int(kMostEmissionRate)));
         c.speed = rangeIn(d, "speed", 0);
         c.angle = rangeIn(d, "angle", 90);
         c.gravity = {numberIn(d, "gravityX", 0), numberIn(d, "gravityY", 0)};

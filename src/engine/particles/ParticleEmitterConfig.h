@@ -22,6 +22,10 @@ struct ParticleEmitterConfig {
         Color draw() const;
     };
 
+    // What one system may cost: the game's own files stay far below these; a file beyond them is broken.
+    static constexpr int kMostParticles = 5000;
+    static constexpr float kMostEmissionRate = 50000;  // per second
+
     int maxParticles = 0;
     float duration = -1;     // seconds of emission; below 0: for ever
     float emissionRate = 0;  // particles per second

@@ -6,13 +6,14 @@
 
 #include "engine/Director.h"
 #include "engine/base/Random.h"
+#include "engine/particles/ParticleConfigCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
 
 Ptr<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
-    return make<ParticleSystem>(ParticleEmitterConfig::read(plistFile));
+    return make<ParticleSystem>(Director::getInstance().getParticleConfigCache().get(plistFile));
 }
 
 ParticleSystem::ParticleSystem(std::optional<ParticleEmitterConfig> config) : config_(std::move(config)) {
@@ -72,7 +73,8 @@ void ParticleSystem::update(float dt) {
     }
     if (!active_) return;
     elapsed_ += dt;
-    emitCounter_ += c.emissionRate * dt;
+    // Never more due in one frame than the system holds, however long the frame.
+    emitCounter_ = std::min(emitCounter_ + c.emissionRate * dt, float(c.maxParticles));
     while (emitCounter_ >= 1 && particles_.size() < size_t(c.maxParticles)) {
         emit();
         emitCounter_ -= 1;
@@ -88,7 +90,10 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& transform, float opa
     if (texSize.width <= 0 || texSize.height <= 0) return;
     Rect source{0, 0, texSize.width, texSize.height};
     Color3B tint = getColor();
-    auto channel = [](float v, float scale) { return uint8_t(std::clamp(v, 0.f, 1.f) * scale + 0.5f); };
+    // Written so that a colour gone NaN (a particle of a vanishingly short life) is 0, not a bad cast.
+    auto channel = [](float v, float scale) {
+        return uint8_t((v > 0 ? std::min(v, 1.f) : 0.f) * scale + 0.5f);
+    };
     for (const Particle& p : particles_) {
         // The particle's size is its width; the texture keeps its proportions.
         Size size{p.size, p.size * texSize.height / texSize.width};

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/JsonFields.h"
 #include "engine/files/PlistReader.h"
+#include "engine/render/PngHeader.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -50,6 +51,12 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistFile, con
             // The stored footprint of a frame turned clockwise in the sheet is its upright size swapped.
             Rect rect{number(f, "x", 0, where), number(f, "y", 0, where), isRotated ? h : w,
                       isRotated ? w : h};
+            // Nothing of a frame lies beyond the largest picture there is.
+            const float most = float(kMostPictureSide);
+            auto within = [&](float v) { return v >= -most && v <= most; };
+            if (rect.origin.x < 0 || rect.origin.y < 0 || rect.maxX() > most || rect.maxY() > most ||
+                source.width > most || source.height > most || !within(offset.x) || !within(offset.y))
+                return fail(where + " lies beyond " + std::to_string(kMostPictureSide) + " pixels");
             entries.push_back({name, rect, isRotated, offset, source});
         }
     } catch (const jsonfields::Fault& f) {

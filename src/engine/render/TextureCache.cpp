@@ -4,8 +4,19 @@
 #include "engine/Director.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/PngHeader.h"
 
 namespace engine {
+
+namespace {
+// The texture of bytes that pass the PNG check, or null with `fault` saying why.
+Ptr<Texture> checkedTexture(const std::string& path, const std::vector<uint8_t>& bytes, std::string& fault) {
+    if (!PngHeader::check(bytes, kMostPictureSide, fault)) return nullptr;
+    Ptr<Texture> texture = Director::getInstance().getBackend().loadTexture(path, bytes);
+    if (!texture) fault = "cannot be decoded";
+    return texture;
+}
+}  // namespace
 
 Ptr<Texture> TextureCache::addImage(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
@@ -15,8 +26,11 @@ Ptr<Texture> TextureCache::addImage(const std::string& name) {
     if (path.empty()) {
         Log::print("missing picture: ", name);
     } else if (auto bytes = director.getFileUtils().getDataFromFile(path)) {
-        texture = director.getBackend().loadTexture(path, *bytes);
-        if (!texture) Log::print("unreadable picture: ", path);
+        std::string fault;
+        texture = checkedTexture(path, *bytes, fault);
+        if (!texture) Log::print("unreadable picture: ", path, " (", fault, ")");
+    } else {
+        Log::print("unreadable picture: ", path, " (not a file that can be read)");
     }
     if (!texture) {
         texture = director.getBackend().createPlaceholderTexture(kPlaceholderSize, kPlaceholderSize);
@@ -27,7 +41,14 @@ Ptr<Texture> TextureCache::addImage(const std::string& name) {
 }
 
 Ptr<Texture> TextureCache::addImageFromData(const std::string& key, const std::vector<uint8_t>& bytes) {
-    auto texture = Director::getInstance().getBackend().loadTexture(key, bytes);
+    std::string fault;
+    auto texture = checkedTexture(key, bytes, fault);
+    if (texture) textures_[key] = texture;
+    return texture;
+}
+
+Ptr<Texture> TextureCache::addPicture(const std::string& key, const Picture& picture) {
+    auto texture = Director::getInstance().getBackend().createTexture(picture, key);
     if (texture) textures_[key] = texture;
     return texture;
 }

@@ -5,21 +5,23 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/Picture.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 
-// Pictures by name, loaded once through the backend. A picture that is missing or unreadable becomes a
-// 64 x 64 placeholder, with one log line per name.
+// Pictures by name, loaded once through the backend. A picture that is missing, unreadable, not a
+// well-formed PNG or more than kMostPictureSide a side becomes a 64 x 64 placeholder, with one log line
+// per name.
 class TextureCache {
   public:
     static constexpr int kPlaceholderSize = 64;
 
     Ptr<Texture> addImage(const std::string& name);
-    // A picture that arrived as bytes (a download): null when the bytes are not a picture.
+    // A picture that arrived as bytes: null when the bytes are not a picture that passes the PNG check.
     Ptr<Texture> addImageFromData(const std::string& key, const std::vector<uint8_t>& bytes);
-    // A texture made elsewhere (decoded ahead of need) under the name addImage knows it by.
-    void addTexture(const std::string& name, Ptr<Texture> texture) { textures_[name] = std::move(texture); }
+    // A picture decoded elsewhere (a download, on its own thread).
+    Ptr<Texture> addPicture(const std::string& key, const Picture& picture);
     Texture* getTextureForKey(const std::string& name) const;
     void removeTextureForKey(const std::string& name);
     void removeAllTextures() { textures_.clear(); }

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+
 #include "engine/base/Log.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlTexture.h"
@@ -35,22 +37,8 @@ SdlBackend::~SdlBackend() {
     IMG_Quit();
 }
 
-namespace {
-struct Decoded : DecodedPicture {
-    explicit Decoded(SdlPicture p) : picture(std::move(p)) {}
-    SdlPicture picture;
-};
-}  // namespace
-
-std::unique_ptr<DecodedPicture> SdlBackend::decodePicture(const std::vector<uint8_t>& bytes) const {
-    SdlPicture picture = SdlPicture::decode(bytes, drawFormat_);
-    if (!picture.surface) return nullptr;
-    return std::make_unique<Decoded>(std::move(picture));
-}
-
-Ptr<Texture> SdlBackend::createTexture(const std::string& path, std::unique_ptr<DecodedPicture> picture) {
-    auto* decoded = dynamic_cast<Decoded*>(picture.get());
-    return decoded ? textureOf(std::move(decoded->picture), path) : nullptr;
+Ptr<Texture> SdlBackend::loadTexture(const std::string& path, const std::vector<uint8_t>& bytes) {
+    return textureOf(SdlPicture::decode(bytes, drawFormat_), path);
 }
 
 Ptr<Texture> SdlBackend::textureOf(SdlPicture picture, const std::string& path) {
@@ -58,6 +46,36 @@ Ptr<Texture> SdlBackend::textureOf(SdlPicture picture, const std::string& path) 
     SDL_Texture* texture = SDL_CreateTextureFromSurface(canvas_->renderer(), picture.surface.get());
     if (!texture) return nullptr;
     return make<SdlTexture>(canvas_, texture, picture.surface->w, picture.surface->h, path, picture.opaque);
+}
+
+bool SdlBackend::decodePicture(const std::vector<uint8_t>& bytes, Picture& out) const {
+    if (bytes.empty()) return false;
+    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+    if (!decoded) return false;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (!surface) return false;
+    out.width = surface->w, out.height = surface->h;
+    out.argb.resize(size_t(out.width) * size_t(out.height));
+    SDL_LockSurface(surface);
+    for (int row = 0; row < out.height; ++row)
+        std::memcpy(&out.argb[size_t(row) * size_t(out.width)],
+                    static_cast<const uint8_t*>(surface->pixels) + size_t(row) * size_t(surface->pitch),
+                    size_t(out.width) * sizeof(uint32_t));
+    SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    return true;
+}
+
+Ptr<Texture> SdlBackend::createTexture(const Picture& picture, const std::string& path) {
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.argb.size() < size_t(picture.width) * size_t(picture.height))
+        return nullptr;
+    // A picture that blends is kept as SDL_image decodes an 8-bit RGBA PNG, so that one decoded ahead or
+    // downloaded blends to the same pixels as one loaded from its file.
+    return textureOf(SdlPicture::fromArgb(picture.width, picture.height, picture.argb.data(), drawFormat_,
+                                          SDL_PIXELFORMAT_RGBA32),
+                     path);
 }
 
 Ptr<Texture> SdlBackend::createPlaceholderTexture(int width, int height) {
@@ -70,9 +88,11 @@ Ptr<Texture> SdlBackend::createPlaceholderTexture(int width, int height) {
     return createTexture(width, height, pixels);
 }
 
-Ptr<Texture> SdlBackend::createTexture(int width, int height, const std::vector<uint32_t>& argb) {
+Ptr<Texture> SdlBackend::createTexture(int width, int height, const std::vector<uint32_t>& argb,
+                                       const std::string& path) {
     if (width <= 0 || height <= 0 || argb.size() < size_t(width) * size_t(height)) return nullptr;
-    if (auto texture = textureOf(SdlPicture::fromArgb(width, height, argb.data(), drawFormat_), {}))
+    if (auto texture = textureOf(
+            SdlPicture::fromArgb(width, height, argb.data(), drawFormat_, SDL_PIXELFORMAT_ARGB8888), path))
         return texture;
     Log::print("cannot make a texture: ", SDL_GetError());
     return make<Texture>(width, height);

@@ -31,8 +31,9 @@ class SdlBackend : public Backend {
     SdlBackend(std::shared_ptr<SdlCanvas> canvas, std::unique_ptr<AudioEngine> audio, bool shortcuts = true);
     ~SdlBackend() override;
 
-    std::unique_ptr<DecodedPicture> decodePicture(const std::vector<uint8_t>& bytes) const override;
-    Ptr<Texture> createTexture(const std::string& path, std::unique_ptr<DecodedPicture> picture) override;
+    Ptr<Texture> loadTexture(const std::string& path, const std::vector<uint8_t>& bytes) override;
+    bool decodePicture(const std::vector<uint8_t>& bytes, Picture& out) const override;
+    Ptr<Texture> createTexture(const Picture& picture, const std::string& path) override;
     Ptr<Texture> createPlaceholderTexture(int width, int height) override;
     Size measureText(const std::string& text, const TextStyle& style) override;
     Ptr<Texture> renderText(const std::string& text, const TextStyle& style) override;
@@ -40,7 +41,8 @@ class SdlBackend : public Backend {
     AudioEngine& getAudio() override { return *audio_; }
 
     // A texture from pixels made in code, 0xAARRGGBB row by row from the top; null when too few.
-    Ptr<Texture> createTexture(int width, int height, const std::vector<uint32_t>& argb);
+    Ptr<Texture> createTexture(int width, int height, const std::vector<uint32_t>& argb,
+                               const std::string& path = {});
     SdlCanvas& canvas() const { return *canvas_; }
     // Read back what the last drawing left on the canvas (before it was presented, in a window).
     Pixels readPixels() const;

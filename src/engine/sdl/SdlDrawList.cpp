@@ -19,15 +19,19 @@ void SdlDrawList::geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int
     commands_.push_back(c);
 }
 
-// An upright opaque copy or fill over every pixel, in SDL's float and whole-pixel placements alike.
-bool SdlDrawList::coversCanvas(const Command& c, int width, int height) const {
+// An upright opaque copy or fill over every pixel of `area`, in SDL's float and whole-pixel placements
+// alike.
+bool SdlDrawList::covers(const Command& c, const SDL_Rect& area) const {
     const Copy& p = c.copy;
     if (c.kind == Kind::Geometry || p.color.a != 255 || p.angle != 0 || p.flipped) return false;
     if (c.kind == Kind::Copy && !p.opaque) return false;
     const SDL_FRect& t = p.target;
-    const bool exact = t.x <= 0 && t.y <= 0 && t.x + t.w >= float(width) && t.y + t.h >= float(height);
+    const float right = float(area.x + area.w), bottom = float(area.y + area.h);
+    const bool exact =
+        t.x <= float(area.x) && t.y <= float(area.y) && t.x + t.w >= right && t.y + t.h >= bottom;
     const int x = int(t.x), y = int(t.y);
-    return exact && x <= 0 && y <= 0 && x + int(t.w) >= width && y + int(t.h) >= height;
+    return exact && x <= area.x && y <= area.y && x + int(t.w) >= area.x + area.w &&
+           y + int(t.h) >= area.y + area.h;
 }
 
 void SdlDrawList::draw(SDL_Renderer* renderer, const Command& c) const {
@@ -60,18 +64,21 @@ void SdlDrawList::draw(SDL_Renderer* renderer, const Command& c) const {
                           p.flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
-void SdlDrawList::drawAndClear(SDL_Renderer* renderer, int width, int height) {
-    // The last picture that covers the canvas hides all before it, the clear included.
+void SdlDrawList::drawAndClear(SDL_Renderer* renderer, const SDL_Rect& clip, int width, int height,
+                               SDL_Color background) {
+    // The last picture that covers the drawing area hides all before it.
     size_t from = commands_.size();
     if (shortcuts_)
         for (size_t i = commands_.size(); i-- > 0;)
-            if (coversCanvas(commands_[i], width, height)) {
+            if (covers(commands_[i], clip)) {
                 from = i;
                 break;
             }
-    if (from == commands_.size()) {
-        from = 0;
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    const bool hidden = from < commands_.size();
+    if (!hidden) from = 0;
+    // The clear fills the bars beside the drawing area too (it ignores the clip).
+    if (!hidden || clip.x > 0 || clip.y > 0 || clip.x + clip.w < width || clip.y + clip.h < height) {
+        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
         SDL_RenderClear(renderer);
     }
     for (size_t i = from; i < commands_.size(); ++i) draw(renderer, commands_[i]);

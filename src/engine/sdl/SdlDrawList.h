@@ -7,8 +7,9 @@
 namespace engine {
 
 // One frame's drawing on an SDL renderer, held until the frame ends and then drawn in order. What lies
-// wholly under a later opaque picture that covers the whole canvas (a room's background over the home
-// screen's) is not drawn, nor is the clear beneath it: the pixels are the same, the work is not.
+// wholly under a later opaque picture that covers the whole drawing area (a room's background over the
+// home screen's) is not drawn, nor is the clear beneath it when the area is the whole canvas (no bars
+// around it): the pixels are the same, the work is not.
 class SdlDrawList {
   public:
     struct Copy {
@@ -28,8 +29,10 @@ class SdlDrawList {
     void fill(const SDL_FRect& rect, SDL_Color color);
     void geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
                   int indexCount);
-    // Draws the frame on `renderer` (a canvas of `width` x `height` pixels) and empties the list.
-    void drawAndClear(SDL_Renderer* renderer, int width, int height);
+    // Draws the frame on `renderer` and empties the list: the canvas, `width` x `height` pixels, cleared
+    // to `background`, then the pictures, which `clip` holds.
+    void drawAndClear(SDL_Renderer* renderer, const SDL_Rect& clip, int width, int height,
+                      SDL_Color background);
 
   private:
     enum class Kind { Copy, Fill, Geometry };
@@ -39,7 +42,7 @@ class SdlDrawList {
         int first, count, firstIndex, indexCount;  // into the vertex and index lists
     };
 
-    bool coversCanvas(const Command& c, int width, int height) const;
+    bool covers(const Command& c, const SDL_Rect& area) const;
     void draw(SDL_Renderer* renderer, const Command& c) const;
 
     bool shortcuts_;

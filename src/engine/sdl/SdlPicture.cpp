@@ -7,6 +7,8 @@ namespace engine {
 
 namespace {
 
+using Surface = std::unique_ptr<SDL_Surface, SdlPicture::FreeSurface>;
+
 // Every pixel's alpha is 255, read from a 32-bit ARGB surface.
 bool allOpaque(const SDL_Surface& argb) {
     for (int y = 0; y < argb.h; ++y) {
@@ -18,27 +20,29 @@ bool allOpaque(const SDL_Surface& argb) {
     return true;
 }
 
-SdlPicture forDrawing(SDL_Surface* decoded, uint32_t drawFormat) {
+// `surface` in `format` (0: as it is).
+Surface inFormat(Surface surface, uint32_t format) {
+    if (!surface || format == 0 || surface->format->format == format) return surface;
+    return Surface(SDL_ConvertSurfaceFormat(surface.get(), format, 0));
+}
+
+// Opaque into `drawFormat`; otherwise, or with no `drawFormat`, in `blendFormat` (0: as decoded).
+SdlPicture forDrawing(SDL_Surface* decoded, uint32_t drawFormat, uint32_t blendFormat) {
     SdlPicture picture;
-    if (!decoded) return picture;
-    if (drawFormat == 0) {
-        picture.surface.reset(decoded);
-        return picture;
+    Surface surface(decoded);
+    if (!surface) return picture;
+    if (drawFormat != 0) {
+        Surface argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                           ? nullptr
+                           : Surface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        const SDL_Surface* read = argb ? argb.get() : surface.get();
+        picture.opaque = read->format->format == SDL_PIXELFORMAT_ARGB8888 && allOpaque(*read);
+        if (picture.opaque) {
+            picture.surface = inFormat(argb ? std::move(argb) : std::move(surface), drawFormat);
+            return picture;
+        }
     }
-    SDL_Surface* argb = decoded->format->format == SDL_PIXELFORMAT_ARGB8888
-                            ? decoded
-                            : SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-    picture.opaque = argb && allOpaque(*argb);
-    if (!picture.opaque) {
-        if (argb != decoded) SDL_FreeSurface(argb);
-        picture.surface.reset(decoded);
-        return picture;
-    }
-    if (argb != decoded) SDL_FreeSurface(decoded);
-    picture.surface.reset(argb);
-    if (drawFormat != SDL_PIXELFORMAT_ARGB8888) {
-        if (SDL_Surface* own = SDL_ConvertSurfaceFormat(argb, drawFormat, 0)) picture.surface.reset(own);
-    }
+    picture.surface = inFormat(std::move(surface), blendFormat);
     return picture;
 }
 
@@ -50,16 +54,17 @@ void SdlPicture::FreeSurface::operator()(SDL_Surface* surface) const {
 
 SdlPicture SdlPicture::decode(const std::vector<uint8_t>& bytes, uint32_t drawFormat) {
     if (bytes.empty()) return {};
-    return forDrawing(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1), drawFormat);
+    return forDrawing(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1), drawFormat, 0);
 }
 
-SdlPicture SdlPicture::fromArgb(int width, int height, const uint32_t* argb, uint32_t drawFormat) {
+SdlPicture SdlPicture::fromArgb(int width, int height, const uint32_t* argb, uint32_t drawFormat,
+                                uint32_t blendFormat) {
     SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!copy) return {};
     for (int y = 0; y < height; ++y)
         SDL_memcpy(static_cast<Uint8*>(copy->pixels) + y * copy->pitch, argb + size_t(y) * size_t(width),
                    size_t(width) * sizeof(uint32_t));
-    return forDrawing(copy, drawFormat);
+    return forDrawing(copy, drawFormat, blendFormat);
 }
 
 }  // namespace engine

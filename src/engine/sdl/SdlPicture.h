@@ -22,8 +22,10 @@ struct SdlPicture {
     // blends 32-bit ARGB faster, but rounds part-transparent pixels one level apart from the decoded
     // format's blend, so a picture that blends keeps the pixels it always had.)
     static SdlPicture decode(const std::vector<uint8_t>& bytes, uint32_t drawFormat);
-    // Pixels made in code, 0xAARRGGBB row by row from the top; copied.
-    static SdlPicture fromArgb(int width, int height, const uint32_t* argb, uint32_t drawFormat);
+    // Pixels 0xAARRGGBB row by row from the top, copied: turned into `drawFormat` when opaque as above,
+    // otherwise (or without a `drawFormat`) into `blendFormat`.
+    static SdlPicture fromArgb(int width, int height, const uint32_t* argb, uint32_t drawFormat,
+                               uint32_t blendFormat);
 };
 
 }  // namespace engine

@@ -35,17 +35,19 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::beginFrame() {
-    Size points = canvas_->sizeInPoints(), pixels = canvas_->sizeInPixels();
-    pointsHigh_ = points.height;
-    if (points.width > 0 && points.height > 0) {
-        pixelsPerPointX_ = pixels.width / points.width;
-        pixelsPerPointY_ = pixels.height / points.height;
-    }
-    pixelsWide_ = int(pixels.width), pixelsHigh_ = int(pixels.height);
+    const SdlLetterbox box = canvas_->letterbox();
+    toPixels_ = {box.scale, 0, 0, -box.scale, box.x, box.y + box.design.height * box.scale};
+    // The clear fills the bars too; what lies outside the picture (a layer sliding in) stays out of them.
+    const Size picture = box.pictureSize();
+    clip_ = {int(std::lround(box.x)), int(std::lround(box.y)), int(std::lround(picture.width)),
+             int(std::lround(picture.height))};
+    SDL_RenderSetClipRect(canvas_->renderer(), &clip_);
 }
 
 void SdlRenderer::endFrame() {
-    list_.drawAndClear(canvas_->renderer(), pixelsWide_, pixelsHigh_);
+    const Size pixels = canvas_->sizeInPixels();
+    list_.drawAndClear(canvas_->renderer(), clip_, int(pixels.width), int(pixels.height),
+                       toSdl(canvas_->background()));
 }
 
 void SdlRenderer::present() {
@@ -70,9 +72,8 @@ void SdlRenderer::drawQuad(const Quad& quad) {
 
     // Maps the picture as stored (x right, y down, spanning w x h, or h x w when the sheet holds it turned
     // clockwise) to canvas pixels.
-    const Affine toPixels{pixelsPerPointX_, 0, 0, -pixelsPerPointY_, 0, pointsHigh_ * pixelsPerPointY_};
     const Affine pictureToQuad{1, 0, 0, -1, 0, h};
-    Affine m = toPixels * quad.transform * pictureToQuad;
+    Affine m = toPixels_ * quad.transform * pictureToQuad;
     float dw = w, dh = h;
     if (quad.sourceRotated) {
         m = m * Affine{0, -1, 1, 0, 0, h};
@@ -132,9 +133,9 @@ void SdlRenderer::drawTriangles(const Texture* texture, const std::vector<Vertex
     scratch_.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
-        scratch_[i] = {{v.position.x * pixelsPerPointX_, (pointsHigh_ - v.position.y) * pixelsPerPointY_},
-                       toSdl(v.color),
-                       {texture ? v.uv.x / tw : 0.5f, texture ? v.uv.y / th : 0.5f}};
+        const Vec2 p = toPixels_.apply(v.position);
+        scratch_[i] = {
+            {p.x, p.y}, toSdl(v.color), {texture ? v.uv.x / tw : 0.5f, texture ? v.uv.y / th : 0.5f}};
     }
     list_.geometry(sdl, scratch_.data(), int(scratch_.size()), indices.empty() ? nullptr : indices.data(),
                    int(indices.size()));

@@ -34,9 +34,9 @@ class SdlRenderer : public Renderer {
 
     std::shared_ptr<SdlCanvas> canvas_;
     SDL_Texture* white_ = nullptr;  // 1 x 1, for solid colours
-    float pointsHigh_ = 0;
-    float pixelsPerPointX_ = 1, pixelsPerPointY_ = 1;
-    int pixelsWide_ = 0, pixelsHigh_ = 0;
+    // Engine points to canvas pixels: the canvas's letterbox, with y turned down.
+    Affine toPixels_;
+    SDL_Rect clip_{};  // the picture's part of the canvas
     std::vector<SDL_Vertex> scratch_;
     SdlDrawList list_;
 };

@@ -89,8 +89,8 @@ TTF_Font* SdlTextRenderer::font(const char* file, int size) {
     auto key = std::make_pair(std::string(file), size);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     TTF_Font* font = TTF_OpenFont(file, size);
-    // Remembered even when missing, so the log line comes once.
-    if (!font) Log::print("missing font: ", file);
+    // Remembered even when missing; the log line comes once a file, whatever the sizes asked.
+    if (!font && missingFonts_.insert(file).second) Log::print("missing font: ", file);
     fonts_[key] = font;
     return font;
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -48,6 +49,7 @@ class SdlTextRenderer {
 
     std::shared_ptr<SdlCanvas> canvas_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+    std::set<std::string> missingFonts_;
     std::unordered_map<std::string, Ptr<Texture>> rendered_;
 };
 

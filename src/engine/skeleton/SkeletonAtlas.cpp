@@ -1,7 +1,8 @@
 #include "engine/skeleton/SkeletonAtlas.h"
 
-#include <cmath>
 #include <sstream>
+
+#include "engine/render/PngHeader.h"
 
 namespace engine {
 
@@ -28,8 +29,9 @@ SkeletonAtlas SkeletonAtlas::parse(std::string_view text) {
         region.page = int(atlas.pages_.size()) - 1;
         float x, y, w, h;
         if (!(words >> x >> y >> w >> h)) throw fault("is not NAME X Y WIDTH HEIGHT");
-        if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(w) || !std::isfinite(h) || w < 0 ||
-            h < 0)
+        // Within the largest picture there is: whatever lies beyond is no region of a page.
+        auto within = [](float v) { return v >= 0 && v <= float(kMostPictureSide); };
+        if (!within(x) || !within(y) || !within(w) || !within(h) || !within(x + w) || !within(y + h))
             throw fault("has a bad rectangle");
         region.rect = {x, y, w, h};
         std::string flag;

@@ -304,12 +304,7 @@ Ptr<SkeletonData> SkeletonReader::read(const std::string& jsonFile, const std::s
         }
         auto jsonText = files.getStringFromFile(jsonFile);
         if (!jsonText) throw Fault("is missing");
-        Json root;
-        try {
-            root = Json::parse(*jsonText);
-        } catch (const nlohmann::json::parse_error& e) {
-            throw Fault(std::string("is not valid JSON: ") + e.what());
-        }
+        Json root = jsonfields::parse<Json>(*jsonText);
         for (const auto& page : atlas.getPages())
             data->pages.push_back(director.getTextureCache().addImage(jsonfields::besides(atlasFile, page)));
         Builder(*data, atlas, atlasFile).build(root);

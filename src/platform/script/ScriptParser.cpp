@@ -54,6 +54,20 @@ std::string trim(const std::string& s) {
     return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
 }
 
+// The most virtual time one line may take: longer is a typing slip, not a scenario.
+constexpr float kMostSeconds = 24 * 60 * 60;
+
+// The line without a trailing comment: a '#' after a space or tab starts one. A `native` line's
+// comment starts at the first such '#' before which the text is JSON, so a '#' inside the JSON stays.
+std::string withoutComment(const std::string& rest, ScriptOp op) {
+    for (size_t at = rest.find('#', 1); at != std::string::npos; at = rest.find('#', at + 1)) {
+        if (rest[at - 1] != ' ' && rest[at - 1] != '\t') continue;
+        std::string before = trim(rest.substr(0, at));
+        if (op != ScriptOp::Native || nlohmann::json::accept(before)) return before;
+    }
+    return rest.empty() || rest[0] != '#' ? rest : std::string();
+}
+
 bool toNumber(const std::string& word, float& out) {
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
     return ec == std::errc() && end == word.data() + word.size() && std::isfinite(out);
@@ -69,6 +83,7 @@ std::string parseLine(const std::string& line, ScriptLine& out) {
         if (name == c.name) command = &c;
     if (!command) return "unknown command '" + name + "'";
     out.op = command->op;
+    rest = withoutComment(rest, out.op);
 
     if (command->text == Text::Required) {
         if (rest.empty()) return std::string("missing text: ") + command->usage;
@@ -79,7 +94,6 @@ std::string parseLine(const std::string& line, ScriptLine& out) {
         return {};
     }
 
-    if (size_t hash = rest.find('#'); hash != std::string::npos) rest = trim(rest.substr(0, hash));
     std::istringstream words(rest);
     for (std::string word; words >> word;) {
         float v = 0;
@@ -89,6 +103,8 @@ std::string parseLine(const std::string& line, ScriptLine& out) {
     if (int(out.numbers.size()) != command->numbers) return std::string("expected ") + command->usage;
     if (lastIsDuration(out.op) && out.numbers.back() < 0)
         return std::string("negative time: ") + command->usage;
+    if (lastIsDuration(out.op) && out.numbers.back() > kMostSeconds)
+        return std::string("time beyond 24 h (86400 s): ") + command->usage;
     return {};
 }
 
@@ -103,7 +119,9 @@ bool ScriptParser::isSafeShotName(const std::string& name) {
 
 ScriptParser::Result ScriptParser::parse(const std::string& script) {
     Result result;
-    std::istringstream in(script);
+    // A byte-order mark some editors put first is no part of the first line.
+    const std::string_view bom = "\xEF\xBB\xBF";
+    std::istringstream in(script.starts_with(bom) ? script.substr(bom.size()) : script);
     int number = 0;
     for (std::string raw; std::getline(in, raw);) {
         ++number;

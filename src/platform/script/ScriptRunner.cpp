@@ -63,7 +63,7 @@ ScriptRunner::Outcome ScriptRunner::run(const std::vector<ScriptLine>& lines) {
     if (!shotsDir_.empty()) {
         std::error_code error;
         std::filesystem::create_directories(shotsDir_, error);
-        if (error) return {false, "cannot make the shots folder " + shotsDir_ + ": " + error.message()};
+        if (error) return {false, "cannot make the shots folder " + shotsDir_ + ": " + error.message(), true};
     }
     Outcome outcome;
     bool afterCheck = false;

@@ -21,7 +21,8 @@ class ScriptRunner {
 
     struct Outcome {
         bool ok = true;
-        std::string message;  // for a failure: "line N: ..."
+        std::string message;         // for a failure: "line N: ..."
+        bool noShotsFolder = false;  // the run never started: the shots folder cannot be made
     };
 
     // Shots go to `shotsDir` (created if needed); without one, shot lines are skipped with a log line.

@@ -13,6 +13,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
+#include "game/app/entitys/ParentEntity.h"
 #include "game/app/entitys/PlayerEntity.h"
 #include "game/app/manager/ResManager.h"
 #include "game/app/manager/SQLDomain.h"
@@ -55,12 +56,14 @@ LaunchLayer::LaunchLayer() : engine::LayerColor({175, 200, 80, 255}) {
                                                    {tools.winSize.width / 2, tools.winSize.height / 2}, 0);
     addChild(middleNode);
 
-    registerLogo();
     ResManager::getInstance().proloadFrameCacheCCZ();
     // Read during the logo: the home screen it hands over to, and the choose screen its start leads to.
     ResManager::getInstance().preloadScreen(E_AREA_TYPE::HOME_LAYER);
     ResManager::getInstance().preloadScreen(E_AREA_TYPE::CHOOSE_LAYER);
     SQLManager::getInstance().readAll(SQLDomain::SQL_TABLESETS_::USERDATA_);
+    // The parents' choice of language, read just now, names the logo's folder too.
+    ParentEntity::instance().useChosenLanguage();
+    registerLogo();
     SoundManager::instance();
     PlayerEntity::instance();
     loadPromoteAndRate();

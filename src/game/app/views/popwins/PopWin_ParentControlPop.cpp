@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 
 #include "engine/base/Random.h"
 #include "engine/nodes/Label.h"
@@ -75,12 +76,25 @@ void PopWin_ParentControlPop::onTouchEnded(const engine::Touch& touch) {
     endPos = touch.getLocation();
     // Both the success action and the close may drop the last holders of this popup.
     engine::Ptr<PopWin_ParentControlPop> keep(this);
+    if (disarmed) return;
     if (isSwipeAsked()) {
         getInParentControlLayer();
         PopBack(true);
-    } else {
-        PopBack();
+        return;
     }
+    // One miss is the gate's last chance, even while its panel still grows and a close would be
+    // ignored: random swipes in quick succession must not find the asked way.
+    disarmed = true;
+    if (popwinBg->getNumberOfRunningActions() == 0) {
+        PopBack();
+        return;
+    }
+    auto closing = std::make_shared<engine::Scheduler::Handle>();
+    *closing = schedule([this, closing](float) {
+        if (popwinBg->getNumberOfRunningActions() > 0) return;
+        unschedule(*closing);
+        PopBack();
+    });
 }
 
 bool PopWin_ParentControlPop::isSwipeAsked() const {

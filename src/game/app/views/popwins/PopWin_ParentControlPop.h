@@ -21,6 +21,8 @@ class PopWin_ParentControlPop : public PopWinLayer {
     float offset = 50;
     engine::Vec2 startPos{0, 0};
     engine::Vec2 endPos{0, 0};
+    // Set by a miss: no later swipe passes, and the gate closes once its panel has finished growing.
+    bool disarmed = false;
     // What a pass leads to: by default the parents' area in place of every screen. A caller may put
     // another destination behind the same gate before showing it.
     std::function<void()> getInParentControlLayer = openParentArea;

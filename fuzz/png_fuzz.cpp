@@ -1,0 +1,25 @@
+// A picture as a download brings it: checked and decoded as on the download's thread, on the SDL backend
+// (an offscreen canvas), then made a texture as on the engine thread.
+
+#include <cstdlib>
+
+#include "engine/Director.h"
+#include "engine/render/TextureCache.h"
+#include "platform/GameTool.h"
+#include "support/SdlHarness.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static test::SdlHarness* sdl = [] {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        return new test::SdlHarness({64, 64});
+    }();
+    (void)sdl;
+    std::string why;
+    auto picture = platform::GameTool::decodeDownload({data, data + size},
+                                                      platform::GameTool::Limits{}.imageMaxSide, why);
+    if (!picture) return 0;
+    auto& textures = engine::Director::getInstance().getTextureCache();
+    textures.addPicture("icon", *picture);
+    textures.removeTextureForKey("icon");
+    return 0;
+}

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include "engine/Director.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/files/FileUtils.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/PngHeader.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "support/EngineHarness.h"
+#include "support/PngBytes.h"
+#include "support/SdlHarness.h"
+
+using engine::PngHeader;
+
+namespace {
+
+std::vector<uint8_t> bytesOf(const std::string& s) {
+    return {s.begin(), s.end()};
+}
+
+}  // namespace
+
+TEST(PngHeaderCheck, RefusesWhatWouldKeepADecoderLongOrLarge) {
+    const std::string good = test::pngBytes(48, 40);
+    std::string noEnd = good.substr(0, good.size() - 12);
+    std::string noData = good.substr(0, 33) + good.substr(good.size() - 12);
+    const std::pair<std::string, const char*> cases[] = {
+        {test::with32At(good, test::kPngDataLengthAt, 0x7fffffff), "its chunks do not end within the file"},
+        {test::with32At(good, test::kPngDataLengthAt, uint32_t(good.size())),
+         "its chunks do not end within the file"},
+        {noEnd, "its chunks do not end within the file"},
+        {noData, "no picture data within the file"},
+        {test::with32At(good, test::kPngWidthAt, 0), "0 x 40, more than 4096 a side"},
+        {test::with32At(good, test::kPngWidthAt, 4097), "4097 x 40, more than 4096 a side"},
+        {test::with32At(good, test::kPngHeightAt, 12000), "48 x 12000, more than 4096 a side"},
+        {"GIF89a" + good, "not a PNG"},
+        {good.substr(0, 20), "not a PNG"},
+    };
+    for (const auto& [bytes, fault] : cases) {
+        SCOPED_TRACE(fault);
+        std::string why;
+        EXPECT_FALSE(PngHeader::check(bytesOf(bytes), engine::kMostPictureSide, why));
+        EXPECT_EQ(why, fault);
+    }
+    std::string why;
+    auto header = PngHeader::check(bytesOf(good), engine::kMostPictureSide, why);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->width, 48u);
+    EXPECT_EQ(header->height, 40u);
+    EXPECT_TRUE(PngHeader::check(test::pngData(4096, 1), engine::kMostPictureSide, why));
+}
+
+// A broken or oversized local picture, a folder and an unreadable file in a picture's place: each
+// is a placeholder with one line naming it, however often it is asked for.
+TEST(TextureCacheChecks, EveryPictureThatCannotBeUsedLogsOneLineOnce) {
+    test::EngineHarness h;
+    auto dir = std::filesystem::temp_directory_path() / ("pupcare-pictures-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "folder.png");
+    std::ofstream(dir / "endless.png", std::ios::binary)
+        << test::with32At(test::pngBytes(48, 40), test::kPngDataLengthAt, 0x7fffffff);
+    test::writePng((dir / "vast.png").string(), 4097, 8);
+    test::writePng((dir / "locked.png").string(), 8, 8);
+    std::filesystem::permissions(dir / "locked.png", std::filesystem::perms::none);
+    const bool rootReadsAnything = std::ifstream(dir / "locked.png").good();
+    test::writePng((dir / "largest.png").string(), 4096, 2);
+    h.director().getFileUtils().addSearchPath(dir.string() + "/");
+
+    auto& cache = h.director().getTextureCache();
+    const std::pair<const char*, const char*> cases[] = {
+        {"endless.png", "(its chunks do not end within the file)"},
+        {"vast.png", "(4097 x 8, more than 4096 a side)"},
+        {"folder.png", "(not a file that can be read)"},
+        {"locked.png", "(not a file that can be read)"},
+    };
+    for (const auto& [name, why] : cases) {
+        if (std::string(name) == "locked.png" && rootReadsAnything) continue;
+        SCOPED_TRACE(name);
+        size_t before = h.logLines().size();
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(cache.addImage(name)->isPlaceholder());
+        ASSERT_EQ(h.logLines().size(), before + 1);
+        EXPECT_EQ(h.logLines().back(), "unreadable picture: " + (dir / name).string() + " " + why);
+    }
+    EXPECT_EQ(cache.addImage("largest.png")->getContentSize(), engine::Size(4096, 2));
+    std::filesystem::permissions(dir / "locked.png", std::filesystem::perms::owner_all);
+    std::filesystem::remove_all(dir);
+}
+
+// A download is decoded on its own thread; the engine thread only makes the texture of its pixels.
+TEST(SdlPictureDecode, DecodesOffTheEngineThreadIntoPixels) {
+    test::SdlHarness h;
+    std::string file = h.writePng("red.png", 5, 3, {255, 0, 0, 255});
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::Picture picture;
+    bool decoded = false;
+    std::thread([&] { decoded = h.backend().decodePicture(bytes, picture); }).join();
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(picture.width, 5);
+    EXPECT_EQ(picture.height, 3);
+    ASSERT_EQ(picture.argb.size(), 15u);
+    for (uint32_t p : picture.argb) EXPECT_EQ(p, 0xFFFF0000u);
+    auto texture = engine::Director::getInstance().getTextureCache().addPicture("red", picture);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->getContentSize(), engine::Size(5, 3));
+    EXPECT_FALSE(h.backend().decodePicture(bytesOf("not a picture"), picture));
+}
+
+// A folder where a file should be is a missing file to every reader: one line naming it, no throw.
+TEST(ResourceReaders, TakeAFolderInAFilesPlaceForAFileThatIsNotThere) {
+    test::EngineHarness h;
+    auto dir = std::filesystem::temp_directory_path() / ("pupcare-folders-" + std::to_string(::getpid()));
+    for (const char* name : {"a.json", "a.atlas", "a.plist", "a.ExportJson"})
+        std::filesystem::create_directories(dir / name);
+    const std::string d = dir.string() + "/";
+    const std::function<void()> reads[] = {
+        [&] { engine::SkeletonAnimation::createWithJsonFile(d + "a.json", d + "a.atlas"); },
+        [&] { engine::ParticleSystem::create(d + "a.plist"); },
+        [&] { h.director().getSpriteFrameCache().addSpriteFramesWithFile(d + "a.plist"); },
+        [&] {
+            h.director().getArmatureDataManager().addArmatureFileInfo(d + "a.png", d + "a.plist",
+                                                                      d + "a.ExportJson");
+        },
+    };
+    for (const auto& read : reads) {
+        size_t before = h.logLines().size();
+        EXPECT_NO_THROW(read());
+        ASSERT_EQ(h.logLines().size(), before + 1);
+        EXPECT_NE(h.logLines().back().find(d + "a."), std::string::npos) << h.logLines().back();
+    }
+    std::filesystem::remove_all(dir);
+}
