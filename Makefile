@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 # Paths below the clone are hashed relative to it, so every clone shares the compiler cache.
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-.PHONY: deps build run test asan-test fuzz fuzz-replay fuzz-build bench format format-check clean
+.PHONY: deps build run test asan-test fuzz fuzz-replay fuzz-build bench web format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -15,13 +15,18 @@ build: deps
 run: build
 	./build/default/pupcare $(ARGS)
 
-test: build
+test: build web
 	ctest --preset default -j $(JOBS)
+	@bash scripts/test-web.sh
 
 asan-test: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The browser build in build/web/ (README: "In a browser").
+web: deps
+	@JOBS=$(JOBS) bash scripts/build-web.sh
 
 # The fuzz targets (fuzz/README.md): each for FUZZ_SECONDS, FUZZ_JOBS at a time.
 FUZZ_SECONDS ?= 60

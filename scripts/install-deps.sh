@@ -11,7 +11,12 @@ packages=(
   fonts-dejavu-core fonts-wqy-microhei
   libfluidsynth-dev fluid-soundfont-gm libvorbis-dev
   python3 python3-fonttools python3-pil
+  # The browser build and its tests: emscripten, Debian's source packages (dpkg-dev, tcl for the SQLite
+  # amalgamation), Chromium. Node.js and npm only where none is installed.
+  emscripten dpkg-dev tcl chromium
 )
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
