@@ -219,15 +219,22 @@ std::string NativePlatform::getPromoteHTML(const std::string& arg) {
         engine::Log::print(layerName(), ":getPromoteHTML bad request: ", arg);
         return "";
     }
-    // No web view: a blank page stands where it would be.
     engine::Log::print(layerName(), ":getPromoteHTML ", a["url"].get<std::string>());
-    overlays_.showWebView(rect);
+    showWebView(a["url"].get<std::string>(), rect);
     return "";
 }
 
 std::string NativePlatform::closePromote(const std::string&) {
-    overlays_.closeWebView();
+    closeWebView();
     return "";
+}
+
+void NativePlatform::showWebView(const std::string&, engine::Rect windowRect) {
+    overlays_.showWebView(windowRect);
+}
+
+void NativePlatform::closeWebView() {
+    overlays_.closeWebView();
 }
 
 std::string NativePlatform::exitGameCall(const std::string&) {

@@ -42,6 +42,10 @@ class NativePlatform : public PlatformUtil {
     virtual void openUrl(const std::string& url) = 0;
     // The game asked to end.
     virtual void exitGame() = 0;
+    // The promotion page at `url` over `windowRect` (window points, origin top-left), until closed.
+    // Without a web view of its own a layer draws a blank rectangle there.
+    virtual void showWebView(const std::string& url, engine::Rect windowRect);
+    virtual void closeWebView();
 
     const Settings& settings() const { return settings_; }
 

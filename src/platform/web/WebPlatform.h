@@ -6,7 +6,8 @@ namespace platform {
 
 // The native layer in a web browser: the browser's user agent and languages, pages in a new tab, no
 // simulated ads (a page has no ad network to stand in for), and a goodbye picture when the game asks to
-// end, since a page cannot close a tab it did not open.
+// end, since a page cannot close a tab it did not open. The promotion page is a sandboxed iframe over the
+// canvas (webview.js), whose links out come back through turnToUrl.
 class WebPlatform : public NativePlatform {
   public:
     explicit WebPlatform(Settings settings);
@@ -18,6 +19,8 @@ class WebPlatform : public NativePlatform {
     std::string locale() const override;
     void openUrl(const std::string& url) override;
     void exitGame() override;
+    void showWebView(const std::string& url, engine::Rect windowRect) override;
+    void closeWebView() override;
 };
 
 }  // namespace platform

@@ -32,6 +32,21 @@ mergeInto(LibraryManager.library, {
         }
     },
 
+    // The promotion page's iframe (webview.js, in the page), its links out handed to turnToUrl.
+    pupcare_webview_open__deps: ["$pupcareText", "free"],
+    pupcare_webview_open: function (url, x, y, width, height, winWidth, winHeight) {
+        pupcareWebView.onTurnToUrl = (link) => {
+            const text = pupcareText(link);
+            _pupcare_webview_turn_to_url(text);
+            _free(text);
+        };
+        pupcareWebView.open(UTF8ToString(url), {x, y, width, height}, {width: winWidth, height: winHeight});
+    },
+
+    pupcare_webview_close: function () {
+        pupcareWebView.close();
+    },
+
     pupcare_open_tab: function (url) {
         window.open(UTF8ToString(url), "_blank", "noopener");
     },

@@ -86,4 +86,17 @@ class Finger {
     }
 }
 
-module.exports = {serveBuild, openGame, top, waitForTop, pagePoint, Finger};
+// From the home screen into the parlour, the food dropped on the bowl, and the game played out.
+async function feedTheDog(page, finger) {
+    await finger.tap(512, 174);
+    await waitForTop(page, "ChooseLayer");
+    await page.waitForTimeout(500);
+    await finger.drag(512, 500, 900, 40, 0.3);
+    await waitForTop(page, "ParlourRoomArea");
+    await page.waitForTimeout(1000);
+    await finger.drag(954, 574, 680, 210, 0.3);
+    await waitForTop(page, "FoodGame");
+    await waitForTop(page, "ParlourRoomArea", 20_000);
+}
+
+module.exports = {serveBuild, openGame, top, waitForTop, pagePoint, Finger, feedTheDog};
