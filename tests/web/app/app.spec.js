@@ -165,3 +165,19 @@ test("the promotion page opens sandboxed in the asked rectangle over the canvas,
         await server.stop();
     }
 });
+
+test("the first touch takes the page full screen", async ({browser}) => {
+    const server = await startServer(shapeBuild(test.info().outputPath("A"), "build A"));
+    const context = await browser.newContext({hasTouch: true, isMobile: true, viewport: {width: 1024, height: 768}});
+    try {
+        const page = await context.newPage();
+        await page.goto(server.url);
+        await page.waitForFunction(() => window.pupcareShape);
+        expect(await page.evaluate(() => document.fullscreenElement)).toBeNull();
+        await page.touchscreen.tap(500, 400);
+        await expect.poll(() => page.evaluate(() => document.fullscreenElement && document.fullscreenElement.tagName)).toBe("HTML");
+    } finally {
+        await context.close();
+        await server.stop();
+    }
+});
