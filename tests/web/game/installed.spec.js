@@ -1,24 +1,10 @@
 // The game as an installed app: it plays with the network gone, its promotion page is a sandboxed
-// view over the canvas, and how soon it draws, cold and from the app's cache (figures, not checks).
+// view over the canvas, its audio runs from the first touch, and how soon it draws, cold and from the
+// app's cache (figures, not checks).
 "use strict";
 
-const {spawn} = require("child_process");
-const path = require("path");
 const {test, expect} = require("@playwright/test");
-const {serveBuild, openGame, waitForTop, Finger, feedTheDog} = require("./page");
-
-const STUB = path.resolve(__dirname, "../../../tools/promo-stub/promo_stub.py");
-
-function startStub() {
-    return new Promise((resolve, reject) => {
-        const stub = spawn("/usr/bin/python3", [STUB, "--port", "0"], {stdio: ["ignore", "ignore", "pipe"]});
-        stub.stderr.on("data", (text) => {
-            const m = /promo-stub on (http:\S+)/.exec(String(text));
-            if (m) resolve({url: m[1], stop: () => stub.kill()});
-        });
-        stub.on("exit", (code) => reject(new Error("promo stub ended: " + code)));
-    });
-}
+const {serveBuild, openGame, waitForTop, Finger, feedTheDog, startStub} = require("./page");
 
 // Until the app's worker has cached the whole build and answers the page.
 async function installed(page) {

@@ -2,10 +2,12 @@
 // test hook's questions, and touches at points of the game's own canvas.
 "use strict";
 
+const {spawn} = require("child_process");
 const path = require("path");
 const {expect} = require("@playwright/test");
 const {startServer} = require("../app/server");
 
+const STUB = path.resolve(__dirname, "../../../tools/promo-stub/promo_stub.py");
 const BUILD = process.env.PUPCARE_WEB_BUILD || path.resolve(__dirname, "../../../build/web");
 
 function serveBuild() {
@@ -86,6 +88,18 @@ class Finger {
     }
 }
 
+// The promotion-service stub on a free port; resolves to {url, stop}.
+function startStub(...flags) {
+    return new Promise((resolve, reject) => {
+        const stub = spawn("/usr/bin/python3", [STUB, "--port", "0", ...flags], {stdio: ["ignore", "ignore", "pipe"]});
+        stub.stderr.on("data", (text) => {
+            const m = /promo-stub on (http:\S+)/.exec(String(text));
+            if (m) resolve({url: m[1], stop: () => stub.kill()});
+        });
+        stub.on("exit", (code) => reject(new Error("promo stub ended: " + code)));
+    });
+}
+
 // From the home screen into the parlour, the food dropped on the bowl, and the game played out.
 async function feedTheDog(page, finger) {
     await finger.tap(512, 174);
@@ -99,4 +113,4 @@ async function feedTheDog(page, finger) {
     await waitForTop(page, "ParlourRoomArea", 20_000);
 }
 
-module.exports = {serveBuild, openGame, top, waitForTop, pagePoint, Finger, feedTheDog};
+module.exports = {serveBuild, openGame, top, waitForTop, pagePoint, Finger, feedTheDog, startStub};
