@@ -1,18 +1,25 @@
-# Front door for people: `make run` plays the game, `make test` builds and runs every test.
+# Front door for people: `make run` plays the game, `make test` builds and runs every test,
+# `make install PREFIX=DIR` and `make package` (a .deb in build/release) make the Release build.
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 # Paths below the clone are hashed relative to it, so every clone shares the compiler cache.
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-.PHONY: deps build run test asan-test fuzz fuzz-replay fuzz-build bench web format format-check clean
+.PHONY: deps configure build run test asan-test fuzz fuzz-replay fuzz-build bench web release install package format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
 
-build: deps
+configure: deps
 	@cmake --preset default >/dev/null
+
+build: configure
 	@cmake --build --preset default -j $(JOBS)
 
-run: build
+# Only the program and its pictures: the tests and benchmarks wait for `make test`.
+run: configure
+	@test -x build/default/pupcare || echo "First build of pupcare: this takes a few minutes."
+	@cmake --build --preset default -j $(JOBS) --target pupcare
 	./build/default/pupcare $(ARGS)
 
 test: build web
@@ -28,6 +35,16 @@ asan-test: deps
 web: deps
 	@JOBS=$(JOBS) bash scripts/build-web.sh
 
+release: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+install: release
+	cmake --install build/release --prefix $(PREFIX)
+
+package: release
+	@cd build/release && cpack -G DEB
+
 # The fuzz targets (fuzz/README.md): each for FUZZ_SECONDS, FUZZ_JOBS at a time.
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 2
@@ -41,6 +58,10 @@ fuzz-replay: fuzz-build
 fuzz-build: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
+
+# One contact sheet per language and window proportion, in build/default/storyboard/.
+storyboard: build
+	bash tools/storyboard/storyboard.sh build/default
 
 bench: build
 	@for b in build/default/bench/*_bench; do echo "== $$b"; $$b; done

@@ -2,20 +2,26 @@
 // real-time loop or headless on the virtual clock obeying a script.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "AppScriptHooks.h"
 #include "BridgeRecorder.h"
+#include "BuildInfo.h"
 #include "engine/Director.h"
 #include "engine/WallClock.h"
 #include "engine/base/Log.h"
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/nodes/Scene.h"
+#include "engine/sdl/QuietStderr.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlCanvas.h"
@@ -27,6 +33,7 @@
 #include "platform/GameTool.h"
 #include "platform/SettingsParser.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/LogFile.h"
 #include "platform/script/ScriptParser.h"
 #include "platform/script/ScriptRunner.h"
 
@@ -35,6 +42,8 @@ namespace {
 // Exit codes, as --help lists them: 0 every line ran and every check held, 1 a check failed or the game
 // could not start, 2 a bad flag, setting or script, 3 the shots folder cannot be made.
 constexpr int kUsageError = 2;
+// Behind the picture where the window's proportions differ from the game's: the cream of its rooms.
+constexpr engine::Color4B kBackground{255, 244, 220, 255};
 constexpr int kNoShotsFolder = 3;
 
 // A headless run without --data-dir must not touch the player's saved game.
@@ -75,10 +84,48 @@ void stopGame() {
     platform::PlatformUtil::setLuaHandler(nullptr);
 }
 
+// A windowed run logs to the data folder, and to the terminal only when asked.
+class LogToFile {
+  public:
+    LogToFile(const std::string& folder, bool verbose) : file_(folder) {
+        engine::Log::setSink([this](std::string_view line) { file_.write(line); });
+        engine::Log::setEcho(verbose);
+    }
+    ~LogToFile() {
+        engine::Log::setSink(nullptr);
+        engine::Log::setEcho(true);
+    }
+    LogToFile(const LogToFile&) = delete;
+    LogToFile& operator=(const LogToFile&) = delete;
+
+  private:
+    platform::LogFile file_;
+};
+
+// Without a display SDL falls back to a driver that shows nothing: the game would play unseen for ever,
+// writing to the player's saved game. Such a driver asked for by name (SDL_VIDEODRIVER) is meant.
+bool hasDisplay() {
+    {
+        engine::QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return (driver != "offscreen" && driver != "dummy") || (asked && driver == asked);
+}
+
 int runWindow(const platform::Settings& settings) {
+    LogToFile log(settings.dataDir, settings.verbose);
+    if (!hasDisplay()) {
+        std::fputs("no display: pupcare needs a desktop session, or use --headless\n", stderr);
+        SDL_Quit();
+        return EXIT_FAILURE;
+    }
     engine::SdlCanvas::WindowOptions options;
     options.width = settings.windowWidth, options.height = settings.windowHeight;
     options.fullscreen = settings.fullscreen;
+    options.background = kBackground;
+    options.icon = settings.resDir + "/icons/hicolor/128x128/apps/pupcare.png";
     auto canvas = engine::SdlCanvas::createWindow(options);
     if (!canvas) {
         SDL_Quit();
@@ -89,7 +136,7 @@ int runWindow(const platform::Settings& settings) {
         platform::DesktopPlatform native(settings);
         platform::PlatformUtil::setInstance(&native);
         startGame(backend, settings);
-        engine::SdlInput input(*canvas, engine::Director::getInstance());
+        engine::SdlInput input(*canvas, engine::Director::getInstance(), settings.platform == "android");
         engine::SdlMainLoop(input).run();
         stopGame();
     }
@@ -149,6 +196,16 @@ int runHeadless(platform::Settings settings) {
     return EXIT_SUCCESS;
 }
 
+// Where the pictures, sounds and animations may be: "res" beside the program, where the build writes
+// them, then the installed folder.
+std::vector<std::string> resourcePlaces() {
+    char* base = SDL_GetBasePath();
+    if (!base) return {};
+    const std::filesystem::path folder(base);
+    SDL_free(base);
+    return {(folder / "res").string(), (folder / PUPCARE_RES_FROM_BIN).lexically_normal().string()};
+}
+
 bool holdsPictures(const std::string& folder) {
     std::error_code ec;
     for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
@@ -158,8 +215,8 @@ bool holdsPictures(const std::string& folder) {
 }
 
 // The one folder the game's pictures, sounds and animations come from: the one given (--res-dir or
-// PUPCARE_RES_DIR), else "res" beside the program, where the build writes the generated ones. A given
-// folder that is missing or holds no pictures is an error, said in `error`.
+// PUPCARE_RES_DIR), else the first of resourcePlaces() that exists, else none. A given folder that is
+// missing or holds no pictures is an error, said in `error`.
 std::string resourceFolder(const std::string& given, std::string& error) {
     if (!given.empty()) {
         std::error_code ec;
@@ -169,13 +226,10 @@ std::string resourceFolder(const std::string& given, std::string& error) {
             error = "--res-dir " + given + ": holds no pictures (.png)";
         return error.empty() ? given : std::string();
     }
-    char* base = SDL_GetBasePath();
-    if (!base) return {};
-    std::string folder = std::string(base) + "res";
-    SDL_free(base);
-    return std::filesystem::is_directory(folder) ? folder : std::string();
+    for (const auto& place : resourcePlaces())
+        if (std::filesystem::is_directory(place)) return place;
+    return {};
 }
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -183,6 +237,10 @@ int main(int argc, char** argv) {
         platform::SettingsParser::parse(std::vector<std::string>(argv + 1, argv + argc), std::getenv);
     if (parsed.help) {
         std::fputs(platform::SettingsParser::usage().c_str(), stdout);
+        return EXIT_SUCCESS;
+    }
+    if (parsed.version) {
+        std::puts("pupcare " PUPCARE_VERSION);
         return EXIT_SUCCESS;
     }
     if (!parsed.error.empty()) {
@@ -195,6 +253,13 @@ int main(int argc, char** argv) {
     if (!error.empty()) {
         std::fprintf(stderr, "pupcare: %s\n", error.c_str());
         return kUsageError;
+    }
+    if (settings.resDir.empty()) {
+        std::string looked;
+        for (const auto& p : resourcePlaces()) looked += (looked.empty() ? "" : ", ") + p;
+        std::fprintf(stderr, "pupcare: no resources: looked in %s; name the folder with --res-dir\n",
+                     looked.c_str());
+        return EXIT_FAILURE;
     }
     return settings.headless ? runHeadless(settings) : runWindow(settings);
 }

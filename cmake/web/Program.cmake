@@ -27,3 +27,8 @@ target_link_options(pupcare PRIVATE
   -lGL
   "SHELL:--preload-file ${PUPCARE_WEB_RES}@/res"
   "SHELL:--exclude-file *.list")
+
+# The version the native layer reports (no installed folder in the browser).
+set(PUPCARE_RES_FROM_BIN "")
+configure_file(${CMAKE_SOURCE_DIR}/packaging/BuildInfo.h.in include/BuildInfo.h @ONLY)
+target_include_directories(pupcare_platform PUBLIC ${CMAKE_BINARY_DIR}/include)

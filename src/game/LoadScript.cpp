@@ -6,6 +6,7 @@
 
 #include "game/app/entitys/ParentEntity.h"
 #include "game/app/entitys/PlayerEntity.h"
+#include "game/app/manager/PlayTimeKeeper.h"
 #include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/GBEventManager.h"
 #include "game/packages/managers/SchedulerManager.h"
@@ -55,7 +56,10 @@ const std::vector<LoadScript::Module>& LoadScript::modules() {
         {"app/entitys/PlayerEntity/PlayerEntity",
          [](const platform::Settings&) { PlayerEntity::instance(); }},
         {"app/entitys/ParentEntity/ParentEntity",
-         [](const platform::Settings&) { ParentEntity::instance().initData(); }},
+         [](const platform::Settings& settings) {
+             ParentEntity::instance().initData();
+             PlayTimeKeeper::secondsPerMinute = settings.playMinuteSeconds;
+         }},
         {"packages/managers/GBEventManager", [](const platform::Settings&) { GBEventManager::instance(); }},
         {"packages/managers/UIEventManager", [](const platform::Settings&) { UIEventManager::instance(); }},
         {"packages/managers/UILayerManager", [](const platform::Settings&) { UILayerManager::instance(); }},

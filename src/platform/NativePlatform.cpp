@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BuildInfo.h"
 #include "engine/Director.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
@@ -23,7 +24,6 @@ namespace platform {
 namespace {
 using nlohmann::json;
 
-constexpr const char* kVersion = "1.0.0";
 constexpr const char* kGameId = "pupcare";
 
 std::string lower(std::string s) {
@@ -105,7 +105,7 @@ std::string NativePlatform::languageForLocale(const std::string& locale) {
 
 std::string NativePlatform::getSystemInfo(const std::string&) {
     return json{{"channel", channel()},
-                {"version", kVersion},
+                {"version", PUPCARE_VERSION},
                 {"platform", settings_.platform.empty() ? channel() : settings_.platform},
                 {"deviceid", channel()},
                 {"gameid", kGameId},
@@ -220,21 +220,21 @@ std::string NativePlatform::getPromoteHTML(const std::string& arg) {
         return "";
     }
     engine::Log::print(layerName(), ":getPromoteHTML ", a["url"].get<std::string>());
-    showWebView(a["url"].get<std::string>(), rect);
+    showWebPage(a["url"].get<std::string>(), rect);
     return "";
+}
+
+void NativePlatform::showWebPage(const std::string&, const engine::Rect& rect) {
+    overlays_.showWebView(rect);
+}
+
+void NativePlatform::closeWebPage() {
+    overlays_.closeWebView();
 }
 
 std::string NativePlatform::closePromote(const std::string&) {
-    closeWebView();
+    closeWebPage();
     return "";
-}
-
-void NativePlatform::showWebView(const std::string&, engine::Rect windowRect) {
-    overlays_.showWebView(windowRect);
-}
-
-void NativePlatform::closeWebView() {
-    overlays_.closeWebView();
 }
 
 std::string NativePlatform::exitGameCall(const std::string&) {

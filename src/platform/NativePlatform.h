@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/Geometry.h"
 #include "platform/NativeOverlays.h"
 #include "platform/PlatformUtil.h"
 #include "platform/Settings.h"
@@ -42,10 +43,10 @@ class NativePlatform : public PlatformUtil {
     virtual void openUrl(const std::string& url) = 0;
     // The game asked to end.
     virtual void exitGame() = 0;
-    // The promotion page at `url` over `windowRect` (window points, origin top-left), until closed.
-    // Without a web view of its own a layer draws a blank rectangle there.
-    virtual void showWebView(const std::string& url, engine::Rect windowRect);
-    virtual void closeWebView();
+    // The promotion page in `rect` (window points, origin top-left). Without a web view a blank page
+    // stands where it would be.
+    virtual void showWebPage(const std::string& url, const engine::Rect& rect);
+    virtual void closeWebPage();
 
     const Settings& settings() const { return settings_; }
 

@@ -124,8 +124,20 @@ const Option kOptions[] = {
          s.seed = n;
          return std::string();
      }},
+    {"--minute-seconds", "PUPCARE_MINUTE_SECONDS", "S",
+     "seconds a minute of the play-time limit lasts (default 60; shorter for tests and demonstrations)",
+     [](Settings& s, const std::string& v) {
+         int seconds = 0;
+         auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seconds);
+         if (ec != std::errc() || end != v.data() + v.size() || seconds < 1 || seconds > 60)
+             return "'" + v + "' is not a whole number of seconds from 1 to 60";
+         s.playMinuteSeconds = float(seconds);
+         return std::string();
+     }},
     {"--headless", "PUPCARE_HEADLESS", nullptr, "no window: draw offscreen on a virtual clock",
      [](Settings& s, const std::string& v) { return toBool(s.headless, v); }},
+    {"--verbose", "PUPCARE_VERBOSE", nullptr, "print the log on the terminal too (headless runs always do)",
+     [](Settings& s, const std::string& v) { return toBool(s.verbose, v); }},
     {"--script", nullptr, "FILE", "run the lines of FILE headless, then exit (implies --headless)",
      [](Settings& s, const std::string& v) {
          s.headless = true;
@@ -174,6 +186,10 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
             result.help = true;
+            return result;
+        }
+        if (arg == "--version") {
+            result.version = true;
             return result;
         }
         std::string name = arg, value;
@@ -225,6 +241,7 @@ std::string SettingsParser::usage() {
         out << "\n";
     }
     out << "  --help, -h\n      show this and exit\n"
+           "  --version\n      print the version and exit\n"
            "\nA headless run without --data-dir keeps its data in a fresh temporary folder.\n"
            "\nExit codes: 0 every script line ran and every check held; 1 a check failed or the game could\n"
            "not start; 2 a bad flag, setting, resource folder or script (a malformed line, a script that\n"

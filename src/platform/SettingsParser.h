@@ -18,6 +18,7 @@ class SettingsParser {
     struct Result {
         Settings settings;
         bool help = false;
+        bool version = false;
         std::string error;  // empty when the settings are good
     };
 

@@ -103,9 +103,12 @@ TEST_F(SdlInputTest, BackgroundAndForegroundReachTheHooksOncePerChange) {
                                               "background", "foreground"}));
 }
 
-TEST_F(SdlInputTest, EscapeAndAndroidBackAreTheBackKeyAndClosingQuits) {
+TEST_F(SdlInputTest, AndroidBackIsTheBackKeyAndEscapeOnlyWhenPlayingAsOnAndroidAndClosingQuits) {
     feed({keyUp(SDLK_ESCAPE), keyUp(SDLK_AC_BACK), keyUp(SDLK_a)});
-    EXPECT_EQ(seen, (std::vector<std::string>{"back", "back"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"back"}));
+    SdlInput android(h.backend().canvas(), Director::getInstance(), true);
+    for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_AC_BACK, SDLK_a}) EXPECT_TRUE(android.handle(keyUp(k)));
+    EXPECT_EQ(seen, (std::vector<std::string>{"back", "back", "back"}));
     EXPECT_FALSE(input.handle(of(SDL_QUIT)));
 }
 

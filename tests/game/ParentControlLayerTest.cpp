@@ -153,6 +153,23 @@ TEST(ParentControlLayer, LaysOutTheAboutTextLogosAndSocialLinkByLanguageAndChann
     }
 }
 
+// However many contact lines lengthen the text, the social button covers none of it.
+TEST(ParentControlLayer, TheSocialButtonKeepsClearOfTheContactLines) {
+    for (size_t lines : {0u, 1u, 3u}) {
+        SCOPED_TRACE(lines);
+        test::GameHarness h;
+        for (size_t i = 0; i < lines; ++i)
+            h.settings().contactLines.push_back("mail" + std::to_string(i) + "@example.org");
+        ParentControlLayer* area = openArea(h, "3", "desktop");
+        ASSERT_NE(area, nullptr);
+        engine::MenuItem* social = area->getFaceBookButton();
+        ASSERT_NE(social, nullptr);
+        for (const engine::Label* text : paragraphs(*area))
+            EXPECT_FALSE(social->getBoundingBox().intersectsRect(text->getBoundingBox()))
+                << text->getString();
+    }
+}
+
 TEST(ParentControlLayer, ShowsTheBannerWhileInTheScene) {
     test::GameHarness h;
     ParentControlLayer* area = openArea(h, "3", "appstore");

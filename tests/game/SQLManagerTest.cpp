@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/entitys/ParentEntity.h"
 #include "game/app/entitys/PlayerEntity.h"
 #include "game/app/manager/SQLDomain.h"
 #include "game/packages/managers/SoundManager.h"
@@ -126,6 +127,39 @@ TEST(SQLManager, StoredTextsLoadAsTheirOwnersReadThem) {
         EXPECT_EQ(PlayerEntity::instance().enterGameTimes, c.count);
         EXPECT_EQ(SoundManager::instance().isMusicOpen, c.music);
         EXPECT_EQ(SoundManager::instance().isEffectOpen, c.effect);
+    }
+}
+
+TEST(SQLManager, TheParentsChoicesLoadOnlyAsTheValuesTheParentsAreaCanSave) {
+    struct Case {
+        std::string key, content;
+        std::string language;
+        int limit;
+        std::string day;
+        double played;
+    };
+    const Case cases[] = {
+        {"gameLanguage", "2", "2", 0, "", 0},
+        {"gameLanguage", "4", "", 0, "", 0},
+        {"gameLanguage", "", "", 0, "", 0},
+        {"playTimeLimit", "30", "", 30, "", 0},
+        {"playTimeLimit", "20", "", 0, "", 0},
+        {"playTimeLimit", "15min", "", 0, "", 0},
+        {"playTimeToday", "2026-12-24 840", "", 0, "2026-12-24", 840},
+        {"playTimeToday", "2026-12-24 -5", "", 0, "", 0},
+        {"playTimeToday", "2026-12-24", "", 0, "", 0},
+        {"playTimeToday", "2026-12-24 8x", "", 0, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + "=\"" + c.content + "\"");
+        test::GameHarness h;
+        SQLManager::getInstance().saveOne(kTable, c.key, c.content);
+        SQLManager::getInstance().readAll(kTable);
+        const auto& parent = game::ParentEntity::instance();
+        EXPECT_EQ(parent.language, c.language);
+        EXPECT_EQ(parent.playTimeLimit, c.limit);
+        EXPECT_EQ(parent.playedDay, c.day);
+        EXPECT_EQ(parent.playedSeconds, c.played);
     }
 }
 

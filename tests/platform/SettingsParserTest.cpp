@@ -91,6 +91,7 @@ TEST(SettingsParserTest, BadInputNamesWhatIsWrong) {
         {{"--promo-url", "file:///etc/passwd"}, {}, "is not an http or https address"},
         {{"--fullscreen=1"}, {}, "--fullscreen takes no value"},
         {{"--seed", "-1"}, {}, "--seed: '-1' is not a whole number"},
+        {{"--minute-seconds", "0"}, {}, "--minute-seconds: '0' is not a whole number of seconds"},
         {{"--seed", "4294967296"}, {}, "--seed: '4294967296' is not a whole number"},
         {{}, {{"PUPCARE_SEED", "12s"}}, "PUPCARE_SEED: '12s' is not a whole number"},
         {{}, {{"PUPCARE_WIDTH", "wide"}}, "PUPCARE_WIDTH: 'wide' is not a size"},
@@ -118,10 +119,12 @@ TEST(SettingsParserTest, AFlagOverridesAnUnusableVariable) {
 TEST(SettingsParserTest, HelpListsEveryFlagAndVariable) {
     Env env;
     EXPECT_TRUE(SettingsParser::parse({"--width", "10", "--help", "--bogus"}, env.get()).help);
+    EXPECT_TRUE(SettingsParser::parse({"--version", "--bogus"}, env.get()).version);
     std::string usage = SettingsParser::usage();
-    for (const char* word : {"--width", "--height", "--fullscreen", "--language", "--platform", "--data-dir",
-                             "--promo-url", "--social-url", "--ads", "--no-ads", "--seed", "PUPCARE_SEED",
-                             "--headless", "--script", "--shots", "PUPCARE_LANGUAGE", "--help"})
+    for (const char* word : {"--width",    "--height",     "--fullscreen",     "--language", "--platform",
+                             "--data-dir", "--promo-url",  "--social-url",     "--ads",      "--no-ads",
+                             "--seed",     "PUPCARE_SEED", "--minute-seconds", "--headless", "--verbose",
+                             "--script",   "--shots",      "PUPCARE_LANGUAGE", "--help",     "--version"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 

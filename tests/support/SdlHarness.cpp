@@ -15,14 +15,17 @@ namespace {
 int counter = 0;
 }
 
-SdlHarness::SdlHarness(Size winSize) {
+SdlHarness::SdlHarness(Size winSize)
+    : SdlHarness(SdlCanvas::createOffscreen(int(winSize.width), int(winSize.height))) {}
+
+SdlHarness::SdlHarness(std::shared_ptr<SdlCanvas> canvas) {
     folder_ = std::filesystem::temp_directory_path() /
               ("pupcare-sdl-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
     std::filesystem::create_directories(folder_);
     auto audio = std::make_unique<HeadlessAudio>();
     audio_ = audio.get();
-    backend_ = std::make_unique<SdlBackend>(
-        SdlCanvas::createOffscreen(int(winSize.width), int(winSize.height)), std::move(audio));
+    const Size winSize = canvas->sizeInPoints();
+    backend_ = std::make_unique<SdlBackend>(std::move(canvas), std::move(audio));
     auto& d = Director::getInstance();
     d.reset();
     d.setBackend(backend_.get());

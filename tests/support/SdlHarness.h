@@ -11,11 +11,13 @@
 
 namespace test {
 
-// Runs a scene on the SDL backend drawing offscreen (software renderer, one pixel per point), with the
-// recording audio, so tests can look at real pixels. Starts from a fresh engine and leaves one behind.
+// Runs a scene on the SDL backend drawing offscreen (software renderer, one pixel per point), or on the
+// canvas given (a window), with the recording audio, so tests can look at real pixels. Starts from a
+// fresh engine and leaves one behind.
 class SdlHarness {
   public:
     explicit SdlHarness(engine::Size winSize = {256, 256});
+    explicit SdlHarness(std::shared_ptr<engine::SdlCanvas> canvas);
     ~SdlHarness();
 
     engine::Scene* scene() { return scene_; }

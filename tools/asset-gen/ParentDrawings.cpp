@@ -81,7 +81,7 @@ std::vector<Shape> sleepingMoon(float cx, float cy, float r, float dx, float dy)
         if (std::hypot(q.x - cx, q.y - cy) < r) edge.push_back(q);
     }
     const float ex = cx + std::cos(facing) * r * 0.62f, ey = cy + std::sin(facing) * r * 0.62f;
-    return join({{S::circle(cx, cy, r * 1.3f, rgb(0xfff1b0, 0.1f))},
+    return join({{S::circle(cx, cy, r * 1.3f, rgb(0xfff1b0, 0.05f))},
                  figure({S::polygon(edge, kMoon)}, 4, rgb(0xe8c860)),
                  arc(ex, ey - r * 0.12f, r * 0.1f, 20, 160, 2.5f, kEdge),
                  {S::ellipse(ex + r * 0.02f, ey + r * 0.08f, r * 0.07f, r * 0.045f, p::pink)}});

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/base/Log.h"
+#include "engine/sdl/QuietStderr.h"
 
 namespace engine {
 
@@ -16,17 +18,25 @@ constexpr int kInitialChannels = 16;
 int toMixVolume(float volume) {
     return int(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
 }
+
 }  // namespace
 
 SdlAudio::SdlAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::print("no audio device: ", SDL_GetError());
-        return;
+    std::string error;
+    {
+        QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            error = SDL_GetError();
+        } else {
+            Mix_Init(MIX_INIT_MP3);
+            if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+                error = Mix_GetError();
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            }
+        }
     }
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        Log::print("no audio device: ", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!error.empty()) {
+        Log::print("no audio device: ", error);
         return;
     }
     open_ = true;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/sdl/SdlLetterbox.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -13,13 +14,17 @@ namespace engine {
 
 // Where SDL draws: a window, or an offscreen picture drawn by SDL's software renderer (no display
 // needed). Textures keep the canvas alive through a shared pointer, so none outlives its renderer.
+// The engine lays out at the window's size when it opened (its design size); a window resized or made
+// full screen later shows that picture scaled and letterboxed in the background colour.
 class SdlCanvas {
   public:
     struct WindowOptions {
-        std::string title = "pupcare";
+        std::string title = "Pupcare";
         int width = 1024, height = 768;  // points
         bool fullscreen = false;
         bool vsync = true;
+        Color4B background{0, 0, 0, 255};  // the bars around the picture
+        std::string icon;                  // a PNG; empty: SDL's default
     };
 
     // Null, with a log line, when SDL cannot give one.
@@ -31,9 +36,18 @@ class SdlCanvas {
 
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Window* window() const { return window_; }
-    // The drawing area in points (what the engine lays out in) and in pixels.
+    // The design size in points (what the engine lays out in), and the canvas's size in pixels.
     Size sizeInPoints() const;
     Size sizeInPixels() const;
+    // Where the design-size picture sits on the canvas now.
+    SdlLetterbox letterbox() const { return SdlLetterbox::fit(sizeInPoints(), sizeInPixels()); }
+    // Canvas pixels per window point (SDL's mouse coordinates): above 1 on a high-density display.
+    float pixelsPerWindowPoint() const;
+    Color4B background() const { return background_; }
+
+    // Full screen at the desktop's resolution, or back to the window; nothing for an offscreen canvas.
+    void setFullscreen(bool on);
+    bool isFullscreen() const;
 
   private:
     SdlCanvas() = default;
@@ -41,6 +55,8 @@ class SdlCanvas {
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    Size design_;
+    Color4B background_{0, 0, 0, 255};
 };
 
 }  // namespace engine

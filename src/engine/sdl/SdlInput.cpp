@@ -7,7 +7,8 @@
 
 namespace engine {
 
-SdlInput::SdlInput(const SdlCanvas& canvas, Director& director) : canvas_(canvas), director_(director) {
+SdlInput::SdlInput(SdlCanvas& canvas, Director& director, bool escapeIsBack)
+    : canvas_(canvas), director_(director), escapeIsBack_(escapeIsBack) {
     // We read fingers ourselves: no mouse events made up from them, and no touches from the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -16,12 +17,31 @@ SdlInput::SdlInput(const SdlCanvas& canvas, Director& director) : canvas_(canvas
 }
 
 Vec2 SdlInput::fromWindowPoints(float x, float y) const {
-    return {x, canvas_.sizeInPoints().height - y};
+    const float pixels = canvas_.pixelsPerWindowPoint();
+    return canvas_.letterbox().toDesign(x * pixels, y * pixels);
 }
 
 Vec2 SdlInput::fromNormalised(float x, float y) const {
-    Size s = canvas_.sizeInPoints();
-    return {x * s.width, (1 - y) * s.height};
+    const Size s = canvas_.sizeInPixels();
+    return canvas_.letterbox().toDesign(x * s.width, y * s.height);
+}
+
+void SdlInput::keyDown(const SDL_Event& e) {
+    const SDL_Keycode key = e.key.keysym.sym;
+    const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+    if (e.key.repeat) return;
+    if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER)))
+        canvas_.setFullscreen(!canvas_.isFullscreen());
+    else if (key == SDLK_ESCAPE && !escapeIsBack_ && canvas_.isFullscreen())
+        canvas_.setFullscreen(false);
+}
+
+void SdlInput::keyUp(const SDL_Event& e) {
+    const SDL_Keycode key = e.key.keysym.sym;
+    if (key == SDLK_AC_BACK || (key == SDLK_ESCAPE && escapeIsBack_))
+        director_.getEventDispatcher().keyReleased(KeyCode::Back);
+    else if (key == SDLK_MENU)
+        director_.getEventDispatcher().keyReleased(KeyCode::Menu);
 }
 
 void SdlInput::enterBackground() {
@@ -78,11 +98,11 @@ bool SdlInput::handle(const SDL_Event& e) {
                 touches.touchEnded(fromNormalised(e.tfinger.x, e.tfinger.y));
             }
             break;
+        case SDL_KEYDOWN:
+            keyDown(e);
+            break;
         case SDL_KEYUP:
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-                touches.keyReleased(KeyCode::Back);
-            else if (e.key.keysym.sym == SDLK_MENU)
-                touches.keyReleased(KeyCode::Menu);
+            keyUp(e);
             break;
         case SDL_APP_DIDENTERBACKGROUND:
             enterBackground();

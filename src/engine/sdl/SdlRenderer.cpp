@@ -34,14 +34,16 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::beginFrame() {
-    Size points = canvas_->sizeInPoints(), pixels = canvas_->sizeInPixels();
-    pointsHigh_ = points.height;
-    if (points.width > 0 && points.height > 0) {
-        pixelsPerPointX_ = pixels.width / points.width;
-        pixelsPerPointY_ = pixels.height / points.height;
-    }
+    const SdlLetterbox box = canvas_->letterbox();
+    toPixels_ = {box.scale, 0, 0, -box.scale, box.x, box.y + box.design.height * box.scale};
     SDL_Renderer* r = canvas_->renderer();
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    // The clear fills the bars too; what lies outside the picture (a layer sliding in) stays out of them.
+    const Size picture = box.pictureSize();
+    const SDL_Rect clip{int(std::lround(box.x)), int(std::lround(box.y)), int(std::lround(picture.width)),
+                        int(std::lround(picture.height))};
+    SDL_RenderSetClipRect(r, &clip);
+    const Color4B bg = canvas_->background();
+    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(r);
 }
 
@@ -63,9 +65,8 @@ void SdlRenderer::drawQuad(const Quad& quad) {
 
     // Maps the picture as stored (x right, y down, spanning w x h, or h x w when the sheet holds it turned
     // clockwise) to canvas pixels.
-    const Affine toPixels{pixelsPerPointX_, 0, 0, -pixelsPerPointY_, 0, pointsHigh_ * pixelsPerPointY_};
     const Affine pictureToQuad{1, 0, 0, -1, 0, h};
-    Affine m = toPixels * quad.transform * pictureToQuad;
+    Affine m = toPixels_ * quad.transform * pictureToQuad;
     float dw = w, dh = h;
     if (quad.sourceRotated) {
         m = m * Affine{0, -1, 1, 0, 0, h};
@@ -137,9 +138,9 @@ void SdlRenderer::drawTriangles(const Texture* texture, const std::vector<Vertex
     scratch_.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
-        scratch_[i] = {{v.position.x * pixelsPerPointX_, (pointsHigh_ - v.position.y) * pixelsPerPointY_},
-                       toSdl(v.color),
-                       {texture ? v.uv.x / tw : 0.5f, texture ? v.uv.y / th : 0.5f}};
+        const Vec2 p = toPixels_.apply(v.position);
+        scratch_[i] = {
+            {p.x, p.y}, toSdl(v.color), {texture ? v.uv.x / tw : 0.5f, texture ? v.uv.y / th : 0.5f}};
     }
     SDL_RenderGeometry(canvas_->renderer(), sdl, scratch_.data(), int(scratch_.size()),
                        indices.empty() ? nullptr : indices.data(), int(indices.size()));

@@ -32,8 +32,8 @@ class SdlRenderer : public Renderer {
 
     std::shared_ptr<SdlCanvas> canvas_;
     SDL_Texture* white_ = nullptr;  // 1 x 1, for solid colours
-    float pointsHigh_ = 0;
-    float pixelsPerPointX_ = 1, pixelsPerPointY_ = 1;
+    // Engine points to canvas pixels: the canvas's letterbox, with y turned down.
+    Affine toPixels_;
     std::vector<SDL_Vertex> scratch_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -15,8 +16,10 @@ class DesktopPlatform : public NativePlatform {
 
     explicit DesktopPlatform(Settings settings, UrlOpener openUrl = nullptr);
 
-    // LC_ALL, else LC_MESSAGES, else LANG; "" when none is set.
-    static std::string systemLocale();
+    // The locale or language to go by, as gettext chooses: the first entry of the colon-separated
+    // LANGUAGE list that is Chinese or English, unless the locale (LC_ALL, else LC_MESSAGES, else LANG)
+    // is "C" or "POSIX" or unset; else that locale. `getenv`'s shape, so that tests can set it.
+    static std::string systemLocale(const std::function<const char*(const char*)>& environment = std::getenv);
 
   private:
     const char* layerName() const override { return "DesktopPlatform"; }

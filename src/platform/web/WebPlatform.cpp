@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "engine/Director.h"
 #include "engine/base/Log.h"
+#include "platform/HttpClient.h"
 
 // In web_platform.js.
 extern "C" {
@@ -15,15 +15,10 @@ char* pupcare_user_agent();
 char* pupcare_browser_locale();
 void pupcare_open_tab(const char* url);
 void pupcare_show_goodbye();
-void pupcare_webview_open(const char* url, float x, float y, float width, float height, float winWidth,
+void pupcare_open_webview(const char* url, float x, float y, float width, float height, float winWidth,
                           float winHeight);
-void pupcare_webview_close();
-}
-
-// A link the promotion page asks to open: through the bridge's turnToUrl and its rules.
-extern "C" EMSCRIPTEN_KEEPALIVE void pupcare_webview_turn_to_url(const char* url) {
-    platform::PlatformUtil::getInstance().callPlatformFunction("turnToUrl",
-                                                               nlohmann::json{{"url", url}}.dump());
+void pupcare_close_webview();
+void pupcare_webview_links();
 }
 
 namespace platform {
@@ -41,7 +36,9 @@ Settings withoutAds(Settings settings) {
 }
 }  // namespace
 
-WebPlatform::WebPlatform(Settings settings) : NativePlatform(withoutAds(std::move(settings))) {}
+WebPlatform::WebPlatform(Settings settings) : NativePlatform(withoutAds(std::move(settings))) {
+    pupcare_webview_links();
+}
 
 std::string WebPlatform::phoneModel() const {
     return taken(pupcare_user_agent());
@@ -60,14 +57,24 @@ void WebPlatform::exitGame() {
     pupcare_show_goodbye();
 }
 
-void WebPlatform::showWebView(const std::string& url, engine::Rect windowRect) {
-    const engine::Size window = engine::Director::getInstance().getWinSize();
-    pupcare_webview_open(url.c_str(), windowRect.origin.x, windowRect.origin.y, windowRect.size.width,
-                         windowRect.size.height, window.width, window.height);
+void WebPlatform::showWebPage(const std::string& url, const engine::Rect& rect) {
+    // A frame would run whatever the address names: only web pages go in.
+    if (!HttpClient::hasWebScheme(url)) {
+        engine::Log::print("WebPlatform:getPromoteHTML refused: ", url);
+        return;
+    }
+    engine::Size window = engine::Director::getInstance().getWinSize();
+    pupcare_open_webview(url.c_str(), rect.origin.x, rect.origin.y, rect.size.width, rect.size.height,
+                         window.width, window.height);
 }
 
-void WebPlatform::closeWebView() {
-    pupcare_webview_close();
+void WebPlatform::closeWebPage() {
+    pupcare_close_webview();
 }
 
 }  // namespace platform
+
+// The promotion frame's links out, as the game's own turnToUrl calls: the same rules apply.
+extern "C" EMSCRIPTEN_KEEPALIVE void pupcare_turn_to_url(const char* arg) {
+    platform::PlatformUtil::getInstance().callPlatformFunction("turnToUrl", arg);
+}

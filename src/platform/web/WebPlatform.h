@@ -4,10 +4,10 @@
 
 namespace platform {
 
-// The native layer in a web browser: the browser's user agent and languages, pages in a new tab, no
-// simulated ads (a page has no ad network to stand in for), and a goodbye picture when the game asks to
-// end, since a page cannot close a tab it did not open. The promotion page is a sandboxed iframe over the
-// canvas (webview.js), whose links out come back through turnToUrl.
+// The native layer in a web browser: the browser's user agent and languages, pages in a new tab, the
+// promotion page in a sandboxed frame over the canvas (the page's webview.js; its links come back as
+// turnToUrl), no simulated ads (a page has no ad network to stand in for), and a goodbye picture when
+// the game asks to end, since a page cannot close a tab it did not open.
 class WebPlatform : public NativePlatform {
   public:
     explicit WebPlatform(Settings settings);
@@ -19,8 +19,8 @@ class WebPlatform : public NativePlatform {
     std::string locale() const override;
     void openUrl(const std::string& url) override;
     void exitGame() override;
-    void showWebView(const std::string& url, engine::Rect windowRect) override;
-    void closeWebView() override;
+    void showWebPage(const std::string& url, const engine::Rect& rect) override;
+    void closeWebPage() override;
 };
 
 }  // namespace platform

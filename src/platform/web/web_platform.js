@@ -32,21 +32,6 @@ mergeInto(LibraryManager.library, {
         }
     },
 
-    // The promotion page's iframe (webview.js, in the page), its links out handed to turnToUrl.
-    pupcare_webview_open__deps: ["$pupcareText", "free"],
-    pupcare_webview_open: function (url, x, y, width, height, winWidth, winHeight) {
-        pupcareWebView.onTurnToUrl = (link) => {
-            const text = pupcareText(link);
-            _pupcare_webview_turn_to_url(text);
-            _free(text);
-        };
-        pupcareWebView.open(UTF8ToString(url), {x, y, width, height}, {width: winWidth, height: winHeight});
-    },
-
-    pupcare_webview_close: function () {
-        pupcareWebView.close();
-    },
-
     pupcare_open_tab: function (url) {
         window.open(UTF8ToString(url), "_blank", "noopener");
     },
@@ -65,6 +50,25 @@ mergeInto(LibraryManager.library, {
             cover.remove();
         });
         document.body.appendChild(cover);
+    },
+
+    // The promotion page's frame, kept by the page's webview.js (absent: no frame, nothing shown).
+    pupcare_open_webview: function (url, x, y, width, height, winWidth, winHeight) {
+        if (!window.pupcareWebView) return;
+        const rect = {x: x, y: y, width: width, height: height};
+        window.pupcareWebView.open(UTF8ToString(url), rect, {width: winWidth, height: winHeight});
+    },
+    pupcare_close_webview: function () {
+        if (window.pupcareWebView) window.pupcareWebView.close();
+    },
+    pupcare_webview_links__deps: ["$pupcareText", "free"],
+    pupcare_webview_links: function () {
+        if (!window.pupcareWebView) return;
+        window.pupcareWebView.onTurnToUrl = (url) => {
+            const arg = pupcareText(JSON.stringify({url: url}));
+            _pupcare_turn_to_url(arg);
+            _free(arg);
+        };
     },
 
     // One GET: the body is counted as it arrives and the request given up past maxBytes or timeoutMs.

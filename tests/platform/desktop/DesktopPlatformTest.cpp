@@ -56,6 +56,27 @@ TEST(DesktopPlatformLanguage, MapsLocalesToTheThreeLanguageCodes) {
     for (auto [locale, code] : cases) EXPECT_EQ(DesktopPlatform::languageForLocale(locale), code) << locale;
 }
 
+TEST(DesktopPlatformTest, LanguageListBeatsTheLocaleUnlessTheLocaleIsC) {
+    struct Case {
+        const char *lcAll, *lang, *language, *expected;
+    };
+    const Case cases[] = {
+        {nullptr, "en_GB.UTF-8", "zh_TW:en", "zh_TW"},
+        {nullptr, "zh_CN.UTF-8", "fr:de:en_US", "en_US"},  // no words in French or German
+        {nullptr, "zh_CN.UTF-8", "fr", "zh_CN.UTF-8"},
+        {"zh_HK.UTF-8", "en_US.UTF-8", nullptr, "zh_HK.UTF-8"},
+        {nullptr, "C", "zh_TW", "C"},  // gettext ignores LANGUAGE in the C locale
+        {nullptr, nullptr, "zh_TW", ""},
+    };
+    for (const Case& c : cases) {
+        auto env = [&](const char* name) -> const char* {
+            std::string n = name;
+            return n == "LC_ALL" ? c.lcAll : n == "LANG" ? c.lang : n == "LANGUAGE" ? c.language : nullptr;
+        };
+        EXPECT_EQ(DesktopPlatform::systemLocale(env), c.expected) << c.language;
+    }
+}
+
 TEST_F(DesktopFixture, LanguageComesFromTheSettingOrElseTheLocale) {
     const char* saved = std::getenv("LC_ALL");
     std::string keep = saved ? saved : "";

@@ -1,5 +1,6 @@
 #include "game/app/views/widgets/ParentControl/ParentSettingsNode.h"
 
+#include "engine/base/Log.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemSprite.h"
@@ -7,6 +8,7 @@
 #include "game/app/entitys/ParentEntity.h"
 #include "game/packages/doc/LanguageDict.h"
 #include "game/packages/managers/SoundManager.h"
+#include "game/packages/util/GameTools.h"
 #include "game/packages/util/GlobalV.h"
 
 namespace game {
@@ -40,12 +42,6 @@ constexpr float kLanguageCaptionRow = 480;
 constexpr float kLanguageRow = 425;
 constexpr float kLimitCaptionRow = 355;
 constexpr float kLimitRow = 300;
-
-engine::Ptr<engine::Sprite> choicePicture(bool chosen) {
-    auto picture = engine::Sprite::create(kDir + "choiceBg.png");
-    if (chosen) picture->setColor(kChosenTint);
-    return picture;
-}
 
 }  // namespace
 
@@ -91,14 +87,9 @@ ParentSettingsNode::ParentSettingsNode(std::function<void()> onChanged) : m_onCh
 
 engine::MenuItem* ParentSettingsNode::addSwitch(const std::string& file, bool on, float x,
                                                 const std::string& caption, std::function<void()> toggle) {
-    auto normal = engine::Sprite::create(kDir + file);
-    auto pressed = engine::Sprite::create(kDir + file);
-    const engine::Size size = normal->getContentSize();
-    pressed->setScale(kPressedScale);
-    pressed->setPosition((size.width - size.width * kPressedScale) / 2,
-                         (size.height - size.height * kPressedScale) / 2);
-    auto item =
-        engine::MenuItemSprite::create(normal, pressed, nullptr, [toggle](engine::MenuItem*) { toggle(); });
+    auto item = GameTools::getInstance().createSpriteItem(kDir + file, kPressedScale,
+                                                          [toggle](engine::MenuItem*) { toggle(); });
+    const engine::Size size = item->getContentSize();
     auto slash = engine::Sprite::create(kDir + "switchOff.png");
     slash->setName("off");
     slash->setPosition(size.width / 2, size.height / 2);
@@ -116,14 +107,12 @@ engine::MenuItem* ParentSettingsNode::addSwitch(const std::string& file, bool on
 
 engine::MenuItem* ParentSettingsNode::addChoice(const std::string& text, bool chosen, engine::Vec2 at,
                                                 float scale, std::function<void()> choose) {
-    auto normal = choicePicture(chosen);
-    auto pressed = choicePicture(chosen);
-    const engine::Size size = normal->getContentSize();
-    pressed->setScale(kPressedScale);
-    pressed->setPosition((size.width - size.width * kPressedScale) / 2,
-                         (size.height - size.height * kPressedScale) / 2);
-    auto item =
-        engine::MenuItemSprite::create(normal, pressed, nullptr, [choose](engine::MenuItem*) { choose(); });
+    auto item = GameTools::getInstance().createSpriteItem(kDir + "choiceBg.png", kPressedScale,
+                                                          [choose](engine::MenuItem*) { choose(); });
+    if (chosen)
+        for (engine::Node* picture : {item->getNormalImage(), item->getSelectedImage()})
+            picture->setColor(kChosenTint);
+    const engine::Size size = item->getContentSize();
     // The same size of words on every choice, whatever the scale of its button.
     auto label = engine::Label::createWithSystemFont(text, kFont, kChoiceSize / scale);
     label->setTextColor(chosen ? kChosenText : kTextColour);
@@ -144,6 +133,7 @@ void ParentSettingsNode::addCaption(const std::string& text, engine::Vec2 at) {
 }
 
 void ParentSettingsNode::toggleMusic() {
+    engine::Log::line("ParentSettingsNode:toggleMusic");
     auto& sound = SoundManager::instance();
     const bool on = !sound.isMusicOpen;
     sound.setIsMusicOpen(on);
@@ -157,6 +147,7 @@ void ParentSettingsNode::toggleMusic() {
 }
 
 void ParentSettingsNode::toggleEffects() {
+    engine::Log::line("ParentSettingsNode:toggleEffects");
     auto& sound = SoundManager::instance();
     const bool on = !sound.isEffectOpen;
     sound.setIsEffectOpen(on);
@@ -165,11 +156,13 @@ void ParentSettingsNode::toggleEffects() {
 }
 
 void ParentSettingsNode::chooseLanguage(const std::string& code) {
+    engine::Log::print("ParentSettingsNode:chooseLanguage ", code);
     ParentEntity::instance().setLanguage(code);
     changed();
 }
 
 void ParentSettingsNode::choosePlayTimeLimit(int minutes) {
+    engine::Log::print("ParentSettingsNode:choosePlayTimeLimit ", minutes);
     ParentEntity::instance().setPlayTimeLimit(minutes);
     changed();
 }

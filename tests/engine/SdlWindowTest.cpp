@@ -1,0 +1,157 @@
+// A real window on SDL's dummy video driver (a window with a software framebuffer and no display): resized to
+// other proportions or made full screen, the picture laid out at the opening size keeps its proportions
+// between bars of the background colour, and clicks reach what the picture shows under them.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/Director.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuItemSprite.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/sdl/SdlCanvas.h"
+#include "engine/sdl/SdlInput.h"
+#include "support/SdlHarness.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color4B kBars{255, 244, 220, 255}, kRed{255, 0, 0, 255};
+
+bool near(Color4B a, Color4B b) {
+    return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+}
+
+SDL_Event click(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.x = x, e.button.y = y, e.button.button = SDL_BUTTON_LEFT;
+    return e;
+}
+
+SDL_Event key(SDL_Keycode sym, Uint16 mod = KMOD_NONE, Uint32 type = SDL_KEYDOWN) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym, e.key.keysym.mod = mod;
+    return e;
+}
+
+// Opens the video subsystem on the dummy driver first and closes it last. (The offscreen driver's GL
+// surface keeps its first size, and the GL drivers it loads leak at exit.)
+struct OffscreenVideo {
+    OffscreenVideo() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    }
+    ~OffscreenVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+std::shared_ptr<SdlCanvas> window200x100() {
+    SdlCanvas::WindowOptions o;
+    o.width = 200, o.height = 100, o.vsync = false, o.background = kBars;
+    return SdlCanvas::createWindow(o);
+}
+
+// A red picture filling the 200 x 100 layout, and a 40 x 20 button centred at (150, 50) of it.
+class SdlWindowTest : public ::testing::Test {
+  protected:
+    SdlWindowTest() {
+        auto red = Sprite::create(h.writePng("red.png", 200, 100, kRed));
+        red->setPosition(100, 50);
+        h.scene()->addChild(red);
+        auto menu = Menu::create();
+        auto button = h.writePng("button.png", 40, 20, kRed);
+        menu->addChild(MenuItemSprite::create(Sprite::create(button), Sprite::create(button), nullptr,
+                                              [this](MenuItem*) { ++presses; }));
+        menu->setPosition(150, 50);
+        h.scene()->addChild(menu);
+    }
+    // As the main loop would, takes the events the change makes, which the renderer follows.
+    void resize(int w, int h) {
+        SDL_SetWindowSize(canvas().window(), w, h);
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    SdlCanvas& canvas() { return h.backend().canvas(); }
+    void press(int x, int y) {
+        EXPECT_TRUE(input.handle(click(SDL_MOUSEBUTTONDOWN, x, y)));
+        EXPECT_TRUE(input.handle(click(SDL_MOUSEBUTTONUP, x, y)));
+    }
+
+    OffscreenVideo video;
+    test::SdlHarness h{window200x100()};
+    SdlInput input{canvas(), Director::getInstance()};
+    int presses = 0;
+};
+
+TEST_F(SdlWindowTest, AWiderWindowShowsTheWholePictureBetweenBarsAndClicksFollowIt) {
+    ASSERT_EQ(canvas().sizeInPoints(), Size(200, 100));
+    resize(400, 100);
+    EXPECT_EQ(canvas().sizeInPoints(), Size(200, 100));  // the layout stays
+    auto p = h.draw();
+    ASSERT_EQ(p.width, 400);
+    EXPECT_TRUE(near(p.at(50, 50), kBars));
+    EXPECT_TRUE(near(p.at(101, 50), kRed));
+    EXPECT_TRUE(near(p.at(298, 50), kRed));
+    EXPECT_TRUE(near(p.at(350, 50), kBars));
+    // The button at (150, 50) of the layout shows at (250, 50) of the window: a click there presses it,
+    // a click where it would be without the bars does not.
+    press(250, 50);
+    EXPECT_EQ(presses, 1);
+    press(150, 50);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(SdlWindowTest, ATallerWindowScalesThePictureAndPutsBarsAboveAndBelow) {
+    resize(400, 400);
+    const auto box = canvas().letterbox();
+    EXPECT_FLOAT_EQ(box.scale, 2);
+    EXPECT_FLOAT_EQ(box.y, 100);
+    auto p = h.draw();
+    EXPECT_TRUE(near(p.at(200, 350), kBars));  // y up: the top bar
+    EXPECT_TRUE(near(p.at(200, 200), kRed));
+    EXPECT_TRUE(near(p.at(200, 50), kBars));
+    press(300, 200);  // the button's centre, scaled: (150 * 2, 100 + 50 * 2)
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(SdlWindowTest, F11AndAltEnterToggleFullScreenAndEscapeLeavesIt) {
+    auto full = [this] { return canvas().isFullscreen(); };
+    input.handle(key(SDLK_F11));
+    EXPECT_TRUE(full());
+    input.handle(key(SDLK_F11));
+    EXPECT_FALSE(full());
+    input.handle(key(SDLK_RETURN, KMOD_LALT));
+    EXPECT_TRUE(full());
+    input.handle(key(SDLK_RETURN));  // Enter alone does nothing
+    EXPECT_TRUE(full());
+    input.handle(key(SDLK_ESCAPE));
+    EXPECT_FALSE(full());
+    input.handle(key(SDLK_ESCAPE));
+    EXPECT_FALSE(full());  // Escape never enters it
+}
+
+TEST(SdlLetterboxTest, FitsWholeAndCentredAndMapsBack) {
+    struct Case {
+        Size pixels;
+        float scale, x, y;
+    };
+    const Case cases[] = {
+        {{1024, 768}, 1, 0, 0},    {{2048, 1536}, 2, 0, 0},    {{1280, 768}, 1, 128, 0},
+        {{1024, 1024}, 1, 0, 128}, {{512, 600}, 0.5f, 0, 108},
+    };
+    for (const Case& c : cases) {
+        const auto box = SdlLetterbox::fit({1024, 768}, c.pixels);
+        EXPECT_FLOAT_EQ(box.scale, c.scale);
+        EXPECT_FLOAT_EQ(box.x, c.x);
+        EXPECT_FLOAT_EQ(box.y, c.y);
+        // The picture's top-left pixel is the layout's top-left point, y up.
+        const Vec2 corner = box.toDesign(c.x, c.y);
+        EXPECT_FLOAT_EQ(corner.x, 0);
+        EXPECT_FLOAT_EQ(corner.y, 768);
+    }
+}
+
+}  // namespace
