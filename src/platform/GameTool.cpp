@@ -41,23 +41,28 @@ GameTool::~GameTool() {
     waitForDownloads();
 }
 
-std::string GameTool::getString(const std::string& url) {
+void GameTool::getString(const std::string& url, Reply reply) {
     if (budgetLeft_.count() <= 0) {
         engine::Log::print("GameTool:getString skipped, no time left: ", url);
-        return "";
+        reply("");
+        return;
     }
     HttpClient::Limits limits;
     limits.connectTimeout = limits_.connectTimeout;
     limits.totalTimeout = budgetLeft_;
     limits.maxBytes = limits_.textCap;
-    auto start = Clock::now();
-    HttpClient::Result result = HttpClient::get(url, limits);
-    budgetLeft_ -= std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-    if (!result.ok) {
-        engine::Log::print("GameTool:getString failed: ", result.error, ": ", url);
-        return "";
-    }
-    return result.body;
+    HttpClient::request(
+        url, limits, [this, url, reply = std::move(reply), start = Clock::now()](auto result) {
+            budgetLeft_ -= std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+            if (!result.ok) engine::Log::print("GameTool:getString failed: ", result.error, ": ", url);
+            reply(result.ok ? result.body : "");
+        });
+}
+
+std::string GameTool::getString(const std::string& url) {
+    std::string body;
+    getString(url, [&body](const std::string& reply) { body = reply; });
+    return body;
 }
 
 void GameTool::getHeadForURL(const std::string& key, const std::string&, const std::string& url) {
@@ -67,9 +72,7 @@ void GameTool::getHeadForURL(const std::string& key, const std::string&, const s
     limits.maxBytes = limits_.imageCap;
     limits.abort = &abort_;
     const std::uint32_t maxSide = limits_.imageMaxSide;
-    std::lock_guard lock(downloadsMutex_);
-    downloads_.emplace_back([key, url, limits, maxSide] {
-        HttpClient::Result result = HttpClient::get(url, limits);
+    startDownload(url, limits, [key, url, maxSide](HttpClient::Result result) {
         if (!result.ok) {
             logOnEngineThread("GameTool:getHeadForURL failed: " + result.error + ": " + url);
             return;
@@ -110,15 +113,6 @@ std::optional<engine::Picture> GameTool::decodeDownload(const std::vector<uint8_
         return std::nullopt;
     }
     return picture;
-}
-
-void GameTool::waitForDownloads() {
-    std::vector<std::thread> running;
-    {
-        std::lock_guard lock(downloadsMutex_);
-        running.swap(downloads_);
-    }
-    for (auto& t : running) t.join();
 }
 
 void GameTool::reset() {

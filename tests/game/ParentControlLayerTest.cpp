@@ -153,10 +153,9 @@ TEST(ParentControlLayer, LaysOutTheAboutTextLogosAndSocialLinkByLanguageAndChann
     }
 }
 
-// Several contact lines bring the text down to the logos' row: the social button goes under the last
-// line rather than over it.
+// However many contact lines lengthen the left column, the social button stands in the right one.
 TEST(ParentControlLayer, TheSocialButtonKeepsClearOfTheContactLines) {
-    for (size_t lines : {0u, 1u, 3u}) {
+    for (size_t lines : {0u, 1u, 3u, 8u}) {
         SCOPED_TRACE(lines);
         test::GameHarness h;
         for (size_t i = 0; i < lines; ++i)
@@ -165,10 +164,9 @@ TEST(ParentControlLayer, TheSocialButtonKeepsClearOfTheContactLines) {
         ASSERT_NE(area, nullptr);
         engine::MenuItem* social = area->getFaceBookButton();
         ASSERT_NE(social, nullptr);
-        const engine::Label* last = paragraphs(*area).back();
-        const float textBottom = last->getPosition().y - last->getContentSize().height;
-        EXPECT_LE(social->getPosition().y, textBottom);
-        EXPECT_LE(social->getPosition().y, 230 + 30);
+        for (const engine::Label* text : paragraphs(*area))
+            EXPECT_FALSE(text->getBoundingBox().intersectsRect(social->getBoundingBox()))
+                << text->getString();
     }
 }
 

@@ -39,6 +39,8 @@ class BaseGameLayer : public PopWinLayer {
     // and want bubbles off.
     static void open(engine::Ptr<BaseGameLayer> game);
 
+    // A game's data comes from its Args; the screen's initData() stays reachable beside it.
+    using BaseScreenLayer::initData;
     virtual void initData(const Args& args);
     // The props of the start, initButton, runInitAction.
     void initLayer() override;
