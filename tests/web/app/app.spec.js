@@ -3,7 +3,6 @@
 "use strict";
 
 const {test, expect, chromium} = require("@playwright/test");
-const fs = require("fs");
 const path = require("path");
 const {startServer} = require("./server");
 const {shapeBuild} = require("./appBuild");
@@ -20,7 +19,7 @@ const shownBuild = (page) =>
     page.evaluate(() => ({version: window.pupcareApp.version, ...window.pupcareShape}));
 
 test("the manifest names the app, its fullscreen landscape display and existing icons of the declared sizes", async ({page}) => {
-    const dir = shapeBuild("build A");
+    const dir = shapeBuild(test.info().outputPath("A"), "build A");
     const server = await startServer(dir);
     try {
         await openInstalled(page, server.url);
@@ -55,7 +54,7 @@ test("the manifest names the app, its fullscreen landscape display and existing 
 
 test("Chromium finds the page installable", async ({}, testInfo) => {
     // Off-the-record contexts never install, so this one keeps a profile.
-    const server = await startServer(shapeBuild("build A"));
+    const server = await startServer(shapeBuild(test.info().outputPath("A"), "build A"));
     const context = await chromium.launchPersistentContext(testInfo.outputPath("profile"), {
         executablePath: testInfo.project.use.launchOptions?.executablePath,
     });
@@ -72,19 +71,19 @@ test("Chromium finds the page installable", async ({}, testInfo) => {
 });
 
 test("after one visit the page starts and plays with the network gone", async ({page, context}) => {
-    const server = await startServer(shapeBuild("build A"));
+    const server = await startServer(shapeBuild(test.info().outputPath("A"), "build A"));
     await openInstalled(page, server.url);
     await server.stop();
     await context.setOffline(true);
     await page.reload();
     await page.waitForFunction(() => window.pupcareShape);
     expect(await shownBuild(page)).toMatchObject({wasm: "build A", data: "build A"});
-    expect(Object.keys((await shownBuild(page)).fonts)).toContain("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    expect(Object.keys((await shownBuild(page)).fonts)).toHaveLength(2);
 });
 
 test("a new build at the same address replaces the cached one on the next visit, with no file of the old", async ({page}) => {
-    const first = shapeBuild("build A");
-    const second = shapeBuild("build B");
+    const first = shapeBuild(test.info().outputPath("A"), "build A");
+    const second = shapeBuild(test.info().outputPath("B"), "build B");
     const server = await startServer(first);
     try {
         await openInstalled(page, server.url);
@@ -110,36 +109,30 @@ test("a new build at the same address replaces the cached one on the next visit,
     }
 });
 
-test("the page shows the dog and a progress bar while the files load, and only the language's fonts", async ({browser}) => {
-    const server = await startServer(shapeBuild("build A"));
+test("the page shows the dog and a progress bar while the files load, and writes the fonts where the game opens them", async ({page}) => {
+    const server = await startServer(shapeBuild(test.info().outputPath("A"), "build A"));
     try {
-        for (const [locale, chinese] of [["zh-CN", "fonts/cn_/"], ["zh-TW", "fonts/tw_/"], ["en-US", null]]) {
-            const context = await browser.newContext({locale});
-            const page = await context.newPage();
-            const asked = [];
-            page.on("request", (r) => asked.push(new URL(r.url()).pathname));
-            // The game's script is held back until the loading picture has been seen.
-            let release;
-            const held = new Promise((resolve) => (release = resolve));
-            await page.route("**/pupcare.js*", (route) => held.then(() => route.continue()));
-            await page.goto(server.url, {waitUntil: "domcontentloaded"});
-            await expect(page.locator("#loading img")).toBeVisible();
-            await expect(page.locator("#loading .track #loading-bar")).toBeAttached();
-            release();
-            await page.waitForFunction(() => window.pupcareShape);
-            await expect(page.locator("#loading")).toHaveCount(0);
-            const fonts = asked.filter((p) => p.startsWith("/fonts/"));
-            expect(fonts).toContain("/fonts/DejaVuSans-Bold.ttf");
-            expect(fonts.filter((p) => p.includes("wqy"))).toEqual(chinese ? ["/" + chinese + "wqy-microhei.ttf"] : []);
-            await context.close();
-        }
+        // The game's script is held back until the loading picture has been seen.
+        let release;
+        const held = new Promise((resolve) => (release = resolve));
+        await page.route("**/pupcare.js*", (route) => held.then(() => route.continue()));
+        await page.goto(server.url, {waitUntil: "domcontentloaded"});
+        await expect(page.locator("#loading img")).toBeVisible();
+        await expect(page.locator("#loading .track #loading-bar")).toBeAttached();
+        release();
+        await page.waitForFunction(() => window.pupcareShape);
+        await expect(page.locator("#loading")).toHaveCount(0);
+        expect(Object.keys((await shownBuild(page)).fonts).sort()).toEqual([
+            "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+            "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+        ]);
     } finally {
         await server.stop();
     }
 });
 
 test("the promotion page opens sandboxed in the asked rectangle over the canvas, links out only through turnToUrl, and closes", async ({page}) => {
-    const server = await startServer(shapeBuild("build A"));
+    const server = await startServer(shapeBuild(test.info().outputPath("A"), "build A"));
     const promo = await startServer(path.join(__dirname, "shape")); // another origin
     try {
         await page.setViewportSize({width: 1280, height: 768});
@@ -173,19 +166,18 @@ test("the promotion page opens sandboxed in the asked rectangle over the canvas,
     }
 });
 
-test("the page picks the language folder by the native layer's rule", async ({page}) => {
-    const server = await startServer(shapeBuild("build A"));
+test("the first touch takes the page full screen", async ({browser}) => {
+    const server = await startServer(shapeBuild(test.info().outputPath("A"), "build A"));
+    const context = await browser.newContext({hasTouch: true, isMobile: true, viewport: {width: 1024, height: 768}});
     try {
+        const page = await context.newPage();
         await page.goto(server.url);
-        const cases = {
-            "zh-CN": "cn_", "zh-Hans": "cn_", "zh-SG": "cn_", "zh-Hans-HK": "cn_",
-            "zh-TW": "tw_", "zh-Hant": "tw_", "zh-HK": "tw_", "zh-Hant-SG": "tw_",
-            "en-US": "en_", "fr-FR": "en_", "zh": "en_", "": "en_",
-        };
-        const got = await page.evaluate((tags) => Object.fromEntries(tags.map((t) => [t, pupcareApp.languageFolder(t)])),
-            Object.keys(cases));
-        expect(got).toEqual(cases);
+        await page.waitForFunction(() => window.pupcareShape);
+        expect(await page.evaluate(() => document.fullscreenElement)).toBeNull();
+        await page.touchscreen.tap(500, 400);
+        await expect.poll(() => page.evaluate(() => document.fullscreenElement && document.fullscreenElement.tagName)).toBe("HTML");
     } finally {
+        await context.close();
         await server.stop();
     }
 });

@@ -2,10 +2,12 @@
 // test hook's questions, and touches at points of the game's own canvas.
 "use strict";
 
+const {spawn} = require("child_process");
 const path = require("path");
 const {expect} = require("@playwright/test");
 const {startServer} = require("../app/server");
 
+const STUB = path.resolve(__dirname, "../../../tools/promo-stub/promo_stub.py");
 const BUILD = process.env.PUPCARE_WEB_BUILD || path.resolve(__dirname, "../../../build/web");
 
 function serveBuild() {
@@ -92,4 +94,30 @@ class Finger {
     }
 }
 
-module.exports = {serveBuild, openGame, top, waitForTop, waitGame, pagePoint, Finger};
+// The promotion-service stub on a free port; resolves to {url, stop}.
+function startStub(...flags) {
+    return new Promise((resolve, reject) => {
+        const stub = spawn("/usr/bin/python3", [STUB, "--port", "0", ...flags], {stdio: ["ignore", "ignore", "pipe"]});
+        stub.stderr.on("data", (text) => {
+            const m = /promo-stub on (http:\S+)/.exec(String(text));
+            if (m) resolve({url: m[1], stop: () => stub.kill()});
+        });
+        stub.on("exit", (code) => reject(new Error("promo stub ended: " + code)));
+    });
+}
+
+// From the home screen into the parlour, the food dropped on the bowl, and the game played out.
+async function feedTheDog(page, finger) {
+    await finger.tap(512, 174);
+    await waitForTop(page, "ChooseLayer");
+    await waitGame(page, 0.5);
+    await finger.drag(512, 500, 900, 40, 0.3);
+    await waitForTop(page, "ParlourRoomArea");
+    await waitGame(page, 1);
+    await finger.drag(954, 574, 680, 210, 0.3);
+    await waitForTop(page, "FoodGame");
+    // The game plays out by itself and hands the parlour back.
+    await waitForTop(page, "ParlourRoomArea");
+}
+
+module.exports = {serveBuild, openGame, top, waitForTop, waitGame, pagePoint, Finger, feedTheDog, startStub};

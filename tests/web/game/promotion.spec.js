@@ -2,25 +2,10 @@
 // launch's budget, and a silent service never freezes the page.
 "use strict";
 
-const {spawn} = require("child_process");
-const path = require("path");
 const {test, expect} = require("@playwright/test");
-const {serveBuild, openGame, waitForTop} = require("./page");
+const {serveBuild, openGame, waitForTop, startStub} = require("./page");
 
-const STUB = path.resolve(__dirname, "../../../tools/promo-stub/promo_stub.py");
 const BUDGET_MS = 3000;
-
-// The stub on a free port; resolves to {url, stop}.
-function startStub(...flags) {
-    return new Promise((resolve, reject) => {
-        const stub = spawn("/usr/bin/python3", [STUB, "--port", "0", ...flags], {stdio: ["ignore", "ignore", "pipe"]});
-        stub.stderr.on("data", (text) => {
-            const m = /promo-stub on (http:\S+)/.exec(String(text));
-            if (m) resolve({url: m[1], stop: () => stub.kill()});
-        });
-        stub.on("exit", (code) => reject(new Error("promo stub ended: " + code)));
-    });
-}
 
 test("the launch fetches the offer and the rating link", async ({page}) => {
     const [server, stub] = await Promise.all([serveBuild(), startStub()]);
