@@ -153,9 +153,9 @@ TEST(ParentControlLayer, LaysOutTheAboutTextLogosAndSocialLinkByLanguageAndChann
     }
 }
 
-// However many contact lines lengthen the text, the social button covers none of it.
+// However many contact lines lengthen the left column, the social button stands in the right one.
 TEST(ParentControlLayer, TheSocialButtonKeepsClearOfTheContactLines) {
-    for (size_t lines : {0u, 1u, 3u}) {
+    for (size_t lines : {0u, 1u, 3u, 8u}) {
         SCOPED_TRACE(lines);
         test::GameHarness h;
         for (size_t i = 0; i < lines; ++i)
@@ -165,7 +165,7 @@ TEST(ParentControlLayer, TheSocialButtonKeepsClearOfTheContactLines) {
         engine::MenuItem* social = area->getFaceBookButton();
         ASSERT_NE(social, nullptr);
         for (const engine::Label* text : paragraphs(*area))
-            EXPECT_FALSE(social->getBoundingBox().intersectsRect(text->getBoundingBox()))
+            EXPECT_FALSE(text->getBoundingBox().intersectsRect(social->getBoundingBox()))
                 << text->getString();
     }
 }

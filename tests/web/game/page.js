@@ -113,10 +113,11 @@ async function feedTheDog(page, finger) {
     await waitGame(page, 0.5);
     await finger.drag(512, 500, 900, 40, 0.3);
     await waitForTop(page, "ParlourRoomArea");
-    await waitGame(page, 1.0);
+    await waitGame(page, 1);
     await finger.drag(954, 574, 680, 210, 0.3);
     await waitForTop(page, "FoodGame");
-    await waitForTop(page, "ParlourRoomArea", 20_000);
+    // The game plays out by itself and hands the parlour back.
+    await waitForTop(page, "ParlourRoomArea");
 }
 
 module.exports = {serveBuild, openGame, top, waitForTop, waitGame, pagePoint, Finger, feedTheDog, startStub};
