@@ -4,8 +4,6 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 # Paths below the clone are hashed relative to it, so every clone shares the compiler cache.
 export CCACHE_BASEDIR ?= $(CURDIR)
-# What ccache needs to cache compilations that use the precompiled headers.
-export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 .PHONY: deps configure build run test asan-test fuzz fuzz-replay fuzz-build bench release install package format format-check clean
 

@@ -64,8 +64,8 @@ TEST(PromoteLayerPop, ThePromotionButtonOpensThePageWithTheWebViewBelowTheBanner
         EXPECT_TRUE(page->isDialogLayer);
         EXPECT_TRUE(GlobalV.isInPromote);
 
-        std::string url = kPage;  // appended: GCC 12 misreads kPage + "..." (-Warray-bounds)
-        url += "appId=pup%20care&channel=appstore&lang=3&deviceType=pad";
+        const std::string url =
+            std::string(kPage) + "appId=pup%20care&channel=appstore&lang=3&deviceType=pad";
         EXPECT_TRUE(h.logged(url));
         auto requests = h.native().callsNamed("getPromoteHTML");
         ASSERT_EQ(requests.size(), 1u);

@@ -262,10 +262,9 @@ void UILayerManager::moveAction(LAYER_ACTION_TYPE kind, engine::Node* incoming, 
     Vec2 home = lead->getPosition();
     Vec2 offset = slideOffset(kind);
     lead->runAction(Sequence::create({DelayTime::create(duration / 2), CallFunc::create([] {
-                                          // Appended, not joined with +: see PopWin_exitGameLayer's imageDir.
-                                          std::string sound = GameConfig::RES_PACKAGEPATH_::RES_MUSIC_;
                                           SoundManager::instance().playEffect(
-                                              sound.append("switchLayer.mp3"));
+                                              std::string(GameConfig::RES_PACKAGEPATH_::RES_MUSIC_) +
+                                              "switchLayer.mp3");
                                       })}));
     if (incoming)
         runMarked(incoming, Sequence::create({Hide::create(), Place::create(home + offset), Show::create(),

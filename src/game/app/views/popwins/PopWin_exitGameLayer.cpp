@@ -13,11 +13,8 @@ namespace game {
 
 namespace {
 
-// Appended rather than joined with +: GCC 12 takes that temporary's copy for one out of bounds
-// (-Warray-bounds) when the standard headers come precompiled.
 std::string imageDir() {
-    std::string dir = GameConfig::RES_PACKAGEPATH_::RES_IMAGE_;
-    return dir.append("layer/PopWinLayer/exitGamePopWin/");
+    return std::string(GameConfig::RES_PACKAGEPATH_::RES_IMAGE_) + "layer/PopWinLayer/exitGamePopWin/";
 }
 
 constexpr float kPressedScale = 1.05f;
