@@ -5,7 +5,7 @@ PREFIX ?= /usr/local
 # Paths below the clone are hashed relative to it, so every clone shares the compiler cache.
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-.PHONY: deps configure build run test asan-test fuzz fuzz-replay fuzz-build bench release install package format format-check clean
+.PHONY: deps configure build run test asan-test fuzz fuzz-replay fuzz-build bench web release install package format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,13 +22,18 @@ run: configure
 	@cmake --build --preset default -j $(JOBS) --target pupcare
 	./build/default/pupcare $(ARGS)
 
-test: build
+test: build web
 	ctest --preset default -j $(JOBS)
+	@bash scripts/test-web.sh
 
 asan-test: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The browser build in build/web/ (README: "In a browser").
+web: deps
+	@JOBS=$(JOBS) bash scripts/build-web.sh
 
 release: deps
 	@cmake --preset release >/dev/null
@@ -53,6 +58,10 @@ fuzz-replay: fuzz-build
 fuzz-build: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
+
+# One contact sheet per language and window proportion, in build/default/storyboard/.
+storyboard: build
+	bash tools/storyboard/storyboard.sh build/default
 
 bench: build
 	@for b in build/default/bench/*_bench; do echo "== $$b"; $$b; done

@@ -9,9 +9,15 @@ packages=(
   libfontconfig-dev nlohmann-json3-dev libtinyxml2-dev libsqlite3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   fonts-dejavu-core fonts-wqy-microhei
+  libfluidsynth-dev fluid-soundfont-gm libvorbis-dev
   dpkg-dev file appstream desktop-file-utils
-  python3
+  python3 python3-fonttools python3-pil
+  # The browser build and its tests: emscripten, Debian's source packages (dpkg-dev, tcl for the SQLite
+  # amalgamation), Chromium. Node.js and npm only where none is installed.
+  emscripten dpkg-dev tcl chromium
 )
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

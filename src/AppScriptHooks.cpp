@@ -1,11 +1,10 @@
 #include "AppScriptHooks.h"
 
 #include "BridgeRecorder.h"
+#include "TopScreen.h"
 #include "engine/Director.h"
 #include "engine/headless/HeadlessAudio.h"
-#include "engine/nodes/Scene.h"
 #include "engine/sdl/SdlBackend.h"
-#include "game/packages/managers/UILayerManager.h"
 
 void AppScriptHooks::didEnterBackground() {
     engine::Director::getInstance().applicationDidEnterBackground();
@@ -23,11 +22,7 @@ bool AppScriptHooks::shot(const std::string& path) {
 }
 
 std::string AppScriptHooks::topLayerName() {
-    if (engine::Node* top = game::UILayerManager::instance().getRecentLayer()) return top->getName();
-    // No screen (the entry sequence stopped early): whatever fills the scene.
-    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
-    if (!scene || scene->getChildren().empty()) return {};
-    return scene->getChildren().back()->getName();
+    return topScreenName();
 }
 
 std::vector<std::string> AppScriptHooks::takeBridgeCalls() {

@@ -30,6 +30,7 @@
 #include "game/GameEntry.h"
 #include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/UILayerManager.h"
+#include "platform/GameTool.h"
 #include "platform/SettingsParser.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/LogFile.h"
@@ -71,6 +72,8 @@ void startGame(engine::SdlBackend& backend, const platform::Settings& settings) 
 }
 
 void stopGame() {
+    // Downloads decode through the backend on their own threads: give them up before it goes.
+    platform::GameTool::getInstance().reset();
     // The screen stack and the popups hold nodes, whose textures must go while their renderer lives.
     game::PopWinUiManager::reset();
     game::UILayerManager::instance().reset();

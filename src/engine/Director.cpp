@@ -6,6 +6,7 @@
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"
+#include "engine/particles/ParticleConfigCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -23,6 +24,7 @@ Director::Director()
       textureCache_(std::make_unique<TextureCache>()),
       spriteFrameCache_(std::make_unique<SpriteFrameCache>()),
       skeletonDataCache_(std::make_unique<SkeletonDataCache>()),
+      particleConfigCache_(std::make_unique<ParticleConfigCache>()),
       armatureDataManager_(std::make_unique<ArmatureDataManager>()) {}
 
 Director::~Director() = default;
@@ -38,6 +40,7 @@ void Director::reset() {
     scheduler_.unscheduleAll();
     actionManager_.update(0);
     skeletonDataCache_->clear();
+    particleConfigCache_->clear();
     armatureDataManager_->clear();
     spriteFrameCache_->removeSpriteFrames();
     textureCache_->removeAllTextures();
@@ -128,6 +131,10 @@ SpriteFrameCache& Director::getSpriteFrameCache() {
 }
 SkeletonDataCache& Director::getSkeletonDataCache() {
     return *skeletonDataCache_;
+}
+
+ParticleConfigCache& Director::getParticleConfigCache() {
+    return *particleConfigCache_;
 }
 ArmatureDataManager& Director::getArmatureDataManager() {
     return *armatureDataManager_;

@@ -19,6 +19,7 @@ class FileUtils;
 class TextureCache;
 class SpriteFrameCache;
 class SkeletonDataCache;
+class ParticleConfigCache;
 class ArmatureDataManager;
 
 // Runs the one scene. tick(dt) does a frame in a fixed order: work queued from other threads, the
@@ -72,6 +73,7 @@ class Director {
     TextureCache& getTextureCache();
     SpriteFrameCache& getSpriteFrameCache();
     SkeletonDataCache& getSkeletonDataCache();
+    ParticleConfigCache& getParticleConfigCache();
     ArmatureDataManager& getArmatureDataManager();
 
   private:
@@ -88,6 +90,7 @@ class Director {
     std::unique_ptr<TextureCache> textureCache_;
     std::unique_ptr<SpriteFrameCache> spriteFrameCache_;
     std::unique_ptr<SkeletonDataCache> skeletonDataCache_;
+    std::unique_ptr<ParticleConfigCache> particleConfigCache_;
     std::unique_ptr<ArmatureDataManager> armatureDataManager_;
     double totalTime_ = 0;
     uint64_t frames_ = 0;

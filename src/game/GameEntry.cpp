@@ -14,6 +14,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"
 #include "game/LoadScript.h"
+#include "game/app/manager/PlayTimeKeeper.h"
 #include "game/app/views/layers/LaunchLayer.h"
 #include "game/packages/doc/LanguageDict.h"
 #include "game/packages/managers/UILayerManager.h"
@@ -105,6 +106,7 @@ void runGuarded(const platform::Settings& settings) {
     step("loading the text table", [&] { LanguageDict::load(GlobalV.language, settings.contactLines); });
     step("starting the scene", [] {
         auto scene = engine::Scene::create();
+        scene->addChild(PlayTimeKeeper::create());
         UILayerManager::instance().setRootNode(scene);
         UILayerManager::instance().pushLayer(LaunchLayer::create());
         engine::Director::getInstance().runWithScene(scene);

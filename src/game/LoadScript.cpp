@@ -4,7 +4,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/app/entitys/ParentEntity.h"
 #include "game/app/entitys/PlayerEntity.h"
+#include "game/app/manager/PlayTimeKeeper.h"
 #include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/GBEventManager.h"
 #include "game/packages/managers/SchedulerManager.h"
@@ -26,6 +28,8 @@ const std::vector<LoadScript::Module>& LoadScript::modules() {
              GlobalV = GlobalValues{};
              GlobalV.connectUtil = ConnectUtil::forHost(settings.promoUrl);
              GlobalV.socialUrl = settings.socialUrl;
+             GlobalV.contactLines = settings.contactLines;
+             GlobalV.languageFromSetting = !settings.language.empty();
          }},
         // Reads the window now, before any screen exists.
         {"packages/util/GameTools",
@@ -51,6 +55,11 @@ const std::vector<LoadScript::Module>& LoadScript::modules() {
         {"app/manager/sqlManager/SQLManager", nullptr},
         {"app/entitys/PlayerEntity/PlayerEntity",
          [](const platform::Settings&) { PlayerEntity::instance(); }},
+        {"app/entitys/ParentEntity/ParentEntity",
+         [](const platform::Settings& settings) {
+             ParentEntity::instance().initData();
+             PlayTimeKeeper::secondsPerMinute = settings.playMinuteSeconds;
+         }},
         {"packages/managers/GBEventManager", [](const platform::Settings&) { GBEventManager::instance(); }},
         {"packages/managers/UIEventManager", [](const platform::Settings&) { UIEventManager::instance(); }},
         {"packages/managers/UILayerManager", [](const platform::Settings&) { UILayerManager::instance(); }},

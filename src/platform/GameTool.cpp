@@ -41,23 +41,28 @@ GameTool::~GameTool() {
     waitForDownloads();
 }
 
-std::string GameTool::getString(const std::string& url) {
+void GameTool::getString(const std::string& url, Reply reply) {
     if (budgetLeft_.count() <= 0) {
         engine::Log::print("GameTool:getString skipped, no time left: ", url);
-        return "";
+        reply("");
+        return;
     }
     HttpClient::Limits limits;
     limits.connectTimeout = limits_.connectTimeout;
     limits.totalTimeout = budgetLeft_;
     limits.maxBytes = limits_.textCap;
-    auto start = Clock::now();
-    HttpClient::Result result = HttpClient::get(url, limits);
-    budgetLeft_ -= std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-    if (!result.ok) {
-        engine::Log::print("GameTool:getString failed: ", result.error, ": ", url);
-        return "";
-    }
-    return result.body;
+    HttpClient::request(
+        url, limits, [this, url, reply = std::move(reply), start = Clock::now()](auto result) {
+            budgetLeft_ -= std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+            if (!result.ok) engine::Log::print("GameTool:getString failed: ", result.error, ": ", url);
+            reply(result.ok ? result.body : "");
+        });
+}
+
+std::string GameTool::getString(const std::string& url) {
+    std::string body;
+    getString(url, [&body](const std::string& reply) { body = reply; });
+    return body;
 }
 
 void GameTool::getHeadForURL(const std::string& key, const std::string&, const std::string& url) {
@@ -67,48 +72,47 @@ void GameTool::getHeadForURL(const std::string& key, const std::string&, const s
     limits.maxBytes = limits_.imageCap;
     limits.abort = &abort_;
     const std::uint32_t maxSide = limits_.imageMaxSide;
-    std::lock_guard lock(downloadsMutex_);
-    downloads_.emplace_back([key, url, limits, maxSide] {
-        HttpClient::Result result = HttpClient::get(url, limits);
+    startDownload(url, limits, [key, url, maxSide](HttpClient::Result result) {
         if (!result.ok) {
             logOnEngineThread("GameTool:getHeadForURL failed: " + result.error + ": " + url);
             return;
         }
-        std::vector<uint8_t> bytes(result.body.begin(), result.body.end());
-        auto png = engine::PngHeader::read(bytes);
-        if (!png) {
-            logOnEngineThread(dropped("not a picture", url));
+        std::string why;
+        auto picture = decodeDownload({result.body.begin(), result.body.end()}, maxSide, why);
+        if (!picture) {
+            logOnEngineThread(dropped(why, url));
             return;
         }
-        if (png->width > maxSide || png->height > maxSide) {
-            std::string side = std::to_string(maxSide);
-            logOnEngineThread(dropped("larger than " + side + " x " + side, url));
-            return;
-        }
-        if (std::string fault; !engine::PngHeader::check(bytes, maxSide, fault)) {
-            logOnEngineThread(dropped("not a picture (" + fault + ")", url));
-            return;
-        }
-        // Decoded here: the engine thread only turns finished pixels into a texture.
-        engine::Picture picture;
-        if (!engine::Director::getInstance().getBackend().decodePicture(bytes, picture)) {
-            logOnEngineThread(dropped("not a picture (cannot be decoded)", url));
-            return;
-        }
-        engine::Director::getInstance().runOnEngineThread([key, url, picture = std::move(picture)] {
+        engine::Director::getInstance().runOnEngineThread([key, url, picture = std::move(*picture)] {
             if (!engine::Director::getInstance().getTextureCache().addPicture(key, picture))
                 engine::Log::line(dropped("not a picture", url));
         });
     });
 }
 
-void GameTool::waitForDownloads() {
-    std::vector<std::thread> running;
-    {
-        std::lock_guard lock(downloadsMutex_);
-        running.swap(downloads_);
+std::optional<engine::Picture> GameTool::decodeDownload(const std::vector<uint8_t>& bytes,
+                                                        std::uint32_t maxSide, std::string& why) {
+    auto png = engine::PngHeader::read(bytes);
+    if (!png) {
+        why = "not a picture";
+        return std::nullopt;
     }
-    for (auto& t : running) t.join();
+    if (png->width > maxSide || png->height > maxSide) {
+        std::string side = std::to_string(maxSide);
+        why = "larger than " + side + " x " + side;
+        return std::nullopt;
+    }
+    if (std::string fault; !engine::PngHeader::check(bytes, maxSide, fault)) {
+        why = "not a picture (" + fault + ")";
+        return std::nullopt;
+    }
+    // Decoded here: the engine thread only turns finished pixels into a texture.
+    engine::Picture picture;
+    if (!engine::Director::getInstance().getBackend().decodePicture(bytes, picture)) {
+        why = "not a picture (cannot be decoded)";
+        return std::nullopt;
+    }
+    return picture;
 }
 
 void GameTool::reset() {

@@ -4,10 +4,15 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/render/Picture.h"
+#include "platform/HttpClient.h"
 
 namespace engine {
 class SkeletonAnimation;
@@ -50,13 +55,22 @@ class GameTool {
     GameTool(const GameTool&) = delete;
     GameTool& operator=(const GameTool&) = delete;
 
-    // The reply body of a GET, or "" on any failure; blocks until the query is over.
+    using Reply = std::function<void(const std::string& body)>;
+
+    // The reply body of a GET, or "" on any failure, handed to `reply` on the engine thread: before this
+    // returns where the layer can wait (the desktop), at a later frame where it cannot (the browser).
+    void getString(const std::string& url, Reply reply);
+    // The same, waited for: only where the layer can wait.
     std::string getString(const std::string& url);
-    // Downloads a PNG off the engine thread and puts it in the texture cache under `key`, made on the
-    // engine thread; the caller does not wait. `path` is "" in every use: the picture lives only in
-    // the cache.
+    // Downloads a PNG without holding up the engine thread and puts it in the texture cache under
+    // `key`; the caller does not wait. `path` is "" in every use: the picture lives only in the cache.
     void getHeadForURL(const std::string& key, const std::string& path, const std::string& url);
-    // Blocks until every download started so far has handed over its result.
+    // What a download's bytes become on its thread: the picture, decoded, or nothing with `why` it was
+    // dropped (not a PNG, more than `maxSide` on a side, chunks that do not fit the file, undecodable).
+    static std::optional<engine::Picture> decodeDownload(const std::vector<uint8_t>& bytes,
+                                                         std::uint32_t maxSide, std::string& why);
+    // Blocks until every download started so far has handed over its result (nothing to wait for in
+    // the browser, whose downloads end on their own).
     void waitForDownloads();
     // Gives up the downloads in flight and restores the whole budget: a fresh tool for the next run.
     void reset();
@@ -67,6 +81,10 @@ class GameTool {
     static std::string urlEncode(const std::string& value);
 
   private:
+    // Runs the GET the layer's way (a thread of its own on the desktop, the browser's fetch) and hands
+    // the result to `take`, on whichever thread the result arrives.
+    void startDownload(const std::string& url, const HttpClient::Limits& limits, HttpClient::Done take);
+
     Limits limits_;
     std::chrono::milliseconds budgetLeft_;
     std::atomic<bool> abort_{false};

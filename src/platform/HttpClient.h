@@ -3,13 +3,15 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace platform {
 
-// One bounded HTTP GET over libcurl: http and https only (redirects included), a few redirects, a
-// connect and a whole-request timeout, and a size cap counted as the body arrives. Any thread may use
-// it; it never logs (callers decide where their lines go).
+// One bounded HTTP GET: http and https only (redirects included), a few redirects, a connect and a
+// whole-request timeout, and a size cap counted as the body arrives. It never logs (callers decide
+// where their lines go). Each layer speaks it its own way: desktop/HttpClient.cpp over libcurl (from
+// any thread), web/HttpClient.cpp through the browser's fetch.
 class HttpClient {
   public:
     struct Limits {
@@ -27,7 +29,14 @@ class HttpClient {
         std::string error;  // why not, when not ok
     };
 
+    using Done = std::function<void(Result)>;
+
+    // Waits for the whole reply: only where the layer can wait (the desktop).
     static Result get(const std::string& url, const Limits& limits);
+    // Hands the result to `done` on the engine thread: before this returns where the layer can wait,
+    // at a later frame where it cannot (the browser).
+    static void request(const std::string& url, const Limits& limits, Done done);
+    // A well-formed http or https address.
     static bool hasWebScheme(const std::string& url);
 };
 

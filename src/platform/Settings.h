@@ -34,6 +34,8 @@ struct Settings {
     // Seeds the one random generator in place of the clock, so that a run draws the same numbers every
     // time (the gate's direction among them).
     std::optional<std::uint32_t> seed;
+    // Seconds a minute of the parents' play-time limit lasts: shorter in tests and demonstrations.
+    float playMinuteSeconds = 60;
 
     // Log lines on the terminal too, not only in the data folder's log file (headless runs always).
     bool verbose = false;

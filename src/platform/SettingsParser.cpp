@@ -5,6 +5,11 @@
 #include <cstdint>
 #include <sstream>
 
+// The build's contact line (a CMake cache variable); a build without one has none.
+#ifndef PUPCARE_DEFAULT_CONTACT
+#define PUPCARE_DEFAULT_CONTACT ""
+#endif
+
 namespace platform {
 
 namespace {
@@ -97,9 +102,10 @@ const Option kOptions[] = {
     {"--social-url", "PUPCARE_SOCIAL_URL", "URL", "the social-media page shown in the parents' area",
      [](Settings& s, const std::string& v) { return toUrl(s.socialUrl, v); }},
     {"--contact", "PUPCARE_CONTACT", "LINE",
-     "a contact line of the about text; repeat for more (the variable separates lines with |)",
+     "a contact line of the parents' area in place of the build's (" PUPCARE_DEFAULT_CONTACT
+     "); repeat for more, or give '' for none (the variable separates lines with |)",
      [](Settings& s, const std::string& v) {
-         s.contactLines.push_back(v);
+         if (!v.empty()) s.contactLines.push_back(v);
          return std::string();
      },
      nullptr, [](Settings& s) { s.contactLines.clear(); }},
@@ -116,6 +122,16 @@ const Option kOptions[] = {
          if (ec != std::errc() || end != v.data() + v.size())
              return "'" + v + "' is not a whole number from 0 to 4294967295";
          s.seed = n;
+         return std::string();
+     }},
+    {"--minute-seconds", "PUPCARE_MINUTE_SECONDS", "S",
+     "seconds a minute of the play-time limit lasts (default 60; shorter for tests and demonstrations)",
+     [](Settings& s, const std::string& v) {
+         int seconds = 0;
+         auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seconds);
+         if (ec != std::errc() || end != v.data() + v.size() || seconds < 1 || seconds > 60)
+             return "'" + v + "' is not a whole number of seconds from 1 to 60";
+         s.playMinuteSeconds = float(seconds);
          return std::string();
      }},
     {"--headless", "PUPCARE_HEADLESS", nullptr, "no window: draw offscreen on a virtual clock",
@@ -151,12 +167,14 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
                                              const Environment& environment) {
     Result result;
     Settings& s = result.settings;
+    if (*PUPCARE_DEFAULT_CONTACT) s.contactLines = {PUPCARE_DEFAULT_CONTACT};
 
     // A variable that cannot be used is an error only when no flag gives the same setting.
     std::vector<std::pair<const Option*, std::string>> envErrors;
     for (const Option& o : kOptions) {
         const char* value = o.env ? environment(o.env) : nullptr;
         if (!value) continue;
+        if (o.clear) o.clear(s);
         std::string error = o.clear ? applyList(o, s, value) : o.apply(s, value);
         if (!error.empty()) envErrors.emplace_back(&o, std::string(o.env) + ": " + error);
     }
@@ -202,10 +220,11 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
         givenByFlag.push_back(option);
     }
     // An alias (--no-ads for --ads off) gives the same setting through the same apply.
-    for (const auto& [option, error] : envErrors)
-        if (std::none_of(givenByFlag.begin(), givenByFlag.end(),
-                         [&](const Option* given) { return given->apply == option->apply; }))
-            return result.error = error, result;
+    for (const auto& envError : envErrors) {
+        auto sameSetting = [&](const Option* given) { return given->apply == envError.first->apply; };
+        if (std::none_of(givenByFlag.begin(), givenByFlag.end(), sameSetting))
+            return result.error = envError.second, result;
+    }
 
     if (s.dataDir.empty() && !s.headless) s.dataDir = defaultDataDir(environment);
     return result;

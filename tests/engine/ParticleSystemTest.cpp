@@ -127,6 +127,7 @@ TEST(ParticleSystem, BrokenFilesEmitNothingAndSayWhy) {
         if (!text.empty()) std::ofstream(file) << text;
         size_t before = h.logLines().size();
         auto system = ParticleSystem::create(file);
+        ParticleSystem::create(file);  // read once: a second system says nothing more
         ASSERT_EQ(h.logLines().size(), before + 1);
         EXPECT_NE(h.logLines().back().find(file), std::string::npos);
         EXPECT_NE(h.logLines().back().find(fault), std::string::npos) << h.logLines().back();

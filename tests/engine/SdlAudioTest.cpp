@@ -112,4 +112,17 @@ TEST_F(SdlAudioTest, AWavStandsInForAMissingFileUnderTheAskedName) {
     files.setSearchPaths(searchPaths);
 }
 
+// Another take at another pitch plays in the asked sound's place; a missing take is silence, reported
+// under its own name.
+TEST_F(SdlAudioTest, AnEffectPlaysAnotherTakeAtAShiftedPitch) {
+    SdlAudio audio;
+    const std::string asked = writeWav(folder / "bark.wav"), take = writeWav(folder / "bark_2.wav");
+    for (float pitch : {0.95f, 1.f, 1.05f, 1.05f})
+        EXPECT_NE(audio.playEffect(asked, false, {take, pitch}), 0);
+    EXPECT_TRUE(log.empty()) << log.front();
+    const std::string missing = (folder / "bark_3.wav").string();
+    EXPECT_EQ(audio.playEffect(asked, false, {missing, 1.02f}), 0);
+    EXPECT_EQ(log, std::vector<std::string>{"missing sound: " + missing});
+}
+
 }  // namespace

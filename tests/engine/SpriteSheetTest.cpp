@@ -72,3 +72,16 @@ TEST(SpriteSheet, BrokenSheetsAddNothingAndSayWhy) {
     }
     std::filesystem::remove_all(dir);
 }
+
+TEST(SpriteSheet, AMissingFrameIsAPlaceholderLoggedOnceAName) {
+    test::EngineHarness h;
+    size_t before = h.logLines().size();
+    for (int i = 0; i < 3; ++i) {
+        auto sprite = Sprite::createWithSpriteFrameName("nowhere.png");
+        EXPECT_TRUE(sprite->getTexture()->isPlaceholder());
+    }
+    Sprite::createWithSpriteFrameName("elsewhere.png");
+    EXPECT_EQ(std::vector<std::string>(h.logLines().begin() + long(before), h.logLines().end()),
+              (std::vector<std::string>{"missing sprite frame: nowhere.png",
+                                        "missing sprite frame: elsewhere.png"}));
+}

@@ -183,34 +183,32 @@ TEST(GameEntry, TheSeedIsDayHourMinuteSecondInAnyMonth) {
               draws(GameEntry::randomSeed(at(7, 12, 8, 30, 0))));
 }
 
+namespace {
+
+// Eight draws after a boot at `second` of the wall clock, with `seed` given or not.
+std::vector<int> drawsAfterBoot(double second, std::optional<std::uint32_t> seed = std::nullopt) {
+    test::GameHarness h;
+    h.settings().seed = seed;
+    engine::WallClock::followEngineTime(second);
+    EXPECT_TRUE(h.boot());
+    std::vector<int> out;
+    for (int i = 0; i < 8; ++i) out.push_back(engine::Random::between(0, 1000));
+    return out;
+}
+
+}  // namespace
+
 TEST(GameEntry, TheSeedComesFromTheEnginesWallClockSoRunsOnTheVirtualClockRepeat) {
-    const auto drawsAfterBootAt = [](double second) {
-        test::GameHarness h;
-        engine::WallClock::followEngineTime(second);
-        EXPECT_TRUE(h.boot());
-        std::vector<int> out;
-        for (int i = 0; i < 8; ++i) out.push_back(engine::Random::between(0, 1000));
-        return out;
-    };
     const double start = test::EngineHarness::kWallClockStart;
-    EXPECT_EQ(drawsAfterBootAt(start), drawsAfterBootAt(start));
-    EXPECT_NE(drawsAfterBootAt(start), drawsAfterBootAt(start + 1));
+    EXPECT_EQ(drawsAfterBoot(start), drawsAfterBoot(start));
+    EXPECT_NE(drawsAfterBoot(start), drawsAfterBoot(start + 1));
 }
 
 TEST(GameEntry, AGivenSeedReplacesTheClockSeed) {
-    const auto drawsAfterBoot = [](double second, std::optional<std::uint32_t> seed) {
-        test::GameHarness h;
-        h.settings().seed = seed;
-        engine::WallClock::followEngineTime(second);
-        EXPECT_TRUE(h.boot());
-        std::vector<int> out;
-        for (int i = 0; i < 8; ++i) out.push_back(engine::Random::between(0, 1000));
-        return out;
-    };
     const double start = test::EngineHarness::kWallClockStart;
     EXPECT_EQ(drawsAfterBoot(start, 42), drawsAfterBoot(start + 3600, 42));
     EXPECT_NE(drawsAfterBoot(start, 42), drawsAfterBoot(start, 43));
-    EXPECT_NE(drawsAfterBoot(start, 42), drawsAfterBoot(start, std::nullopt));
+    EXPECT_NE(drawsAfterBoot(start, 42), drawsAfterBoot(start));
 }
 
 TEST(GameEntry, LoadsTheTextTableOfTheLanguageWithEnglishForAnUnknownCode) {

@@ -1,13 +1,20 @@
-// Every sound the game names has a generated WAV beside it, in the format the generator promises.
+// Every sound the game names is generated, and sounds right: there, not silent, not clipped, at one
+// loudness, quiet at its ends or (a loop) running from its end into its start without a jump.
 #include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
 
-#include <cstdint>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "Loudness.h"
 
 namespace {
 
@@ -27,33 +34,118 @@ std::set<std::string> namedSounds() {
     return names;
 }
 
-uint32_t le(const std::string& bytes, size_t at, int size) {
-    uint32_t v = 0;
-    for (int i = size - 1; i >= 0; --i) v = (v << 8) | uint8_t(bytes[at + size_t(i)]);
-    return v;
+struct Decoded {
+    std::vector<float> samples;  // interleaved
+    int channels = 0;
+    int rate = 0;
+    long loopLength = 0;  // frames, from the LOOPLENGTH comment; 0 when it does not loop
+    size_t frames() const { return samples.size() / size_t(channels); }
+};
+
+Decoded decode(const fs::path& file) {
+    Decoded d;
+    OggVorbis_File vf;
+    if (ov_fopen(file.c_str(), &vf) != 0) return d;
+    const vorbis_info* info = ov_info(&vf, -1);
+    d.channels = info->channels, d.rate = int(info->rate);
+    const vorbis_comment* comment = ov_comment(&vf, -1);
+    for (int i = 0; i < comment->comments; ++i) {
+        const std::string tag(comment->user_comments[i], size_t(comment->comment_lengths[i]));
+        if (tag.starts_with("LOOPLENGTH=")) d.loopLength = std::stol(tag.substr(11));
+    }
+    for (;;) {
+        float** pcm = nullptr;
+        int section = 0;
+        const long n = ov_read_float(&vf, &pcm, 4096, &section);
+        if (n <= 0) break;
+        for (long i = 0; i < n; ++i)
+            for (int c = 0; c < d.channels; ++c) d.samples.push_back(pcm[c][i]);
+    }
+    ov_clear(&vf);
+    return d;
 }
 
-TEST(GameSounds, EveryNamedSoundHasASmallMonoWav) {
-    const auto names = namedSounds();
-    ASSERT_GT(names.size(), 20u);
-    EXPECT_TRUE(names.count("effect_wang") && names.count("switchLayer"));
-    uintmax_t total = 0;
-    for (const auto& name : names) {
-        SCOPED_TRACE(name);
-        const fs::path file = fs::path(PUPCARE_RES_DIR) / "musics" / (name + ".wav");
-        std::ifstream in(file, std::ios::binary);
-        ASSERT_TRUE(in) << file;
-        const std::string wav((std::istreambuf_iterator<char>(in)), {});
-        ASSERT_GT(wav.size(), 44u);
-        EXPECT_EQ(wav.substr(0, 4) + wav.substr(8, 8) + wav.substr(36, 4), "RIFFWAVEfmt data");
-        EXPECT_EQ(le(wav, 20, 2), 1u);  // PCM
-        EXPECT_EQ(le(wav, 22, 2), 1u);  // mono
-        EXPECT_EQ(le(wav, 24, 4), 22050u);
-        EXPECT_EQ(le(wav, 34, 2), 16u);  // bits
-        EXPECT_EQ(le(wav, 40, 4), wav.size() - 44);
-        total += wav.size();
+// The largest step from one sample to the next in frames [from, to) of channel c.
+float largestStep(const Decoded& d, size_t from, size_t to, int c) {
+    float step = 0;
+    for (size_t i = from + 1; i < to; ++i)
+        step = std::max(step, std::abs(d.samples[i * size_t(d.channels) + size_t(c)] -
+                                       d.samples[(i - 1) * size_t(d.channels) + size_t(c)]));
+    return step;
+}
+
+float loudestIn(const Decoded& d, size_t from, size_t to) {
+    float peak = 0;
+    for (size_t i = from * size_t(d.channels); i < to * size_t(d.channels); ++i)
+        peak = std::max(peak, std::abs(d.samples[i]));
+    return peak;
+}
+
+class GameSounds : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        for (const auto& name : namedSounds())
+            sounds_[name] = decode(fs::path(PUPCARE_RES_DIR) / "musics" / (name + ".ogg"));
     }
-    EXPECT_LT(total, 2u << 20);
+    static std::map<std::string, Decoded> sounds_;
+};
+std::map<std::string, Decoded> GameSounds::sounds_;
+
+TEST_F(GameSounds, EveryNamedSoundIsThereNotSilentNotClippedAndAtOneLoudness) {
+    ASSERT_GT(sounds_.size(), 25u);
+    for (const char* name : {"effect_wang", "effect_wang_2", "effect_wang_3", "switchLayer", "music_mainBGM"})
+        EXPECT_TRUE(sounds_.count(name)) << name;
+    std::vector<double> levels;
+    uintmax_t total = 0;
+    for (const auto& [name, d] : sounds_) {
+        SCOPED_TRACE(name);
+        ASSERT_GT(d.frames(), 0u) << "no readable musics/" << name << ".ogg";
+        EXPECT_EQ(d.rate, 44100);
+        EXPECT_LT(assetgen::samplePeak(d.samples), 0.99f);
+        const double loudness = assetgen::integratedLoudness(d.samples, d.channels, d.rate);
+        ASSERT_TRUE(std::isfinite(loudness));
+        levels.push_back(loudness);
+        total += fs::file_size(fs::path(PUPCARE_RES_DIR) / "musics" / (name + ".ogg"));
+    }
+    std::vector<double> sorted = levels;
+    std::sort(sorted.begin(), sorted.end());
+    const double common = sorted[sorted.size() / 2];
+    size_t i = 0;
+    for (const auto& [name, d] : sounds_) EXPECT_NEAR(levels[i++], common, 2.0) << name;
+    EXPECT_LT(total, 8u << 20);
+}
+
+// A sound that plays once starts and ends in near silence; one the game loops carries its loop length,
+// which is the whole file, and its last 50 ms run into its first without a jump: the step across the
+// seam is no bigger than the steps on either side of it.
+TEST_F(GameSounds, NoneClicksAtItsEndsAndTheLoopsAreSeamless) {
+    for (const auto& [name, d] : sounds_) {
+        SCOPED_TRACE(name);
+        if (d.frames() == 0) continue;
+        const size_t edge = size_t(d.rate) / 1000, window = size_t(d.rate) / 20, n = d.frames();
+        if (d.loopLength == 0) {
+            EXPECT_FALSE(name.starts_with("music_")) << "music loops";
+            EXPECT_LT(loudestIn(d, 0, edge), 0.02f);
+            EXPECT_LT(loudestIn(d, n - edge, n), 0.02f);
+            continue;
+        }
+        EXPECT_EQ(size_t(d.loopLength), n);
+        for (int c = 0; c < d.channels; ++c) {
+            const float seam =
+                std::abs(d.samples[size_t(c)] - d.samples[(n - 1) * size_t(d.channels) + size_t(c)]);
+            EXPECT_LE(seam, std::max(largestStep(d, n - window, n, c), largestStep(d, 0, window, c)));
+        }
+    }
+}
+
+TEST_F(GameSounds, TheMusicLastsFortyToNinetySeconds) {
+    for (const auto& [name, d] : sounds_) {
+        if (!name.starts_with("music_")) continue;
+        SCOPED_TRACE(name);
+        EXPECT_EQ(d.channels, 2);
+        EXPECT_GE(d.frames(), size_t(d.rate) * 40);
+        EXPECT_LE(d.frames(), size_t(d.rate) * 90);
+    }
 }
 
 }  // namespace

@@ -62,3 +62,16 @@ TEST(LanguageDict, FiveAboutParagraphsEndingWithTheContactLinesOfTheSettings) {
     }
     EXPECT_NE(LanguageDict::ParentAbout[1].find("Tallowfox"), std::string::npos);
 }
+
+TEST(LanguageDict, WithoutAContactLineToListTheContactParagraphIsEmptyHeadingAndAll) {
+    const struct {
+        const char* language;
+        std::vector<std::string> lines;
+    } cases[] = {{"1", {}}, {"2", {}}, {"3", {}}, {"2", {"Tel: 000"}}, {"3", {"Web: pupcare.example"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        LanguageDict::load(c.language, c.lines);
+        ASSERT_EQ(LanguageDict::ParentAbout.size(), 5u);
+        EXPECT_EQ(LanguageDict::ParentAbout.back(), "");
+    }
+}

@@ -70,8 +70,10 @@ std::string read(const std::string& path) {
     return text.str();
 }
 
-// The test armature under the logo's name, in one language folder of the harness's own res folder.
-void addLogo(test::GameHarness& h, const std::string& languageFolder) {
+// The test armature under the logo's name, in one language folder of the harness's own res folder;
+// `from` in its description becomes `to`.
+void addLogo(test::GameHarness& h, const std::string& languageFolder, const std::string& from = {},
+             const std::string& to = {}) {
     std::filesystem::path res = std::filesystem::path(h.writablePath()) / "res";
     std::filesystem::path dir = res / "images/layer/LaunchLayer" / languageFolder;
     std::filesystem::create_directories(dir);
@@ -81,6 +83,7 @@ void addLogo(test::GameHarness& h, const std::string& languageFolder) {
     std::ofstream(dir / "tallowfoxLogo.plist") << plist;
     std::string config = read(data + ".ExportJson");
     config.replace(config.find("\"logo\""), 6, "\"tallowfoxLogo\"");
+    if (!from.empty()) config.replace(config.find(from), from.size(), to);
     std::ofstream(dir / "tallowfoxLogo.ExportJson") << config;
     h.director().getFileUtils().addSearchPath(res.string() + "/");
 }
@@ -184,6 +187,28 @@ TEST(LaunchLayer, WithoutLogoFilesTheLaunchOnlyLogsAndGoesOn) {
     EXPECT_FALSE(logoOn(launchLayer())->isValid());
     h.advance(5);
     EXPECT_EQ(launchLayer(), nullptr);
+}
+
+// A logo description with a number out of range is a broken file: one line, and the launch goes on.
+TEST(LaunchLayer, ALogoFileWithANumberOutOfRangeOnlyLogsAndTheLaunchGoesOn) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\"y\": 1e400", "is not valid JSON"},
+        {"\"y\": -70, \"z\": 1e20", "\"z\" that is not a whole number"},
+    };
+    for (const auto& [change, fault] : cases) {
+        SCOPED_TRACE(change);
+        test::GameHarness h;
+        addLogo(h, "en_", "\"y\": -70, \"z\": 1", change);
+        ASSERT_TRUE(h.boot());
+        EXPECT_TRUE(h.logged(fault));
+        EXPECT_FALSE(h.logged("start-up error"));
+        EXPECT_EQ(h.director().getArmatureDataManager().getArmatureData("tallowfoxLogo"), nullptr);
+        h.advance(0.5f);
+        ASSERT_NE(logoOn(launchLayer()), nullptr);
+        EXPECT_FALSE(logoOn(launchLayer())->isValid());
+        h.advance(5);
+        EXPECT_EQ(launchLayer(), nullptr);
+    }
 }
 
 TEST(LaunchLayer, ThePromotionRecordAndRatingLinkComeFromTheService) {

@@ -82,19 +82,18 @@ TEST(ParentControlLayer, LaysOutTheAboutTextLogosAndSocialLinkByLanguageAndChann
         const char* channel;
         const char* store;
         size_t first;  // the paragraph at the top
-        float gap, row;
+        float gap;
         bool social;
     } cases[] = {
-        {"1", "appstore", "App Store", 1, 4, 230, false},
-        {"2", "appstore", "App Store", 1, 10, 230, true},
-        {"3", "appstore", "App Store", 0, 10, 230, true},
-        {"1", "google", "Google Play", 0, 4, 170, false},
-        {"3", "google", "Google Play", 0, 10, 170, true},
-        {"2", "desktop", "App Store / Google Play", 0, 10, 230, true},
+        {"1", "appstore", "App Store", 1, 4, false}, {"2", "appstore", "App Store", 1, 10, true},
+        {"3", "appstore", "App Store", 0, 10, true}, {"1", "google", "Google Play", 0, 4, false},
+        {"3", "google", "Google Play", 0, 10, true}, {"2", "desktop", "App Store / Google Play", 0, 10, true},
     };
+    constexpr float kLogoRow = 70;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + c.channel);
         test::GameHarness h;
+        h.settings().contactLines = {"E-mail: hello@pupcare.example"};
         // A placeholder in the third paragraph, which every case shows, to see the store filled in.
         std::string third;
         ParentControlLayer* area = openArea(h, c.language, c.channel, [&] {
@@ -107,21 +106,24 @@ TEST(ParentControlLayer, LaysOutTheAboutTextLogosAndSocialLinkByLanguageAndChann
 
         const auto& about = game::LanguageDict::ParentAbout;
         ASSERT_EQ(about.size(), 5u);
+        // The left column: the paragraphs from the first shown, then the privacy line (offline here).
         std::vector<engine::Label*> shown = paragraphs(*area);
-        ASSERT_EQ(shown.size(), about.size() - c.first);
-        float top = 768 - 125 - 60 - c.gap;
+        ASSERT_EQ(shown.size(), about.size() - c.first + 1);
+        float top = 768 - 135 - c.gap;
         for (size_t i = 0; i < shown.size(); ++i) {
             SCOPED_TRACE(i);
             const size_t entry = c.first + i;
             engine::Label* text = shown[i];
-            const std::string expected = entry == 2 ? third + " " + c.store : about[entry];
+            const std::string expected = entry == 2             ? third + " " + c.store
+                                         : entry < about.size() ? about[entry]
+                                                                : game::LanguageDict::ParentTexts.privacy;
             EXPECT_EQ(text->getString(), expected);
             EXPECT_EQ(text->getSystemFontName(), "Arial-BoldMT");
-            EXPECT_FLOAT_EQ(text->getSystemFontSize(), 24);
+            EXPECT_FLOAT_EQ(text->getSystemFontSize(), 20);
             EXPECT_EQ(text->getTextColor(), entry + 1 == about.size() ? (engine::Color4B{1, 120, 241, 255})
                                                                       : (engine::Color4B{3, 67, 89, 255}));
             EXPECT_EQ(text->getAnchorPoint(), (engine::Vec2{0, 1}));
-            EXPECT_EQ(text->getPosition(), (engine::Vec2{175, top}));
+            EXPECT_EQ(text->getPosition(), (engine::Vec2{50, top}));
             top -= text->getContentSize().height + c.gap;
         }
 
@@ -136,18 +138,35 @@ TEST(ParentControlLayer, LaysOutTheAboutTextLogosAndSocialLinkByLanguageAndChann
             test::pictureOf(area->getMid(), "images/layer/MainLayer/" + folder + "spr_main_logo.png");
         ASSERT_TRUE(maker && game);
         EXPECT_EQ(maker->getAnchorPoint(), (engine::Vec2{1, 0.5f}));
-        EXPECT_EQ(maker->getPosition(), (engine::Vec2{1024 - 20, c.row}));
+        EXPECT_EQ(maker->getPosition(), (engine::Vec2{1024 - 20, kLogoRow}));
         const float gameRight = 1024 - 20 - maker->getContentSize().width - 10;
         EXPECT_FLOAT_EQ(game->getScale(), 0.15f);
         EXPECT_EQ(game->getAnchorPoint(), (engine::Vec2{1, 0.5f}));
-        EXPECT_EQ(game->getPosition(), (engine::Vec2{gameRight, c.row}));
+        EXPECT_EQ(game->getPosition(), (engine::Vec2{gameRight, kLogoRow}));
 
         engine::MenuItem* social = area->getFaceBookButton();
         ASSERT_EQ(social != nullptr, c.social);
         if (!social) continue;
-        EXPECT_EQ(social->getAnchorPoint(), (engine::Vec2{1, 1}));
-        EXPECT_EQ(social->getPosition(),
-                  (engine::Vec2{gameRight - game->getContentSize().width * 0.15f - 10, c.row + 30}));
+        // In the right column, above the logos.
+        EXPECT_EQ(social->getAnchorPoint(), (engine::Vec2{1, 0.5f}));
+        EXPECT_EQ(social->getPosition(), (engine::Vec2{1024 - 20, 175}));
+    }
+}
+
+// However many contact lines lengthen the left column, the social button stands in the right one.
+TEST(ParentControlLayer, TheSocialButtonKeepsClearOfTheContactLines) {
+    for (size_t lines : {0u, 1u, 3u, 8u}) {
+        SCOPED_TRACE(lines);
+        test::GameHarness h;
+        for (size_t i = 0; i < lines; ++i)
+            h.settings().contactLines.push_back("mail" + std::to_string(i) + "@example.org");
+        ParentControlLayer* area = openArea(h, "3", "desktop");
+        ASSERT_NE(area, nullptr);
+        engine::MenuItem* social = area->getFaceBookButton();
+        ASSERT_NE(social, nullptr);
+        for (const engine::Label* text : paragraphs(*area))
+            EXPECT_FALSE(text->getBoundingBox().intersectsRect(social->getBoundingBox()))
+                << text->getString();
     }
 }
 

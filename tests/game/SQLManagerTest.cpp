@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/entitys/ParentEntity.h"
 #include "game/app/entitys/PlayerEntity.h"
 #include "game/app/manager/SQLDomain.h"
 #include "game/packages/managers/SoundManager.h"
@@ -129,6 +130,39 @@ TEST(SQLManager, StoredTextsLoadAsTheirOwnersReadThem) {
     }
 }
 
+TEST(SQLManager, TheParentsChoicesLoadOnlyAsTheValuesTheParentsAreaCanSave) {
+    struct Case {
+        std::string key, content;
+        std::string language;
+        int limit;
+        std::string day;
+        double played;
+    };
+    const Case cases[] = {
+        {"gameLanguage", "2", "2", 0, "", 0},
+        {"gameLanguage", "4", "", 0, "", 0},
+        {"gameLanguage", "", "", 0, "", 0},
+        {"playTimeLimit", "30", "", 30, "", 0},
+        {"playTimeLimit", "20", "", 0, "", 0},
+        {"playTimeLimit", "15min", "", 0, "", 0},
+        {"playTimeToday", "2026-12-24 840", "", 0, "2026-12-24", 840},
+        {"playTimeToday", "2026-12-24 -5", "", 0, "", 0},
+        {"playTimeToday", "2026-12-24", "", 0, "", 0},
+        {"playTimeToday", "2026-12-24 8x", "", 0, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + "=\"" + c.content + "\"");
+        test::GameHarness h;
+        SQLManager::getInstance().saveOne(kTable, c.key, c.content);
+        SQLManager::getInstance().readAll(kTable);
+        const auto& parent = game::ParentEntity::instance();
+        EXPECT_EQ(parent.language, c.language);
+        EXPECT_EQ(parent.playTimeLimit, c.limit);
+        EXPECT_EQ(parent.playedDay, c.day);
+        EXPECT_EQ(parent.playedSeconds, c.played);
+    }
+}
+
 TEST(SQLManager, WithDuplicateRowsTheLastDecidesAndASaveUpdatesThemAll) {
     test::GameHarness h;
     SQLManager& store = SQLManager::getInstance();
@@ -182,7 +216,7 @@ TEST(SQLManager, AFileThatIsNoDatabaseIsReplacedByAFreshOne) {
 
 TEST(SQLManager, WithoutAUsableFileTheGameRunsOnTheDefaults) {
     test::GameHarness h;
-    // A folder in the file's place survives the delete, so the second open fails too.
+    // A folder in the file's place cannot be opened, and is no damaged file to replace.
     std::filesystem::create_directories(dbPath(h) + "/inside");
     SQLManager& store = SQLManager::getInstance();
     EXPECT_FALSE(game::sql::_isOpen());
@@ -238,4 +272,110 @@ TEST(SQLManager, AFailedSaveOfASwitchIsLoggedAndTheSwitchHoldsForTheRun) {
     restart();
     SQLManager::getInstance().readAll(kTable);
     EXPECT_FALSE(SoundManager::instance().isMusicOpen);
+}
+
+namespace {
+
+// A store of a launch count of 5 and both sound switches off, closed.
+void storeFiveAndSwitchesOff(const test::GameHarness& h, const std::string& extra = {}) {
+    OtherConnection other(dbPath(h));
+    other.exec("CREATE TABLE user_data (key, content)");
+    other.exec(
+        "INSERT INTO user_data VALUES ('enterGameTimes', '5'), ('isMusicOpen', '0'), ('isEffectOpen', '0')");
+    if (!extra.empty()) other.exec(extra);
+}
+
+const Rows kFiveAndSwitchesOff = {{kCount, "5"}, {kMusic, "0"}, {kEffect, "0"}};
+
+void overwrite(const std::string& path, long offset, const std::string& bytes) {
+    std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(offset);
+    f.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+std::vector<std::string> damagedCopies(const test::GameHarness& h) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(h.writablePath())) {
+        std::string name = e.path().filename().string();
+        if (name.rfind(std::string(SQLDomain::SQL_PATH_) + ".damaged-", 0) == 0) names.push_back(name);
+    }
+    return names;
+}
+
+}  // namespace
+
+// Another program's lock is waited for, then the file is left alone and nothing is saved.
+TEST(SQLManager, ALockedFileIsNeverReplacedAndTheRunGoesOnWithoutSaving) {
+    test::GameHarness h;
+    storeFiveAndSwitchesOff(h);
+    {
+        OtherConnection other(dbPath(h));
+        ASSERT_EQ(other.exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+        SQLManager::getInstance();
+        EXPECT_TRUE(h.logged("sqlite open error from errorCode: " + std::to_string(SQLITE_BUSY)));
+        EXPECT_TRUE(h.logged("sqlite database left as it is: the game runs without saving"));
+        EXPECT_FALSE(game::sql::_isOpen());
+        launch();
+        SoundManager::instance().setIsMusicOpen(true);
+        other.exec("ROLLBACK");
+    }
+    EXPECT_EQ(OtherConnection(dbPath(h)).rows(), kFiveAndSwitchesOff);
+    EXPECT_TRUE(damagedCopies(h).empty());
+    restart();
+    SQLManager::getInstance().readAll(kTable);
+    EXPECT_EQ(PlayerEntity::instance().enterGameTimes, 5);
+    EXPECT_FALSE(SoundManager::instance().isMusicOpen);
+}
+
+// A file that opens but fails its check is kept beside a fresh one that carries what can be read.
+TEST(SQLManager, AFileDamagedAtTheOpenIsKeptAsideAndWhatCanBeReadCarriesOver) {
+    struct Case {
+        const char* label;
+        std::function<void(const std::string&)> damage;
+        Rows carried;
+        const char* logged;
+    } cases[] = {
+        {"truncated to 4097 bytes",
+         [](const std::string& p) { std::filesystem::resize_file(p, 4097); },
+         {},
+         "the fresh one carries over nothing"},
+        // The third page, another table's, changed: our table still reads.
+        {"one page changed", [](const std::string& p) { overwrite(p, 2 * 4096, std::string(4096, '\xab')); },
+         kFiveAndSwitchesOff, "the fresh one carries over enterGameTimes=5, isMusicOpen=0, isEffectOpen=0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        test::GameHarness h;
+        storeFiveAndSwitchesOff(h, "CREATE TABLE other (x); INSERT INTO other VALUES (randomblob(500))");
+        ASSERT_EQ(std::filesystem::file_size(dbPath(h)), 3u * 4096u);
+        c.damage(dbPath(h));
+        SQLManager::getInstance();
+        auto copies = damagedCopies(h);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_TRUE(h.logged("sqlite database damaged: kept as " + h.writablePath() + copies[0]));
+        EXPECT_TRUE(h.logged(c.logged));
+        EXPECT_EQ(OtherConnection(dbPath(h)).rows(), c.carried);
+        // Saves work again: the count goes on from what was kept.
+        launch();
+        restart();
+        SQLManager::getInstance().readAll(kTable);
+        EXPECT_EQ(PlayerEntity::instance().enterGameTimes, c.carried.empty() ? 1 : 6);
+        EXPECT_EQ(damagedCopies(h).size(), 1u);
+    }
+}
+
+// Damage that shows only at a save: the same repair, and the save lands in the fresh file.
+TEST(SQLManager, AFileDamagedAtASaveIsReplacedAndTheSaveIsKept) {
+    test::GameHarness h;
+    storeFiveAndSwitchesOff(h);
+    SQLManager::getInstance().readAll(kTable);
+    ASSERT_TRUE(damagedCopies(h).empty());
+    // The table's page garbled, and the change counter moved so the open connection reads it again.
+    overwrite(dbPath(h), 4096, std::string(4096, '\x5a'));
+    overwrite(dbPath(h), 24, std::string("\x7f\x7f\x7f\x7f", 4));
+    launch();
+    EXPECT_TRUE(h.logged("insert into user_data error from errorCode: " + std::to_string(SQLITE_CORRUPT)));
+    ASSERT_EQ(damagedCopies(h).size(), 1u);
+    EXPECT_TRUE(h.logged("sqlite database damaged: kept as"));
+    EXPECT_EQ(OtherConnection(dbPath(h)).rows(), (Rows{{kCount, "6"}}));
 }

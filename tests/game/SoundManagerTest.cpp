@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
 #include "game/app/manager/SQLDomain.h"
 #include "game/app/manager/SQLManager.h"
@@ -96,4 +98,50 @@ TEST(SoundManager, TheSwitchesAreRememberedAcrossARestart) {
     game::SQLManager::getInstance().readAll(game::SQLDomain::SQL_TABLESETS_::USERDATA_);
     EXPECT_FALSE(sound.isMusicOpen);
     EXPECT_TRUE(sound.isEffectOpen);
+}
+
+// The dog's bark plays one of its takes at a pitch a few per cent either way, drawn from the game's one
+// generator: the same seed gives the same barks, and turning effects off does not change what is drawn.
+TEST(SoundManager, TheBarkPlaysOneOfItsTakesAtAPitchFromTheGamesGenerator) {
+    test::GameHarness h;
+    SoundManager& sound = SoundManager::instance();
+    const std::string bark = "musics/effect_wang.mp3";
+    auto barks = [&](int count) {
+        std::vector<std::pair<std::string, float>> heard;
+        h.backend().audio().clearCalls();
+        for (int i = 0; i < count; ++i) sound.playEffect(bark);
+        for (const auto& c : h.backend().audio().calls()) {
+            EXPECT_EQ(c.path, bark);
+            heard.emplace_back(c.variation.take, c.variation.pitch);
+        }
+        return heard;
+    };
+    engine::Random::seed(7);
+    const auto first = barks(40);
+    std::set<std::string> takes;
+    std::set<float> pitches;
+    for (const auto& [take, pitch] : first) {
+        takes.insert(take);
+        pitches.insert(pitch);
+        EXPECT_GE(pitch, 0.94f);
+        EXPECT_LE(pitch, 1.06f);
+    }
+    EXPECT_EQ(takes, (std::set<std::string>{"musics/effect_wang.mp3", "musics/effect_wang_2.mp3",
+                                            "musics/effect_wang_3.mp3"}));
+    EXPECT_GT(pitches.size(), 30u);
+
+    engine::Random::seed(7);
+    EXPECT_EQ(barks(40), first);
+
+    engine::Random::seed(7);
+    sound.setIsEffectOpen(false);
+    EXPECT_TRUE(barks(1).empty());
+    sound.setIsEffectOpen(true);
+    EXPECT_EQ(barks(1).front(), first[1]);
+
+    h.backend().audio().clearCalls();
+    sound.playEffect("musics/effect_click_btn.mp3");
+    const auto& click = h.backend().audio().calls().front();
+    EXPECT_EQ(click.variation.take, "");
+    EXPECT_EQ(click.variation.pitch, 1.f);
 }

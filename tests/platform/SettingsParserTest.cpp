@@ -25,6 +25,10 @@ TEST(SettingsParserTest, DefaultsThenEnvironmentThenFlags) {
     EXPECT_EQ(r.settings.windowWidth, 1024);
     EXPECT_EQ(r.settings.dataDir, "/home/kid/.local/share/pupcare");
     EXPECT_FALSE(r.settings.ads);
+    // The build's contact line, unless a flag or the variable names others or none ('').
+    const std::string built = PUPCARE_DEFAULT_CONTACT;
+    EXPECT_EQ(r.settings.contactLines, built.empty() ? std::vector<std::string>{} : std::vector{built});
+    EXPECT_TRUE(SettingsParser::parse({"--contact", ""}, env.get()).settings.contactLines.empty());
 
     env.vars = {{"PUPCARE_WIDTH", "800"},      {"PUPCARE_LANGUAGE", "2"}, {"PUPCARE_ADS", "simulate"},
                 {"PUPCARE_CONTACT", "a|b"},    {"XDG_DATA_HOME", "/xdg"}, {"PUPCARE_PLATFORM", "android"},
@@ -54,6 +58,8 @@ TEST(SettingsParserTest, DefaultsThenEnvironmentThenFlags) {
     EXPECT_EQ(r.settings.promoUrl, "https://promo.test");
     EXPECT_EQ(r.settings.seed, 4294967295u);
     EXPECT_FALSE(r.settings.ads);
+    env.vars = {{"PUPCARE_CONTACT", ""}};
+    EXPECT_TRUE(SettingsParser::parse({}, env.get()).settings.contactLines.empty());
     EXPECT_TRUE(SettingsParser::parse({"--ads=simulate"}, env.get()).settings.ads);
 }
 
@@ -85,6 +91,7 @@ TEST(SettingsParserTest, BadInputNamesWhatIsWrong) {
         {{"--promo-url", "file:///etc/passwd"}, {}, "is not an http or https address"},
         {{"--fullscreen=1"}, {}, "--fullscreen takes no value"},
         {{"--seed", "-1"}, {}, "--seed: '-1' is not a whole number"},
+        {{"--minute-seconds", "0"}, {}, "--minute-seconds: '0' is not a whole number of seconds"},
         {{"--seed", "4294967296"}, {}, "--seed: '4294967296' is not a whole number"},
         {{}, {{"PUPCARE_SEED", "12s"}}, "PUPCARE_SEED: '12s' is not a whole number"},
         {{}, {{"PUPCARE_WIDTH", "wide"}}, "PUPCARE_WIDTH: 'wide' is not a size"},
@@ -114,10 +121,10 @@ TEST(SettingsParserTest, HelpListsEveryFlagAndVariable) {
     EXPECT_TRUE(SettingsParser::parse({"--width", "10", "--help", "--bogus"}, env.get()).help);
     EXPECT_TRUE(SettingsParser::parse({"--version", "--bogus"}, env.get()).version);
     std::string usage = SettingsParser::usage();
-    for (const char* word :
-         {"--width", "--height", "--fullscreen", "--language", "--platform", "--data-dir", "--promo-url",
-          "--social-url", "--ads", "--no-ads", "--seed", "PUPCARE_SEED", "--headless", "--verbose",
-          "--script", "--shots", "PUPCARE_LANGUAGE", "--help", "--version"})
+    for (const char* word : {"--width",    "--height",     "--fullscreen",     "--language", "--platform",
+                             "--data-dir", "--promo-url",  "--social-url",     "--ads",      "--no-ads",
+                             "--seed",     "PUPCARE_SEED", "--minute-seconds", "--headless", "--verbose",
+                             "--script",   "--shots",      "PUPCARE_LANGUAGE", "--help",     "--version"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 

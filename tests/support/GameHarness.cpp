@@ -5,6 +5,7 @@
 
 #include "engine/files/FileUtils.h"
 #include "game/GameEntry.h"
+#include "game/app/entitys/ParentEntity.h"
 #include "game/app/entitys/PlayerEntity.h"
 #include "game/app/manager/SQLManager.h"
 #include "game/packages/base/PopWinUiManager.h"
@@ -68,6 +69,7 @@ void GameHarness::resetGame() {
     game::SQLManager::reset();
     game::SoundManager::instance().reset();
     game::PlayerEntity::instance().initData();
+    game::ParentEntity::instance().initData();
     platform::GameTool::getInstance().reset();
 }
 

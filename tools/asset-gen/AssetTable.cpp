@@ -61,7 +61,9 @@ std::vector<AssetRow> build() {
     std::vector<AssetRow> rows = {
         // Home screen. Backgrounds are the design size; screens cover the window with them.
         {kMain + "bg/", "spr_main_Bg.png", Lang::Shared, 1024, 768, Look::Scene, {}, "homeScene", {}, kNone},
-        {kMain, "spr_start_Btn.png", Lang::Shared, 280, 120, Look::Button, p::grassDeep, "play", {}, kNone},
+        // Its centre sits half its height under y 234 of the middle: 84 high, it ends above y 148, the
+        // lowest a 19.5:9 window shows.
+        {kMain, "spr_start_Btn.png", Lang::Shared, 240, 84, Look::Button, p::grassDeep, "play", {}, kNone},
         // At (69, 123) on the 1024 x 192 top anchor.
         {kMain, "parentRect.png", Lang::Each, 124, 64, Look::Button, p::lilac, "",
          each("家长", "家長", "Parents"), kLight},
@@ -261,6 +263,7 @@ std::vector<AssetRow> build() {
         {kList, "btn_settings_select.png", Lang::Shared, 96, 96, Look::Round, p::orange, "gear", {}, kNone},
     };
     addGameIcons(rows);
+    addParentCorner(rows);
     return rows;
 }
 

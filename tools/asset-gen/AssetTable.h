@@ -48,6 +48,8 @@ struct SheetRow {
 inline constexpr std::array<const char*, 3> kLanguageFolders = {"cn_/", "tw_/", "en_/"};
 
 const std::vector<AssetRow>& assetTable();
+// The rows of the parents' corner (ParentDrawings.cpp).
+void addParentCorner(std::vector<AssetRow>& rows);
 const std::vector<SheetRow>& sheetTable();
 
 }  // namespace assetgen

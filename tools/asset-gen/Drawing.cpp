@@ -296,18 +296,20 @@ std::vector<Drawing> build() {
           S::circle(60, 30, 6, rgb(0xffffff, 0.6f)).tile(8, 1, 128, 0)}},
 
         // Full-screen scenes, 1024 x 768.
+        // What matters lies between y 148 and 620, all a 19.5:9 window shows of the middle: the sun
+        // right of the title, the house right of the puppy, clear of its chin.
         {"homeScene", 1024, 768,
          join({{S::box(0, 0, 1024, 768, 0, p::sky).fadeTo(p::cream),
-                S::circle(860, 130, 92, rgb(0xffc93f, 0.3f)), S::circle(860, 130, 70, p::sun)},
+                S::circle(885, 225, 68, rgb(0xffc93f, 0.3f)), S::circle(885, 225, 52, p::sun)},
                cloud(200, 140, 1.1f),
                cloud(560, 90, 0.8f),
                {S::ellipse(220, 720, 460, 230, p::grass), S::ellipse(840, 740, 480, 250, p::grassDeep),
-                S::polygon({{730, 560}, {790, 560}, {900, 768}, {620, 768}}, p::tan)},
-               figure({S::box(600, 330, 920, 560, 10, p::cream),
-                       S::polygon({{570, 350}, {760, 200}, {950, 350}}, p::red)},
+                S::polygon({{835, 560}, {885, 560}, {960, 768}, {740, 768}}, p::tan)},
+               figure({S::box(730, 420, 990, 560, 10, p::cream),
+                       S::polygon({{705, 430}, {860, 330}, {1015, 430}}, p::red)},
                       6),
-               {S::box(724, 440, 796, 560, 16, p::brown), S::box(632, 380, 696, 440, 8, p::sky),
-                S::box(824, 380, 888, 440, 8, p::sky), S::circle(80, 620, 11, p::pink).tile(5, 1, 95, 0),
+               {S::box(830, 470, 890, 560, 14, p::brown), S::box(752, 450, 802, 495, 8, p::sky),
+                S::box(918, 450, 968, 495, 8, p::sky), S::circle(80, 620, 11, p::pink).tile(5, 1, 95, 0),
                 S::circle(80, 620, 4, p::lemon).tile(5, 1, 95, 0)}})},
         {"chooseScene", 1024, 768,
          join({{S::box(0, 0, 1024, 520, 0, p::lemon).fadeTo(p::peach),
@@ -318,9 +320,8 @@ std::vector<Drawing> build() {
                 S::ellipse(500, 650, 320, 70, p::mint).outline(6, rgb(0xffffff, 0.6f)),
                 S::box(770, 120, 960, 330, 16, p::sky).outline(10, p::white),
                 S::capsule(865, 120, 865, 330, 5, p::white), S::capsule(770, 225, 960, 225, 5, p::white)},
-               cloud(850, 190, 0.5f),
-               figure({S::circle(80, 360, 36, p::grassDeep), S::circle(128, 346, 40, p::grassDeep),
-                       S::box(60, 400, 150, 500, 12, p::orange)})})},
+               // The pot of flowers at the left is the choose screen's own swaying skeleton.
+               cloud(850, 190, 0.5f)})},
         {"parlourScene", 1024, 768,
          join({{S::box(0, 0, 1024, 540, 0, p::peach).fadeTo(p::cream),
                 S::circle(40, 40, 8, rgb(0xffffff, 0.4f)).tile(13, 6, 80, 85),
@@ -389,7 +390,7 @@ const std::vector<Drawing>& drawings() {
 }  // namespace
 
 const Drawing* findDrawing(std::string_view name) {
-    for (const auto* all : {&drawings(), &partDrawings()}) {
+    for (const auto* all : {&drawings(), &partDrawings(), &parentDrawings()}) {
         auto it = std::find_if(all->begin(), all->end(), [&](const Drawing& d) { return d.name == name; });
         if (it != all->end()) return &*it;
     }

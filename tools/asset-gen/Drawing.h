@@ -23,6 +23,8 @@ std::vector<Shape> join(std::initializer_list<std::vector<Shape>> groups);
 
 // The pieces skeletons, armatures and particles are cut from (PartDrawings.cpp).
 const std::vector<Drawing>& partDrawings();
+// The parents' corner: switches, choices and the night picture (ParentDrawings.cpp).
+const std::vector<Drawing>& parentDrawings();
 
 // The drawing of that name, among the pictures' drawings and the pieces, or nullptr.
 const Drawing* findDrawing(std::string_view name);

@@ -131,7 +131,9 @@ std::vector<Drawing> build() {
         {"pupFrisbee",
          80,
          28,
-         {S::ellipse(40, 14, 36, 10, p::red).outline(kPart, kEdge), S::ellipse(40, 11, 20, 4, p::gloss)}},
+         // The same blue frisbee as the one thrown (the "frisbee" drawing), seen edge on.
+         {S::ellipse(40, 14, 36, 10, p::blue).outline(kPart, kEdge), S::ellipse(40, 13, 24, 6, p::skyDeep),
+          S::ellipse(40, 11, 14, 3, p::gloss)}},
         {"pupBowPink", 60, 36,
          figure({S::polygon({{30, 18}, {4, 4}, {4, 32}}, p::pink),
                  S::polygon({{30, 18}, {56, 4}, {56, 32}}, p::pink), S::circle(30, 18, 7, p::rose)},

@@ -225,27 +225,32 @@ SkeletonRow closeUp() {
 }
 
 // The home page's title with a puppy popping up under it, the stars and the start button's light.
-// The Chinese files are shown at half scale, so they are drawn twice as large (k = 2).
+// The Chinese files are shown at half scale, so they are drawn twice as large (k = 2). Placed at y 464
+// of the middle, the title spans y 509 to 619 and the puppy 160 to 500, inside what every window
+// proportion shows; its shoulders go down behind the start button, so it peeks up from behind it.
 SkeletonRow homepage(const std::string& folder, float k, const std::string& words) {
     Rig rig;
     rig.bones = {{"root", "", 0, 0, R::None, 0, 1},
-                 {"title", "root", 0, 120 * k, R::Rise, 0, 1},
+                 {"title", "root", 0, 100 * k, R::Rise, 0, 1},
                  {"pup", "root", -20 * k, -170 * k, R::Bob, 0, 1},
-                 {"light", "root", 0, 154 * k, R::Sweep, 0, 1}};
-    rig.parts.push_back({"title", "title", "words", 0, 0, 560 * k, 150 * k, 0, "title", false});
+                 {"light", "root", 0, 172 * k, R::Sweep, 0, 1}};
+    rig.parts.push_back({"title", "title", "words", 0, 0, 520 * k, 110 * k, 0, "title", false});
     const float face = 1.5f * k;
+    rig.parts.push_back(
+        {"shoulders", "pup", "pupBody", 0, -40 * face, 130 * face, 80 * face, 0, "title", false});
     addHead(rig, "pup", 0, 0, face, R::None, "title");
     for (auto& part : rig.parts) part.setup = false;
     rig.bones.push_back({"bow", "head", 10 * face, 112 * face, R::None, 0, 1});
     rig.parts.push_back({"bow", "bow", "pupBowRed", 0, 0, 60 * face, 36 * face, 0, "title", false});
     // Stars round the title, in the points of the 1024 x 768 screen from the skeleton's place there.
-    const float stars[][2] = {{-360, 580}, {-210, 690}, {200, 700}, {370, 600}, {-400, 400}, {400, 410}};
+    // They keep off the title, the sun and the house.
+    const float stars[][2] = {{-360, 580}, {-210, 690}, {200, 700}, {300, 690}, {-400, 400}, {-300, 300}};
     for (int i = 0; i < 6; ++i) {
         const std::string n = "star_" + std::to_string(i + 1);
         rig.bones.push_back({n, "root", stars[i][0] * k, stars[i][1] * k, R::Twinkle, 0.19f * i, 1});
         rig.parts.push_back({n, n, "star", 0, 0, 60 * k, 60 * k, 0, "star", false});
     }
-    rig.parts.push_back({"light", "light", "glow", 0, 0, 320 * k, 140 * k, 0, "light", false});
+    rig.parts.push_back({"light", "light", "glow", 0, 0, 280 * k, 110 * k, 0, "light", false});
     const float glints[][2] = {{-130, 50}, {140, -40}, {100, 60}};
     for (int i = 0; i < 3; ++i) {
         const std::string n = "glint_" + std::to_string(i + 1);
@@ -281,11 +286,16 @@ Rig decorRoot() {
     return {{{"root", "", 0, 0, R::None, 0, 1}}, {}};
 }
 
+// The choose screen scales the pot by the window's cover scale inside a background stretched to the
+// window, so on a wide window it grows wider than tall: about 2.3 x 1.4 at 19.5:9. Drawn small and
+// set a little right of its place, it then still clears the window's left edge and the button above.
 SkeletonRow chooseFlower() {
     Rig rig = decorRoot();
+    constexpr float k = 0.55f;
+    rig.bones.front().x = 30 * k;
     static const char* const heads[3] = {"flowerPink", "flowerYellow", "flowerLilac"};
-    addFlowers(rig, "flower", 1, heads);
-    rig.parts.push_back({"pot", "root", "pot", 0, 45, 120, 90, 0, "flower", false});
+    addFlowers(rig, "flower", k, heads);
+    rig.parts.push_back({"pot", "root", "pot", 0, 45 * k, 120 * k, 90 * k, 0, "flower", false});
     return {kChoose, "dog_choose_flower", rig, {}, {{"dog_choose_flower", 2, M::Sway, {"flower"}, {}}}, ""};
 }
 

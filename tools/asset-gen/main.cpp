@@ -1,6 +1,6 @@
-// Writes every picture, sprite sheet, skeleton, armature, particle and sound file the game names, and
-// the program's icons, into one folder, from the tables in AssetTable.cpp, SkeletonTable.cpp,
-// EffectTable.cpp, SoundTable.cpp and IconTable.cpp.
+// Writes every picture, sprite sheet, skeleton, armature and particle file the game names, and the
+// program's icons, into one folder, from the tables in AssetTable.cpp, SkeletonTable.cpp,
+// EffectTable.cpp and IconTable.cpp (the sounds are sound-gen's, in sound/).
 //   asset-gen --out DIR [--latin-font FILE] [--cjk-font FILE]
 // Exits non-zero, writing nothing, when a row is malformed; non-zero when a file cannot be written.
 
@@ -19,7 +19,6 @@
 #include "IconWriter.h"
 #include "Lettering.h"
 #include "SkeletonWriter.h"
-#include "SoundWriter.h"
 
 namespace {
 
@@ -58,18 +57,14 @@ int run(const Options& o) {
     const auto& skeletons = assetgen::skeletonTable();
     const auto& particles = assetgen::particleTable();
     const auto& armatures = assetgen::armatureTable();
-    const auto& sounds = assetgen::soundTable();
-    const assetgen::SoundWriter soundWriter(o.out);
     const auto& icons = assetgen::iconTable();
     const assetgen::IconWriter iconWriter(o.out);
     auto others = assetgen::SkeletonWriter::paths(skeletons);
     for (auto& p : assetgen::EffectWriter::paths(particles, armatures)) others.push_back(std::move(p));
-    for (auto& p : assetgen::SoundWriter::paths(sounds)) others.push_back(std::move(p));
     for (auto& p : assetgen::IconWriter::paths(icons)) others.push_back(std::move(p));
     auto problems = generator.check(rows, sheets, others);
     for (auto& p : skeletonWriter.check(skeletons)) problems.push_back(std::move(p));
     for (auto& p : effectWriter.check(particles, armatures)) problems.push_back(std::move(p));
-    for (auto& p : assetgen::SoundWriter::check(sounds)) problems.push_back(std::move(p));
     for (auto& p : assetgen::IconWriter::check(icons)) problems.push_back(std::move(p));
     if (!problems.empty()) {
         for (const auto& p : problems) std::cerr << "asset-gen: " << p << "\n";
@@ -77,7 +72,6 @@ int run(const Options& o) {
     }
     auto failure = skeletonWriter.write(skeletons);
     if (failure.empty()) failure = effectWriter.write(particles, armatures);
-    if (failure.empty()) failure = soundWriter.write(sounds);
     if (failure.empty()) failure = iconWriter.write(icons);
     if (failure.empty()) failure = generator.write(rows, sheets, others);
     if (!failure.empty()) {
@@ -89,8 +83,8 @@ int run(const Options& o) {
             .count();
     std::cout << "asset-gen: " << assetgen::Generator::expand(rows).size() << " pictures and "
               << sheets.size() << " sprite sheets, " << skeletons.size() << " skeletons, " << particles.size()
-              << " particle emitters, " << armatures.size() << " armature and " << sounds.size()
-              << " sounds and " << icons.size() << " icons in " << o.out << " (" << ms << " ms)\n";
+              << " particle emitters, " << armatures.size() << " armature and " << icons.size()
+              << " icons in " << o.out << " (" << ms << " ms)\n";
     return 0;
 }
 

@@ -67,6 +67,8 @@ class Handler(BaseHTTPRequestHandler):
             return
         kind, body = route()
         self.send_response(200)
+        # The browser build's page is served from another port: it may read these replies.
+        self.send_header("Access-Control-Allow-Origin", "*")
         self.send_header("Content-Type", kind)
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()

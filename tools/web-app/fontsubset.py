@@ -1,8 +1,12 @@
 """The browser build's fonts, cut down to the characters the game can show.
 
-The desktop keeps the system's full faces. The page fetches the Latin face for every language and the
-Chinese face only for a Chinese language, cut to the characters of that language's texts (the game's
-sources outside the other languages' folders) and printable ASCII, which Chinese texts mix in.
+The desktop keeps the system's full faces. The page loads two small ones: the Latin face cut to the
+Latin letters and punctuation, and the Chinese face cut to the characters of the game's texts (every
+character above ASCII in its sources) and printable ASCII, which Chinese texts mix in.
+
+One Chinese face serves every language: the player can change the language in the parents' area
+while the game runs, the text renderer opens one Chinese face for good, and even the English game
+names the Chinese languages in their own characters.
 """
 
 import io
@@ -13,7 +17,6 @@ from fontTools.ttLib import TTFont
 
 LATIN_FACE = pathlib.Path("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")
 CJK_FACE = pathlib.Path("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc")
-LANGUAGES = ("cn_", "tw_", "en_")
 SOURCE_SUFFIXES = (".cpp", ".h")
 
 ASCII = {chr(c) for c in range(0x20, 0x7F)}
@@ -27,20 +30,19 @@ def is_cjk(c):
     return 0x2E80 <= cp <= 0x9FFF or 0xF900 <= cp <= 0xFAFF or 0xFF00 <= cp <= 0xFFEF or 0x20000 <= cp <= 0x2FFFF
 
 
-def characters_of(src, language):
-    """Every character above ASCII in the sources that a game in this language can show."""
-    others = set(LANGUAGES) - {language}
+def characters_of(src):
+    """Every character above ASCII in the sources."""
     found = set()
     for path in sorted(src.rglob("*")):
-        if path.suffix in SOURCE_SUFFIXES and not others.intersection(path.parts):
+        if path.suffix in SOURCE_SUFFIXES:
             found.update(c for c in path.read_text(encoding="utf-8") if ord(c) > 0x7E)
     return found
 
 
-def cut(face, characters, font_number=0):
-    """The face reduced to the glyphs of these characters (and what their layout needs), as TTF bytes,
-    and the characters the face has no glyph for."""
-    font = TTFont(face, fontNumber=font_number, recalcTimestamp=False)
+def cut(face, characters):
+    """The face (the first of a collection) reduced to the glyphs of these characters and what their
+    layout needs, as TTF bytes, and the characters the face has no glyph for."""
+    font = TTFont(face, fontNumber=0, recalcTimestamp=False)
     missing = sorted(c for c in characters if ord(c) not in font.getBestCmap())
     options = subset.Options()
     options.layout_features = ["*"]
@@ -56,22 +58,17 @@ def cut(face, characters, font_number=0):
 
 
 def subsets(src):
-    """{relative output path: (face it comes from, characters)}: one Latin face for all languages, one
-    Chinese face for each language whose texts have Chinese characters."""
-    shown = {language: characters_of(src, language) for language in LANGUAGES}
+    """{path in the build: (face it is cut from, characters)}."""
+    shown = characters_of(src)
     latin = {chr(c) for first, last in LATIN_BLOCKS for c in range(first, last + 1)}
-    latin |= {c for chars in shown.values() for c in chars if not is_cjk(c)}
-    plan = {"fonts/" + LATIN_FACE.name: (LATIN_FACE, latin)}
-    for language, chars in shown.items():
-        cjk = {c for c in chars if is_cjk(c)}
-        if cjk:
-            plan[f"fonts/{language}/{CJK_FACE.stem}.ttf"] = (CJK_FACE, ASCII | chars)
-    return plan
+    return {
+        "fonts/" + LATIN_FACE.name: (LATIN_FACE, latin | {c for c in shown if not is_cjk(c)}),
+        f"fonts/{CJK_FACE.stem}.ttf": (CJK_FACE, ASCII | shown),
+    }
 
 
 def write_subsets(src, out):
-    """Writes every subset below out; returns {relative path: size} and prints characters without a glyph."""
-    sizes = {}
+    """Writes the faces below out, printing the characters a face has no glyph for."""
     for relative, (face, characters) in subsets(src).items():
         data, missing = cut(face, characters)
         if missing:
@@ -79,5 +76,3 @@ def write_subsets(src, out):
         target = out / relative
         target.parent.mkdir(parents=True, exist_ok=True)
         target.write_bytes(data)
-        sizes[relative] = len(data)
-    return sizes

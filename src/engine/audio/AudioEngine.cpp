@@ -10,13 +10,18 @@ namespace engine {
 
 std::string AudioEngine::locate(const std::string& path) {
     const FileUtils& files = Director::getInstance().getFileUtils();
-    std::string found = files.fullPathForFilename(path);
-    // No MP3 encoder makes our sounds: a WAV of the same name stands in for the asked file.
-    if (found.empty())
-        found = files.fullPathForFilename(std::filesystem::path(path).replace_extension(".wav"));
-    // A folder of the sound's name is no sound either.
-    std::error_code ec;
-    if (!found.empty() && !std::filesystem::is_regular_file(found, ec)) found.clear();
+    // Our sounds are Ogg Vorbis, which loops without a gap and which every build of SDL_mixer decodes;
+    // a file of the same name in that format (or a WAV) stands in for the asked one. A folder of the
+    // sound's name is no sound.
+    std::string found;
+    for (const char* twin : {"", ".ogg", ".wav"}) {
+        std::filesystem::path candidate = path;
+        if (*twin) candidate.replace_extension(twin);
+        found = files.fullPathForFilename(candidate.string());
+        std::error_code ec;
+        if (!found.empty() && std::filesystem::is_regular_file(found, ec)) break;
+        found.clear();
+    }
     if (found.empty()) reportMissing(path);
     return found;
 }

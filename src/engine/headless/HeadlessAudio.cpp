@@ -23,9 +23,10 @@ void HeadlessAudio::resumeMusic() {
 void HeadlessAudio::setMusicVolume(float) {
     calls_.push_back({"setMusicVolume", {}, false});
 }
-AudioEngine::EffectId HeadlessAudio::playEffect(const std::string& path, bool loop) {
-    calls_.push_back({"playEffect", path, loop});
-    locate(path);
+AudioEngine::EffectId HeadlessAudio::playEffect(const std::string& path, bool loop,
+                                                const Variation& variation) {
+    calls_.push_back({"playEffect", path, loop, variation});
+    locate(variation.take.empty() ? path : variation.take);
     return nextEffect_++;
 }
 void HeadlessAudio::stopEffect(EffectId) {

@@ -15,6 +15,7 @@ class HeadlessAudio : public AudioEngine {
         std::string what;  // "playMusic", "playEffect", "stopMusic", ...
         std::string path;
         bool loop = false;
+        Variation variation = {};  // of an effect
     };
 
     void playMusic(const std::string& path, bool loop) override;
@@ -23,7 +24,8 @@ class HeadlessAudio : public AudioEngine {
     void resumeMusic() override;
     bool isMusicPlaying() const override { return musicPlaying_; }
     void setMusicVolume(float volume) override;
-    EffectId playEffect(const std::string& path, bool loop) override;
+    using AudioEngine::playEffect;
+    EffectId playEffect(const std::string& path, bool loop, const Variation& variation) override;
     void stopEffect(EffectId id) override;
     void stopAllEffects() override;
     void pauseAllEffects() override;

@@ -59,7 +59,7 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
         setSpriteFrame(Ptr<SpriteFrame>(frame));
         return;
     }
-    Log::print("missing sprite frame: ", frameName);
+    director.getSpriteFrameCache().reportMissing(frameName);
     auto placeholder = director.getBackend().createPlaceholderTexture(TextureCache::kPlaceholderSize,
                                                                       TextureCache::kPlaceholderSize);
     placeholder->markPlaceholder();

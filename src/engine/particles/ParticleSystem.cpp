@@ -6,13 +6,14 @@
 
 #include "engine/Director.h"
 #include "engine/base/Random.h"
+#include "engine/particles/ParticleConfigCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
 
 Ptr<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
-    return make<ParticleSystem>(ParticleEmitterConfig::read(plistFile));
+    return make<ParticleSystem>(Director::getInstance().getParticleConfigCache().get(plistFile));
 }
 
 ParticleSystem::ParticleSystem(std::optional<ParticleEmitterConfig> config) : config_(std::move(config)) {

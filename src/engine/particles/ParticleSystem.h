@@ -14,7 +14,8 @@ namespace engine {
 // own space, so they move, turn and scale with it. Chance comes from engine::Random.
 class ParticleSystem : public Node {
   public:
-    // A missing or broken file gives a system that emits nothing.
+    // A missing or broken file gives a system that emits nothing. Each file is read (and a broken one
+    // reported) once, through the Director's ParticleConfigCache.
     static Ptr<ParticleSystem> create(const std::string& plistFile);
     explicit ParticleSystem(std::optional<ParticleEmitterConfig> config);
 

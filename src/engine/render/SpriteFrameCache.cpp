@@ -11,6 +11,10 @@
 
 namespace engine {
 
+void SpriteFrameCache::reportMissing(const std::string& name) {
+    if (reportedMissing_.insert(name).second) Log::print("missing sprite frame: ", name);
+}
+
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistFile, const std::string& textureFile) {
     std::string fault;
     auto sheet = PlistReader::read(plistFile, fault);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/SpriteFrame.h"
 
@@ -20,11 +21,17 @@ class SpriteFrameCache {
         return it == frames_.end() ? nullptr : it->second.get();
     }
     void removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }
-    void removeSpriteFrames() { frames_.clear(); }
+    void removeSpriteFrames() {
+        frames_.clear();
+        reportedMissing_.clear();
+    }
     size_t size() const { return frames_.size(); }
+    // Logs "missing sprite frame: NAME", once a name however often it is asked for.
+    void reportMissing(const std::string& name);
 
   private:
     std::unordered_map<std::string, Ptr<SpriteFrame>> frames_;
+    std::unordered_set<std::string> reportedMissing_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -91,9 +92,44 @@ Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     return chunk;
 }
 
-AudioEngine::EffectId SdlAudio::playEffect(const std::string& path, bool loop) {
+Mix_Chunk* SdlAudio::pitched(const std::string& path, float pitch) {
+    Mix_Chunk* original = chunk(path);
+    const long hundredths = std::lround(std::clamp(pitch, 0.5f, 2.f) * 100);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    // Mixed chunks are in the device's format, which we open as 16-bit.
+    if (!original || hundredths == 100 || format != AUDIO_S16SYS || channels < 1) return original;
+    const std::string key = path + "@" + std::to_string(hundredths);
+    if (auto it = chunks_.find(key); it != chunks_.end()) return it->second;
+    const auto* in = reinterpret_cast<const Sint16*>(original->abuf);
+    const size_t width = size_t(channels), frames = original->alen / sizeof(Sint16) / width;
+    const double step = double(hundredths) / 100;
+    const size_t outFrames = size_t(double(frames) / step);
+    auto* out = static_cast<Sint16*>(SDL_malloc(std::max<size_t>(1, outFrames * width) * sizeof(Sint16)));
+    if (!out) return original;
+    // Linear interpolation between the original's samples: enough for a shift of a few per cent.
+    for (size_t i = 0; i < outFrames; ++i) {
+        const double at = double(i) * step;
+        const size_t j = std::min(size_t(at), frames - 1), k = std::min(j + 1, frames - 1);
+        const double f = at - double(j);
+        for (size_t c = 0; c < width; ++c)
+            out[i * width + c] = Sint16(std::lround(in[j * width + c] * (1 - f) + in[k * width + c] * f));
+    }
+    Mix_Chunk* made =
+        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(out), Uint32(outFrames * width * sizeof(Sint16)));
+    if (!made) {
+        SDL_free(out);
+        return original;
+    }
+    made->allocated = 1;  // Mix_FreeChunk frees the samples with it
+    chunks_[key] = made;
+    return made;
+}
+
+AudioEngine::EffectId SdlAudio::playEffect(const std::string& path, bool loop, const Variation& variation) {
     if (!open_) return 0;
-    Mix_Chunk* c = chunk(path);
+    Mix_Chunk* c = pitched(variation.take.empty() ? path : variation.take, variation.pitch);
     if (!c) return 0;
     // Every channel busy: open more rather than cut a sound short.
     if (Mix_Playing(-1) >= int(channelEffect_.size()))

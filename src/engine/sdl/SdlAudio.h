@@ -28,7 +28,8 @@ class SdlAudio : public AudioEngine {
     void resumeMusic() override;
     bool isMusicPlaying() const override;
     void setMusicVolume(float volume) override;
-    EffectId playEffect(const std::string& path, bool loop) override;
+    using AudioEngine::playEffect;
+    EffectId playEffect(const std::string& path, bool loop, const Variation& variation) override;
     void stopEffect(EffectId id) override;
     void stopAllEffects() override;
     void pauseAllEffects() override;
@@ -37,6 +38,8 @@ class SdlAudio : public AudioEngine {
 
   private:
     Mix_Chunk* chunk(const std::string& path);
+    // The chunk played `pitch` times as fast, made once per path and hundredth of pitch.
+    Mix_Chunk* pitched(const std::string& path, float pitch);
 
     bool open_ = false;
     Mix_Music* music_ = nullptr;

@@ -2,100 +2,15 @@
 
 #include <sys/utsname.h>
 
-#include <algorithm>
-#include <cctype>
-#include <chrono>
-#include <cstdlib>
-#include <ctime>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
-#include <vector>
 
-#include "BuildInfo.h"
 #include "engine/Director.h"
-#include "engine/base/Log.h"
-#include "engine/files/FileUtils.h"
-#include "platform/HttpClient.h"
 #include "platform/desktop/SystemBrowser.h"
 
 namespace platform {
 
-namespace {
-using nlohmann::json;
-
-constexpr const char* kGameId = "pupcare";
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
-
-// The object a JSON argument decodes to, or null when it is not one.
-json objectArg(const std::string& arg) {
-    json j = json::parse(arg, nullptr, false);
-    return j.is_object() ? j : json();
-}
-
-std::string machineName() {
-    utsname u{};
-    if (uname(&u) != 0) return "desktop";
-    return std::string(u.sysname) + " " + u.machine;
-}
-
-void sendToGame(const char* fun) {
-    PlatformUtil::callLua(json{{"fun", fun}}.dump());
-}
-}  // namespace
-
-const DesktopPlatform::Entry DesktopPlatform::kCalls[] = {
-    {"getSystemInfo", &DesktopPlatform::getSystemInfo},
-    {"getLanguage", &DesktopPlatform::getLanguage},
-    {"isNetworkOk", &DesktopPlatform::isNetworkOk},
-    {"getFacebookStatus", &DesktopPlatform::getFacebookStatus},
-    {"getUmengState", &DesktopPlatform::getUmengState},
-    {"getDeviceType", &DesktopPlatform::getDeviceType},
-    {"loadBanner", &DesktopPlatform::loadAds},
-    {"loadInterstitialAds", &DesktopPlatform::loadAds},
-    {"showBanner", &DesktopPlatform::showBanner},
-    {"hideBanner", &DesktopPlatform::hideBanner},
-    {"pauseBannerAds", &DesktopPlatform::pauseBannerAds},
-    {"resumeBannerAds", &DesktopPlatform::resumeBannerAds},
-    {"showInterstitialAds", &DesktopPlatform::showInterstitialAds},
-    {"reportActionLog", &DesktopPlatform::reportActionLog},
-    {"turnToUrl", &DesktopPlatform::turnToUrl},
-    {"getPromoteHTML", &DesktopPlatform::getPromoteHTML},
-    {"closePromote", &DesktopPlatform::closePromote},
-    {"exitGame", &DesktopPlatform::exitGame},
-};
-
 DesktopPlatform::DesktopPlatform(Settings settings, UrlOpener openUrl)
-    : settings_(std::move(settings)), openUrl_(openUrl ? std::move(openUrl) : SystemBrowser::open) {}
-
-std::string DesktopPlatform::callPlatformFunction(const std::string& name, const std::string& arg) {
-    for (const Entry& e : kCalls)
-        if (name == e.name) return (this->*e.handler)(arg);
-    engine::Log::print("DesktopPlatform: unknown call ", name);
-    return "";
-}
-
-std::string DesktopPlatform::languageForLocale(const std::string& locale) {
-    std::string tag = locale.substr(0, locale.find_first_of(".@"));
-    std::replace(tag.begin(), tag.end(), '_', '-');
-    std::vector<std::string> parts;
-    std::istringstream in(lower(tag));
-    for (std::string part; std::getline(in, part, '-');) parts.push_back(part);
-    if (parts.empty() || parts[0] != "zh") return "3";
-    auto has = [&](const char* subtag) {
-        return std::find(parts.begin() + 1, parts.end(), subtag) != parts.end();
-    };
-    // The script says more than the region (zh-Hant-SG is traditional).
-    if (has("hans")) return "1";
-    if (has("hant")) return "2";
-    if (has("cn") || has("sg")) return "1";
-    if (has("tw") || has("hk")) return "2";
-    return "3";
-}
+    : NativePlatform(std::move(settings)), openUrl_(openUrl ? std::move(openUrl) : SystemBrowser::open) {}
 
 std::string DesktopPlatform::systemLocale(const std::function<const char*(const char*)>& environment) {
     std::string locale;
@@ -113,127 +28,14 @@ std::string DesktopPlatform::systemLocale(const std::function<const char*(const 
     return locale;
 }
 
-std::string DesktopPlatform::getSystemInfo(const std::string&) {
-    return json{{"channel", "desktop"},
-                {"version", PUPCARE_VERSION},
-                {"platform", settings_.platform.empty() ? std::string("desktop") : settings_.platform},
-                {"deviceid", "desktop"},
-                {"gameid", kGameId},
-                {"phoneModel", machineName()},
-                {"apkSign", ""}}
-        .dump();
+std::string DesktopPlatform::phoneModel() const {
+    utsname u{};
+    if (uname(&u) != 0) return "desktop";
+    return std::string(u.sysname) + " " + u.machine;
 }
 
-std::string DesktopPlatform::getLanguage(const std::string&) {
-    // An override is passed on as it is: the game decides what to do with a code it does not know.
-    return settings_.language.empty() ? languageForLocale(systemLocale()) : settings_.language;
-}
-
-// The only network the game uses is the promotion service.
-std::string DesktopPlatform::isNetworkOk(const std::string&) {
-    return settings_.promoUrl.empty() ? "0" : "1";
-}
-
-std::string DesktopPlatform::getFacebookStatus(const std::string&) {
-    return "true";
-}
-
-// With ads off no ad report is worth waiting for.
-std::string DesktopPlatform::getUmengState(const std::string&) {
-    return settings_.ads ? "" : "adupward";
-}
-
-std::string DesktopPlatform::getDeviceType(const std::string&) {
-    return "desktop";
-}
-
-// Nothing to preload: the simulated ads are ready at once.
-std::string DesktopPlatform::loadAds(const std::string&) {
-    return "";
-}
-
-std::string DesktopPlatform::showBanner(const std::string&) {
-    if (settings_.ads) overlays_.showBanner();
-    return "";
-}
-
-std::string DesktopPlatform::hideBanner(const std::string&) {
-    overlays_.hideBanner();
-    return "";
-}
-
-std::string DesktopPlatform::pauseBannerAds(const std::string&) {
-    overlays_.pauseBanner();
-    return "";
-}
-
-std::string DesktopPlatform::resumeBannerAds(const std::string&) {
-    overlays_.resumeBanner();
-    return "";
-}
-
-std::string DesktopPlatform::showInterstitialAds(const std::string&) {
-    if (settings_.ads && overlays_.showInterstitial([] { sendToGame("AdmobActivityClosed"); })) return "";
-    // A phone's native layer reports later, never from inside the call: so does this one.
-    engine::Director::getInstance().getScheduler().scheduleOnce([] { sendToGame("AdmobActivityNoReady"); },
-                                                                0);
-    return "";
-}
-
-std::string DesktopPlatform::reportActionLog(const std::string& arg) {
-    const std::string& dir = engine::Director::getInstance().getFileUtils().getWritablePath();
-    if (dir.empty()) {
-        engine::Log::line("DesktopPlatform:reportActionLog no data folder");
-        return "";
-    }
-    std::string event = arg;
-    std::replace(event.begin(), event.end(), '\n', ' ');
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    std::ofstream out(dir + kEventsFile, std::ios::app);
-    out << stamp << ' ' << event << '\n';
-    if (!out) engine::Log::print("DesktopPlatform:reportActionLog cannot write ", dir, kEventsFile);
-    return "";
-}
-
-std::string DesktopPlatform::turnToUrl(const std::string& arg) {
-    json a = objectArg(arg);
-    std::string url =
-        a.is_object() && a.contains("url") && a["url"].is_string() ? a["url"].get<std::string>() : "";
-    if (!HttpClient::hasWebScheme(url)) {
-        engine::Log::print("DesktopPlatform:turnToUrl refused: ", arg);
-        return "";
-    }
-    openUrl_(url);
-    return "";
-}
-
-std::string DesktopPlatform::getPromoteHTML(const std::string& arg) {
-    json a = objectArg(arg);
-    auto number = [&](const char* key) {
-        return a.contains(key) && a[key].is_number() ? a[key].get<float>() : 0.f;
-    };
-    if (!a.is_object() || !a.contains("url") || !a["url"].is_string()) {
-        engine::Log::print("DesktopPlatform:getPromoteHTML bad request: ", arg);
-        return "";
-    }
-    // No web view on the desktop: a blank page stands where it would be.
-    engine::Log::print("DesktopPlatform:getPromoteHTML ", a["url"].get<std::string>());
-    overlays_.showWebView({number("x"), number("y"), number("width"), number("height")});
-    return "";
-}
-
-std::string DesktopPlatform::closePromote(const std::string&) {
-    overlays_.closeWebView();
-    return "";
-}
-
-std::string DesktopPlatform::exitGame(const std::string&) {
+void DesktopPlatform::exitGame() {
     engine::Director::getInstance().end();
-    return "";
 }
 
 }  // namespace platform

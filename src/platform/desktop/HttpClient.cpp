@@ -90,4 +90,9 @@ HttpClient::Result HttpClient::get(const std::string& url, const Limits& limits)
     return {false, {}, errorText[0] ? errorText : curl_easy_strerror(code)};
 }
 
+// The desktop can wait: the reply is there before the call returns.
+void HttpClient::request(const std::string& url, const Limits& limits, Done done) {
+    done(get(url, limits));
+}
+
 }  // namespace platform

@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <locale>
 #include <sstream>
 
 namespace platform {
@@ -68,9 +70,14 @@ std::string withoutComment(const std::string& rest, ScriptOp op) {
     return rest.empty() || rest[0] != '#' ? rest : std::string();
 }
 
+// A plain decimal (no sign but "-", no spaces), read in the classic locale; float from_chars is not in
+// every standard library the program is built with.
 bool toNumber(const std::string& word, float& out) {
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-    return ec == std::errc() && end == word.data() + word.size() && std::isfinite(out);
+    if (word.empty() || word[0] == '+' || std::isspace(static_cast<unsigned char>(word[0]))) return false;
+    std::istringstream in(word);
+    in.imbue(std::locale::classic());
+    in >> out;
+    return !in.fail() && in.peek() == std::char_traits<char>::eof() && std::isfinite(out);
 }
 
 // Parses one non-blank, non-comment line; returns an error or "".

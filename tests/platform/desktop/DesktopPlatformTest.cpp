@@ -198,6 +198,29 @@ TEST_F(DesktopFixture, UsageEventsAreAppendedToTheLocalEventsFile) {
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(DesktopFixture, TheEventsFileDropsItsOlderHalfAtItsSizeLimit) {
+    auto dir = std::filesystem::temp_directory_path() / ("pupcare-rotate-" + std::to_string(getpid()));
+    h.director().getFileUtils().setWritablePath(dir.string());
+    auto native = make();
+    const std::string pad(200, 'x');
+    const auto path = dir / DesktopPlatform::kEventsFile;
+    // About 230 bytes a line: several times the limit.
+    const int added = 1500;
+    for (int i = 0; i < added; ++i)
+        native.callPlatformFunction("reportActionLog", R"({"id":"e)" + std::to_string(i) + "\"," + pad);
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    // Never past the limit by more than a line; the newest line kept, whole lines only.
+    EXPECT_LE(std::filesystem::file_size(path), DesktopPlatform::kEventsLimit + 300);
+    EXPECT_GE(std::filesystem::file_size(path), DesktopPlatform::kEventsLimit / 2 - 300);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("e" + std::to_string(added - 1) + "\""), std::string::npos);
+    EXPECT_EQ(lines.front().find("Z {"), 19u);  // a whole line, from its time stamp
+    EXPECT_EQ(lines.front().find("e0\""), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(DesktopFixture, PromotionWebViewStandsInTheRequestedRectangle) {
     auto native = make();
     native.callPlatformFunction(
@@ -208,6 +231,12 @@ TEST_F(DesktopFixture, PromotionWebViewStandsInTheRequestedRectangle) {
     // y counted from the top of the 768-point window.
     EXPECT_EQ(view->getBoundingBox(), engine::Rect(0, 68, 1024, 600));
     native.callPlatformFunction("closePromote", "{}");
+    EXPECT_EQ(h.scene()->getChildByName("NativeWebView"), nullptr);
+
+    // A size beyond a float's range is a bad request: nothing is shown.
+    const std::string vast = R"({"url":"http://127.0.0.1/p", "x":0, "y":0, "width":1e300, "height":600})";
+    native.callPlatformFunction("getPromoteHTML", vast);
+    EXPECT_TRUE(h.logged("DesktopPlatform:getPromoteHTML bad request: " + vast));
     EXPECT_EQ(h.scene()->getChildByName("NativeWebView"), nullptr);
 }
 

@@ -3,7 +3,6 @@
 "use strict";
 
 const {test, expect, chromium} = require("@playwright/test");
-const fs = require("fs");
 const path = require("path");
 const {startServer} = require("./server");
 const {shapeBuild} = require("./appBuild");
@@ -20,7 +19,7 @@ const shownBuild = (page) =>
     page.evaluate(() => ({version: window.pupcareApp.version, ...window.pupcareShape}));
 
 test("the manifest names the app, its fullscreen landscape display and existing icons of the declared sizes", async ({page}) => {
-    const dir = shapeBuild("build A");
+    const dir = shapeBuild(test.info().outputPath("A"), "build A");
     const server = await startServer(dir);
     try {
         await openInstalled(page, server.url);
@@ -55,7 +54,7 @@ test("the manifest names the app, its fullscreen landscape display and existing 
 
 test("Chromium finds the page installable", async ({}, testInfo) => {
     // Off-the-record contexts never install, so this one keeps a profile.
-    const server = await startServer(shapeBuild("build A"));
+    const server = await startServer(shapeBuild(test.info().outputPath("A"), "build A"));
     const context = await chromium.launchPersistentContext(testInfo.outputPath("profile"), {
         executablePath: testInfo.project.use.launchOptions?.executablePath,
     });
@@ -72,19 +71,19 @@ test("Chromium finds the page installable", async ({}, testInfo) => {
 });
 
 test("after one visit the page starts and plays with the network gone", async ({page, context}) => {
-    const server = await startServer(shapeBuild("build A"));
+    const server = await startServer(shapeBuild(test.info().outputPath("A"), "build A"));
     await openInstalled(page, server.url);
     await server.stop();
     await context.setOffline(true);
     await page.reload();
     await page.waitForFunction(() => window.pupcareShape);
     expect(await shownBuild(page)).toMatchObject({wasm: "build A", data: "build A"});
-    expect(Object.keys((await shownBuild(page)).fonts)).toContain("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    expect(Object.keys((await shownBuild(page)).fonts)).toHaveLength(2);
 });
 
 test("a new build at the same address replaces the cached one on the next visit, with no file of the old", async ({page}) => {
-    const first = shapeBuild("build A");
-    const second = shapeBuild("build B");
+    const first = shapeBuild(test.info().outputPath("A"), "build A");
+    const second = shapeBuild(test.info().outputPath("B"), "build B");
     const server = await startServer(first);
     try {
         await openInstalled(page, server.url);
@@ -110,41 +109,39 @@ test("a new build at the same address replaces the cached one on the next visit,
     }
 });
 
-test("the page shows the dog and a progress bar while the files load, and only the language's fonts", async ({browser}) => {
-    const server = await startServer(shapeBuild("build A"));
+test("the page shows the dog and a progress bar while the files load, and writes the fonts where the game opens them", async ({page}) => {
+    const server = await startServer(shapeBuild(test.info().outputPath("A"), "build A"));
     try {
-        for (const [locale, chinese] of [["zh-CN", "fonts/cn_/"], ["zh-TW", "fonts/tw_/"], ["en-US", null]]) {
-            const context = await browser.newContext({locale});
-            const page = await context.newPage();
-            const asked = [];
-            page.on("request", (r) => asked.push(new URL(r.url()).pathname));
-            // The game's script is held back until the loading picture has been seen.
-            let release;
-            const held = new Promise((resolve) => (release = resolve));
-            await page.route("**/pupcare.js*", (route) => held.then(() => route.continue()));
-            await page.goto(server.url, {waitUntil: "domcontentloaded"});
-            await expect(page.locator("#loading img")).toBeVisible();
-            await expect(page.locator("#loading .track #loading-bar")).toBeAttached();
-            release();
-            await page.waitForFunction(() => window.pupcareShape);
-            await expect(page.locator("#loading")).toHaveCount(0);
-            const fonts = asked.filter((p) => p.startsWith("/fonts/"));
-            expect(fonts).toContain("/fonts/DejaVuSans-Bold.ttf");
-            expect(fonts.filter((p) => p.includes("wqy"))).toEqual(chinese ? ["/" + chinese + "wqy-microhei.ttf"] : []);
-            await context.close();
-        }
+        // The game's script is held back until the loading picture has been seen.
+        let release;
+        const held = new Promise((resolve) => (release = resolve));
+        await page.route("**/pupcare.js*", (route) => held.then(() => route.continue()));
+        await page.goto(server.url, {waitUntil: "domcontentloaded"});
+        await expect(page.locator("#loading img")).toBeVisible();
+        await expect(page.locator("#loading .track #loading-bar")).toBeAttached();
+        release();
+        await page.waitForFunction(() => window.pupcareShape);
+        await expect(page.locator("#loading")).toHaveCount(0);
+        expect(Object.keys((await shownBuild(page)).fonts).sort()).toEqual([
+            "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+            "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+        ]);
     } finally {
         await server.stop();
     }
 });
 
 test("the promotion page opens sandboxed in the asked rectangle over the canvas, links out only through turnToUrl, and closes", async ({page}) => {
-    const server = await startServer(shapeBuild("build A"));
+    const server = await startServer(shapeBuild(test.info().outputPath("A"), "build A"));
     const promo = await startServer(path.join(__dirname, "shape")); // another origin
     try {
-        await page.setViewportSize({width: 1024, height: 768});
+        await page.setViewportSize({width: 1280, height: 768});
         await page.goto(server.url);
         await page.waitForFunction(() => window.pupcareShape);
+        // The game's window is letterboxed in the wider viewport, as the browser backend places it.
+        await page.evaluate(() =>
+            Object.assign(Module.canvas.style, {position: "absolute", left: "128px", top: "0", width: "1024px", height: "768px"}),
+        );
         const tried = page.evaluate(
             () => new Promise((resolve) => addEventListener("message", (e) => e.data.tried && resolve(e.data.tried))),
         );
@@ -154,7 +151,7 @@ test("the promotion page opens sandboxed in the asked rectangle over the canvas,
             pupcareWebView.open(url, {x: 112, y: 134, width: 800, height: 600}, {width: 1024, height: 768});
         }, promo.url + "promo.html");
         const frame = page.locator("#pupcare-webview");
-        expect(await frame.boundingBox()).toEqual({x: 112, y: 134, width: 800, height: 600});
+        expect(await frame.boundingBox()).toEqual({x: 128 + 112, y: 134, width: 800, height: 600});
         expect(await tried).toEqual({top: "refused", popup: "refused", parent: "refused"});
         expect(page.url()).toBe(server.url);
 
@@ -165,6 +162,22 @@ test("the promotion page opens sandboxed in the asked rectangle over the canvas,
         await expect(frame).toHaveCount(0);
     } finally {
         await promo.stop();
+        await server.stop();
+    }
+});
+
+test("the first touch takes the page full screen", async ({browser}) => {
+    const server = await startServer(shapeBuild(test.info().outputPath("A"), "build A"));
+    const context = await browser.newContext({hasTouch: true, isMobile: true, viewport: {width: 1024, height: 768}});
+    try {
+        const page = await context.newPage();
+        await page.goto(server.url);
+        await page.waitForFunction(() => window.pupcareShape);
+        expect(await page.evaluate(() => document.fullscreenElement)).toBeNull();
+        await page.touchscreen.tap(500, 400);
+        await expect.poll(() => page.evaluate(() => document.fullscreenElement && document.fullscreenElement.tagName)).toBe("HTML");
+    } finally {
+        await context.close();
         await server.stop();
     }
 });

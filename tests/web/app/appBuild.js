@@ -5,7 +5,6 @@
 
 const {execFileSync} = require("child_process");
 const fs = require("fs");
-const os = require("os");
 const path = require("path");
 
 const ROOT = path.resolve(__dirname, "../../..");
@@ -21,9 +20,9 @@ function finishApp(dir) {
     return dir;
 }
 
-// A folder of the build's shape whose every file of the game says `mark`.
-function shapeBuild(mark) {
-    const dir = fs.mkdtempSync(path.join(os.tmpdir(), "pupcare-app-"));
+// A folder of the build's shape in dir whose every file of the game says `mark`.
+function shapeBuild(dir, mark) {
+    fs.mkdirSync(dir, {recursive: true});
     fs.copyFileSync(path.join(__dirname, "shape/pupcare.js"), path.join(dir, "pupcare.js"));
     for (const file of ["pupcare.wasm", "pupcare.data"]) fs.writeFileSync(path.join(dir, file), mark + "\n");
     return finishApp(dir);

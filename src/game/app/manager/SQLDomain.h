@@ -15,5 +15,10 @@ inline constexpr std::array<const char*, 1> all = {USERDATA_};
 inline constexpr const char* DB_ID_USERDATA_ENGAME_TIMES_ = "enterGameTimes";
 inline constexpr const char* DB_ID_USERDATA_ISMUSIC_OPEN_ = "isMusicOpen";
 inline constexpr const char* DB_ID_USERDATA_ISEFFECT_OPEN_ = "isEffectOpen";
+// The parents' choices: the language code ("1", "2", "3"), the play-time limit in minutes ("0": none)
+// and the play counted so far on one day ("YYYY-MM-DD seconds").
+inline constexpr const char* DB_ID_USERDATA_LANGUAGE_ = "gameLanguage";
+inline constexpr const char* DB_ID_USERDATA_PLAY_LIMIT_ = "playTimeLimit";
+inline constexpr const char* DB_ID_USERDATA_PLAY_TODAY_ = "playTimeToday";
 
 }  // namespace game::SQLDomain

@@ -1,12 +1,16 @@
 #include "game/app/manager/SQLManager.h"
 
 #include <charconv>
+#include <ctime>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 #include "engine/Director.h"
+#include "engine/WallClock.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
+#include "game/app/entitys/ParentEntity.h"
 #include "game/app/entitys/PlayerEntity.h"
 #include "game/app/manager/SQLDomain.h"
 #include "game/packages/managers/SoundManager.h"
@@ -33,26 +37,87 @@ const std::pair<const char*, Loader> kOwners[] = {
      [](const std::string& c) { SoundManager::instance().isMusicOpen = c == "1"; }},
     {SQLDomain::DB_ID_USERDATA_ISEFFECT_OPEN_,
      [](const std::string& c) { SoundManager::instance().isEffectOpen = c == "1"; }},
+    {SQLDomain::DB_ID_USERDATA_LANGUAGE_,
+     [](const std::string& c) { ParentEntity::instance().loadLanguage(c); }},
+    {SQLDomain::DB_ID_USERDATA_PLAY_LIMIT_,
+     [](const std::string& c) { ParentEntity::instance().loadPlayTimeLimit(c); }},
+    {SQLDomain::DB_ID_USERDATA_PLAY_TODAY_,
+     [](const std::string& c) { ParentEntity::instance().loadPlayedToday(c); }},
 };
+
+std::string databasePath() {
+    return engine::Director::getInstance().getFileUtils().getWritablePath() + SQLDomain::SQL_PATH_;
+}
+
+// A name beside the database for a damaged copy, with the time: "NAME.damaged-20250101-093000".
+std::string damagedName() {
+    std::time_t now = std::time_t(engine::WallClock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    std::string base = databasePath() + ".damaged-" + stamp, name = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(name, ec); ++n) name = base + "-" + std::to_string(n);
+    return name;
+}
+
+void logNoSaving() {
+    engine::Log::line("sqlite database left as it is: the game runs without saving");
+}
 
 }  // namespace
 
 void SQLManager::_init() {
-    if (sql::_openDB(SQLDomain::SQL_PATH_) != 0) {
-        // A damaged file costs the remembered values, nothing more.
-        std::string path =
-            engine::Director::getInstance().getFileUtils().getWritablePath() + SQLDomain::SQL_PATH_;
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
-        sql::_openDB(SQLDomain::SQL_PATH_);
-    }
+    sql::Opened opened = sql::_openDB(SQLDomain::SQL_PATH_);
+    if (opened == sql::Opened::damaged) replaceDamaged();
+    // Busy past the timeout, or unusable for another reason: the file is no one's to replace.
+    if (opened == sql::Opened::unusable) logNoSaving();
+    if (sql::_isOpen()) createTables();
+    createInitData();
+}
+
+void SQLManager::createTables() {
     try {
         createAllTables();
     } catch (const sql::Error& e) {
         // Without the table every read is empty and every save fails on its own: the game goes on.
         engine::Log::line(e.what());
     }
-    createInitData();
+}
+
+void SQLManager::replaceDamaged() {
+    struct Kept {
+        const char* table;
+        sql::Row row;
+    };
+    std::vector<Kept> kept;
+    for (const char* table : SQLDomain::SQL_TABLESETS_::all)
+        for (sql::Row& row : sql::_queryAll(table)) kept.push_back({table, std::move(row)});
+    sql::_closeDB();
+
+    const std::string path = databasePath(), aside = damagedName();
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    // A journal belongs to the file it was written for.
+    if (!ec && std::filesystem::exists(path + "-journal"))
+        std::filesystem::rename(path + "-journal", aside + "-journal", ec);
+    if (ec || sql::_openDB(SQLDomain::SQL_PATH_) != sql::Opened::ok) {
+        sql::_closeDB();
+        return logNoSaving();
+    }
+    createTables();
+    std::string carried;
+    for (const Kept& k : kept) {
+        try {
+            sql::_insert(k.table, k.row.key, k.row.content);
+            carried += (carried.empty() ? "" : ", ") + k.row.key + "=" + k.row.content;
+        } catch (const sql::Error& e) {
+            engine::Log::line(e.what());
+        }
+    }
+    engine::Log::print("sqlite database damaged: kept as ", aside, "; the fresh one carries over ",
+                       carried.empty() ? std::string("nothing") : carried);
 }
 
 void SQLManager::createAllTables() {
@@ -66,6 +131,18 @@ void SQLManager::readAll(const std::string& tableName) {
 }
 
 void SQLManager::saveOne(const std::string& tableName, const std::string& key, const std::string& content) {
+    try {
+        store(tableName, key, content);
+    } catch (const sql::Error& e) {
+        if (!sql::_isDamage(e.code)) throw;
+        // Damage that the check at the open did not see: the same repair, then the save once more.
+        engine::Log::line(e.what());
+        replaceDamaged();
+        store(tableName, key, content);
+    }
+}
+
+void SQLManager::store(const std::string& tableName, const std::string& key, const std::string& content) {
     for (const sql::Row& row : sql::_queryAll(tableName)) {
         if (row.key == key) {
             sql::_update(tableName, key, content);
@@ -73,6 +150,14 @@ void SQLManager::saveOne(const std::string& tableName, const std::string& key, c
         }
     }
     sql::_insert(tableName, key, content);
+}
+
+void SQLManager::saveUserData(const char* key, const std::string& content) {
+    try {
+        getInstance().saveOne(SQLDomain::SQL_TABLESETS_::USERDATA_, key, content);
+    } catch (const sql::Error& e) {
+        engine::Log::line(e.what());
+    }
 }
 
 void SQLManager::reset() {

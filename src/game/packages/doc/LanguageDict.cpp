@@ -30,10 +30,13 @@ void LanguageDict::load(const std::string& language, const std::vector<std::stri
         ParentControlTips.push_back({std::string(texts.gateFirstLine) + "\n" + second});
 
     ParentAbout.assign(texts.aboutParagraphs.begin(), texts.aboutParagraphs.end());
-    std::string contact = texts.contactHeading;
+    std::string contact;
     for (const std::string& line : contactLines)
         if (!texts.contactEmailOnly || line.find('@') != std::string::npos) contact += "\n" + line;
-    ParentAbout.push_back(contact);
+    ParentAbout.push_back(contact.empty() ? contact : texts.contactHeading + contact);
+
+    ParentTexts = {texts.music,       texts.effects, texts.language, texts.playTime,
+                   texts.playTimeOff, texts.minutes, texts.privacy,  texts.privacyWithService};
 }
 
 }  // namespace game

@@ -15,8 +15,14 @@ class LanguageDict {
 
     // Swipe up, down, left, right.
     static inline std::vector<Tip> ParentControlTips;
-    // Five paragraphs with their line breaks; the last one lists the maker's contact lines.
+    // Five paragraphs with their line breaks; the last one lists the maker's contact lines under its
+    // heading, and is empty when there are none to list.
     static inline std::vector<std::string> ParentAbout;
+    // The parents' area's captions and privacy line.
+    struct ParentWords {
+        std::string music, effects, language, playTime, playTimeOff, minutes, privacy, privacyWithService;
+    };
+    static inline ParentWords ParentTexts;
 
     // `language` "1", "2" or "3" (simplified Chinese, traditional Chinese, English); any other code
     // loads English. Outside simplified Chinese only the e-mail lines (those with an "@") are listed.

@@ -11,6 +11,16 @@ struct LanguageTexts {
     std::array<const char*, 4> aboutParagraphs;  // the maker, the series, for parents, write to us
     const char* contactHeading;
     bool contactEmailOnly;
+    // The parents' area's own words: captions of its switches and choices, and the privacy line as it
+    // is without and with a promotion service.
+    const char* music;
+    const char* effects;
+    const char* language;
+    const char* playTime;
+    const char* playTimeOff;
+    const char* minutes;
+    const char* privacy;
+    const char* privacyWithService;
 };
 
 namespace doc::cn_ {

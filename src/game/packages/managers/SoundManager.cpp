@@ -1,13 +1,15 @@
 #include "game/packages/managers/SoundManager.h"
 
+#include <vector>
+
 #include "engine/Backend.h"
 #include "engine/Director.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
 #include "game/app/manager/SQLDomain.h"
 #include "game/app/manager/SQLManager.h"
-#include "game/packages/util/sql.h"
 
 namespace game {
 
@@ -17,6 +19,34 @@ namespace {
 std::string soundPath(const std::string& file) {
     std::string full = engine::Director::getInstance().getFileUtils().fullPathForFilename(file);
     return full.empty() ? file : full;
+}
+
+// The dog's voice. Where the game plays one of these files, one of its takes plays, a little higher or
+// lower each time, so the dog does not answer twice with the same sound.
+struct Takes {
+    const char* file;
+    std::vector<const char*> takes;
+    float pitchSpread;  // the pitch varies by up to this fraction either way
+};
+
+const Takes kVoice[] = {
+    {"musics/effect_wang.mp3",
+     {"musics/effect_wang.mp3", "musics/effect_wang_2.mp3", "musics/effect_wang_3.mp3"},
+     0.06f},
+    {"musics/effect_happy_dog.mp3",
+     {"musics/effect_happy_dog.mp3", "musics/effect_happy_dog_2.mp3", "musics/effect_happy_dog_3.mp3"},
+     0.05f},
+    {"musics/effect_carry_dog.mp3", {"musics/effect_carry_dog.mp3"}, 0.06f},
+};
+
+// A take and a pitch drawn from the game's one generator, for a file of the dog's voice.
+engine::AudioEngine::Variation variationOf(const std::string& file) {
+    for (const auto& voice : kVoice) {
+        if (file != voice.file) continue;
+        const auto pick = size_t(engine::Random::between(0, int(voice.takes.size()) - 1));
+        return {soundPath(voice.takes[pick]), 1 + voice.pitchSpread * engine::Random::signedUnit()};
+    }
+    return {};
 }
 
 }  // namespace
@@ -31,11 +61,7 @@ engine::AudioEngine& SoundManager::audio() {
 }
 
 void SoundManager::save(const char* key, bool open) {
-    try {
-        SQLManager::getInstance().saveOne(SQLDomain::SQL_TABLESETS_::USERDATA_, key, open ? "1" : "0");
-    } catch (const sql::Error& e) {
-        engine::Log::line(e.what());
-    }
+    SQLManager::saveUserData(key, open ? "1" : "0");
 }
 
 void SoundManager::setIsMusicOpen(bool open) {
@@ -60,7 +86,9 @@ void SoundManager::stopMusic() {
 }
 
 void SoundManager::playEffect(const std::string& file, bool loop) {
-    if (isEffectOpen) audio().playEffect(soundPath(file), loop);
+    // Drawn whether or not effects are on, so the switch does not change the game's course.
+    const auto variation = variationOf(file);
+    if (isEffectOpen) audio().playEffect(soundPath(file), loop, variation);
 }
 
 void SoundManager::stopAllEffects() {

@@ -22,6 +22,8 @@ class SoundManager {
     // Music on: stops the music and every effect, then loops the file. Music off: nothing at all.
     void playMusic(const std::string& file);
     void stopMusic();
+    // The dog's barks and yips play one of their takes at a slightly varied pitch, drawn from the
+    // game's random generator.
     void playEffect(const std::string& file, bool loop = false);
     void stopAllEffects();
     void pauseBackgroundMusic();

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -37,6 +38,10 @@ struct GlobalValues {
     ConnectUtil connectUtil;
     // The maker's social-media page, opened from the parents' area.
     std::string socialUrl;
+    // The maker's contact lines, for the text table of whichever language is chosen.
+    std::vector<std::string> contactLines;
+    // A setting named the language: it beats the one chosen in the parents' area.
+    bool languageFromSetting = false;
 };
 
 extern GlobalValues GlobalV;

@@ -9,6 +9,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Scene.h"
+#include "game/app/manager/PlayTimeKeeper.h"
 #include "game/packages/managers/GBEventManager.h"
 #include "game/packages/managers/SoundManager.h"
 #include "game/packages/util/GlobalV.h"
@@ -68,12 +69,14 @@ const Message kMessages[] = {
 }  // namespace
 
 void applicationDidEnterBackground() {
+    PlayTimeKeeper::setForeground(false);
     pauseSound();
     callNative("pauseBannerAds", "");
 }
 
 void applicationWillEnterForeground() {
     engine::Log::line("applicationWillEnterForeground");
+    PlayTimeKeeper::setForeground(true);
     callNative("resumeBannerAds", "");
     if (!isShowAds) {
         resumeSound();

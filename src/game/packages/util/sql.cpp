@@ -60,20 +60,45 @@ int runWithKeyAndContent(const std::string& text, const std::string& key, const 
     return s.code;
 }
 
+// Runs the quick check: SQLITE_OK when it finds nothing wrong, SQLITE_CORRUPT when it reports damage,
+// else the code it failed with.
+int quickCheck() {
+    std::string verdict;
+    auto firstRow = [](void* out, int, char** values, char**) {
+        auto& text = *static_cast<std::string*>(out);
+        if (text.empty() && values[0]) text = values[0];
+        return 0;
+    };
+    int rc = sqlite3_exec(db, "PRAGMA quick_check", firstRow, &verdict, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    if (verdict == "ok") return SQLITE_OK;
+    engine::Log::print("sqlite quick_check: ", verdict);
+    return SQLITE_CORRUPT;
+}
+
 }  // namespace
 
-int _openDB(const std::string& fileName) {
+bool _isDamage(int code) {
+    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
+}
+
+Opened _openDB(const std::string& fileName) {
     _closeDB();
     std::string path = engine::Director::getInstance().getFileUtils().getWritablePath() + fileName;
     engine::Log::line("sqlite filePath:" + path);
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    // Opening is lazy: a damaged file shows only when something is read, so read the schema now.
+    // Opening is lazy: a damaged file shows only when something is read, so read and check it now,
+    // waiting a while for another program's lock.
+    if (rc == SQLITE_OK) sqlite3_busy_timeout(db, kBusyTimeoutMs);
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) return 0;
+    if (rc == SQLITE_OK) rc = quickCheck();
+    if (db) sqlite3_busy_timeout(db, 0);
+    if (rc == SQLITE_OK) return Opened::ok;
     engine::Log::print("sqlite open error from errorCode: ", rc);
+    if (_isDamage(rc)) return Opened::damaged;
     _closeDB();
-    return -1;
+    return Opened::unusable;
 }
 
 void _closeDB() {
@@ -90,7 +115,7 @@ void _create_table(const std::string& tableName) {
     Statement s("CREATE TABLE IF NOT EXISTS " + identifier(tableName) + " (\"key\", \"content\")");
     s.step();
     if (s.code != SQLITE_OK)
-        throw Error("create table " + tableName + " error from errorCode: " + std::to_string(s.code));
+        throw Error("create table " + tableName + " error from errorCode: " + std::to_string(s.code), s.code);
     engine::Log::line("sql create table ok");
 }
 
@@ -108,7 +133,8 @@ void _update(const std::string& tableName, const std::string& key, const std::st
     int code = runWithKeyAndContent(
         "UPDATE " + identifier(tableName) + " SET \"content\" = ?2 WHERE \"key\" = ?1", key, content);
     if (code != SQLITE_OK)
-        throw Error("update table" + tableName + " key: " + key + " from errorCode: " + std::to_string(code));
+        throw Error("update table" + tableName + " key: " + key + " from errorCode: " + std::to_string(code),
+                    code);
     engine::Log::line("sql update ok");
 }
 
@@ -117,7 +143,7 @@ void _insert(const std::string& tableName, const std::string& key, const std::st
     int code = runWithKeyAndContent(
         "INSERT INTO " + identifier(tableName) + " (\"key\", \"content\") VALUES (?1, ?2)", key, content);
     if (code != SQLITE_OK)
-        throw Error("insert into " + tableName + " error from errorCode: " + std::to_string(code));
+        throw Error("insert into " + tableName + " error from errorCode: " + std::to_string(code), code);
     engine::Log::line("sql insert into ok");
 }
 

@@ -14,15 +14,32 @@ struct Row {
     std::string content;
 };
 
-// A statement that failed; the text names the statement and its SQLite result code.
+// A statement that failed; the text names the statement and its SQLite result code, `code` holds it.
 class Error : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    Error(const std::string& what, int resultCode) : std::runtime_error(what), code(resultCode) {}
+    int code;
 };
 
+enum class Opened {
+    ok,
+    // SQLite says the file is not a database or is corrupt, at the open or in its quick check. The
+    // connection stays open so that what can still be read may be saved; the file may be replaced.
+    damaged,
+    // Anything else, a lock still held when the busy timeout ends among them: the file is left alone
+    // and no connection is kept.
+    unusable,
+};
+
+// How long an open waits for another connection's lock before it gives up.
+inline constexpr int kBusyTimeoutMs = 1500;
+
 // Opens (creating if absent) the database of that name in the writable folder, replacing any earlier
-// connection. 0 when the file is usable as a database, -1 when not (no connection is kept then).
-int _openDB(const std::string& fileName);
+// connection, and checks it (`PRAGMA quick_check`). Statements later fail at once on a lock rather
+// than hold the engine thread.
+Opened _openDB(const std::string& fileName);
+// Whether a result code says the file is damaged: SQLITE_CORRUPT or SQLITE_NOTADB.
+bool _isDamage(int code);
 // Drops the connection: the next run opens afresh.
 void _closeDB();
 bool _isOpen();

@@ -1,5 +1,5 @@
-// The page around the game: the loading picture, the fonts of the player's language, the service
-// worker. Loaded before the game's script; everything the game's module reads is set up here.
+// The page around the game: the loading picture, the fonts, the service worker. Loaded before the
+// game's script; everything the game's module reads is set up here.
 (function () {
     "use strict";
 
@@ -8,27 +8,10 @@
     const VERSION = new URL(document.currentScript.src).searchParams.get("v") || "";
     const withVersion = (file) => file + "?v=" + VERSION;
 
-    // The language folder of a BCP 47 tag, by the same rule as the native layer's getLanguage: the
-    // script says more than the region, and anything but Chinese plays in English.
-    function languageFolder(tag) {
-        const parts = String(tag || "").toLowerCase().replace(/_/g, "-").split("-");
-        if (parts[0] !== "zh") return "en_";
-        const has = (subtag) => parts.indexOf(subtag, 1) > 0;
-        if (has("hans")) return "cn_";
-        if (has("hant")) return "tw_";
-        if (has("cn") || has("sg")) return "cn_";
-        if (has("tw") || has("hk")) return "tw_";
-        return "en_";
-    }
-
-    // Where the text renderer opens its faces, and which file of the build each comes from. The
-    // Chinese face exists only for the Chinese languages, cut to their texts.
+    // Where the text renderer opens its faces, and the file of the build each comes from.
     const FACES = [
-        {at: "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", file: () => "fonts/DejaVuSans-Bold.ttf"},
-        {
-            at: "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
-            file: (folder) => (folder === "en_" ? null : "fonts/" + folder + "/wqy-microhei.ttf"),
-        },
+        {at: "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", file: "fonts/DejaVuSans-Bold.ttf"},
+        {at: "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", file: "fonts/wqy-microhei.ttf"},
     ];
 
     const loading = document.getElementById("loading");
@@ -39,10 +22,9 @@
         if (bar) bar.style.width = Math.round(Math.max(0, Math.min(1, fraction)) * 100) + "%";
     }
 
-    function fetchFonts(folder) {
-        const wanted = FACES.map((face) => ({at: face.at, file: face.file(folder)})).filter((f) => f.file);
+    function fetchFonts() {
         return Promise.all(
-            wanted.map((face) =>
+            FACES.map((face) =>
                 fetch(withVersion(face.file))
                     .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject(response.status)))
                     .then((bytes) => ({at: face.at, bytes: new Uint8Array(bytes)}))
@@ -56,8 +38,6 @@
     }
 
     const Module = (window.Module = window.Module || {});
-    const folder = languageFolder(navigator.language);
-    Module.pupcareLanguageFolder = folder;
     Module.canvas = Module.canvas || document.getElementById("canvas");
     Module.locateFile = (path) => withVersion(path);
     // The data package reports "Downloading data... (loaded/total)".
@@ -65,7 +45,7 @@
         const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || "");
         if (m && Number(m[2]) > 0) showProgress(Number(m[1]) / Number(m[2]));
     };
-    const fonts = fetchFonts(folder);
+    const fonts = fetchFonts();
     Module.preRun = [].concat(Module.preRun || [], () => {
         Module.addRunDependency("pupcare-fonts");
         fonts.then((faces) => {
@@ -98,5 +78,5 @@
         });
     }
 
-    window.pupcareApp = {languageFolder, version: VERSION};
+    window.pupcareApp = {version: VERSION};
 })();

@@ -13,6 +13,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
+#include "game/app/entitys/ParentEntity.h"
 #include "game/app/entitys/PlayerEntity.h"
 #include "game/app/manager/ResManager.h"
 #include "game/app/manager/SQLDomain.h"
@@ -54,9 +55,11 @@ LaunchLayer::LaunchLayer() : engine::LayerColor({175, 200, 80, 255}) {
                                                    {tools.winSize.width / 2, tools.winSize.height / 2}, 0);
     addChild(middleNode);
 
-    registerLogo();
     ResManager::getInstance().proloadFrameCacheCCZ();
     SQLManager::getInstance().readAll(SQLDomain::SQL_TABLESETS_::USERDATA_);
+    // The parents' choice of language, read just now, names the logo's folder too.
+    ParentEntity::instance().useChosenLanguage();
+    registerLogo();
     SoundManager::instance();
     PlayerEntity::instance();
     loadPromoteAndRate();
@@ -84,22 +87,30 @@ void LaunchLayer::registerLogo() {
         logoPath(".png"), logoPath(".plist"), logoPath(".ExportJson"));
 }
 
+// The rate query follows the promotion's reply, within what its budget left. Where the native layer
+// cannot wait (the browser), the replies come at later frames while the logo plays; nothing here
+// holds on to the layer, which may be gone by then.
 void LaunchLayer::loadPromoteAndRate() {
     auto& tool = platform::GameTool::getInstance();
-    std::string reply = tool.getString(GlobalV.connectUtil.HOST_URL_GET_PROMOTIN + appQuery() + "&new=1");
-    engine::Log::print("promoteJson == ", reply);
-    if (!reply.empty()) {
-        nlohmann::json record = nlohmann::json::parse(reply, nullptr, false);
-        GlobalV.promoteMsg = record.is_object() ? record : nlohmann::json::object();
-    }
-    const nlohmann::json& record = GlobalV.promoteMsg;
-    auto img = record.find("img");
-    auto proID = record.find("proID");
-    if (img != record.end() && img->is_string() && proID != record.end() && proID->is_string())
-        tool.getHeadForURL(proID->get<std::string>(), "", img->get<std::string>());
+    tool.getString(
+        GlobalV.connectUtil.HOST_URL_GET_PROMOTIN + appQuery() + "&new=1", [](const std::string& reply) {
+            engine::Log::print("promoteJson == ", reply);
+            if (!reply.empty()) {
+                nlohmann::json record = nlohmann::json::parse(reply, nullptr, false);
+                GlobalV.promoteMsg = record.is_object() ? record : nlohmann::json::object();
+            }
+            auto& tool = platform::GameTool::getInstance();
+            const nlohmann::json& record = GlobalV.promoteMsg;
+            auto img = record.find("img");
+            auto proID = record.find("proID");
+            if (img != record.end() && img->is_string() && proID != record.end() && proID->is_string())
+                tool.getHeadForURL(proID->get<std::string>(), "", img->get<std::string>());
 
-    GlobalV.rateURL = tool.getString(GlobalV.connectUtil.HOST_URL_RATE + appQuery());
-    engine::Log::print("GlobalV.rateURL == ", GlobalV.rateURL);
+            tool.getString(GlobalV.connectUtil.HOST_URL_RATE + appQuery(), [](const std::string& rate) {
+                GlobalV.rateURL = rate;
+                engine::Log::print("GlobalV.rateURL == ", GlobalV.rateURL);
+            });
+        });
 }
 
 void LaunchLayer::startLogo() {

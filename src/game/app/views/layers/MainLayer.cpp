@@ -17,6 +17,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
 #include "game/app/entitys/PlayerEntity.h"
+#include "game/app/views/layers/BedtimeLayer.h"
 #include "game/app/views/layers/GameLayer/ChooseLayer.h"
 #include "game/app/views/layers/RateLayer.h"
 #include "game/app/views/popwins/PopWin_ParentControlPop.h"
@@ -132,9 +133,11 @@ void MainLayer::addHomePage() {
     intro->setTag(kIntroTag);
     runAction(intro);
 
-    // Only while nothing is stacked on the home screen; popups above the stack do not count.
+    // Only while nothing is stacked on the home screen; popups above the stack do not count, the
+    // night of the play-time limit does.
     auto barkIfOnTop = [this] {
-        if (UILayerManager::instance().getRecentLayer() == this) SoundManager::instance().playEffect(kBark);
+        if (UILayerManager::instance().getRecentLayer() == this && !BedtimeLayer::isShowing())
+            SoundManager::instance().playEffect(kBark);
     };
     homePage->runAction(engine::RepeatForever::create(engine::Sequence::create({
         engine::DelayTime::create(4),

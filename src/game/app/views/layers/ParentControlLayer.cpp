@@ -11,6 +11,7 @@
 #include "engine/nodes/Sprite.h"
 #include "game/app/views/layers/MainLayer.h"
 #include "game/app/views/popwins/PopWin_exitGameLayer.h"
+#include "game/app/views/widgets/ParentControl/ParentSettingsNode.h"
 #include "game/packages/doc/LanguageDict.h"
 #include "game/packages/managers/GBEventManager.h"
 #include "game/packages/managers/SoundManager.h"
@@ -27,7 +28,7 @@ namespace {
 const std::string kDir = "images/layer/ParentControl/";
 constexpr const char* kClick = "musics/effect_clickBtn.mp3";
 constexpr const char* kFont = "Arial-BoldMT";
-constexpr float kFontSize = 24;
+constexpr float kFontSize = 20;
 constexpr engine::Color4B kTextColour{3, 67, 89, 255};
 constexpr engine::Color4B kContactColour{1, 120, 241, 255};
 constexpr engine::Color3B kInsetColour{1, 178, 241};
@@ -35,7 +36,13 @@ constexpr engine::Color3B kInsetPressedColour{255, 199, 27};
 constexpr float kBackPressedStretch = 1.08f;
 constexpr float kFaceBookPressedScale = 1.15f;
 constexpr float kGameLogoScale = 0.15f;
-constexpr float kTextLeft = 175;
+constexpr float kTextLeft = 50;
+// Below the title: where the left column's first paragraph starts, from the middle anchor's top.
+constexpr float kTextTop = 135;
+// The right column's margin, and its rows at the bottom.
+constexpr float kColumnRight = 20;
+constexpr float kSocialRow = 175;
+constexpr float kLogoRow = 70;
 
 std::string callNative(const std::string& name, const std::string& arg) {
     return platform::PlatformUtil::getInstance().callPlatformFunction(name, arg);
@@ -122,32 +129,46 @@ void ParentControlLayer::content() {
     engine::Node* mid = getMid();
     const engine::Size area = mid->getContentSize();
 
+    // The left column: the about text, the contact lines (when there are any) and the privacy line.
     // The App Store's Chinese pages leave out the first paragraph.
     const std::vector<std::string>& about = LanguageDict::ParentAbout;
     const bool chinese = GlobalV.language == "1" || GlobalV.language == "2";
     const size_t first = m_channel == "appstore" && about.size() > 1 && chinese ? 1 : 0;
-    float top = area.height - 125 - 60 - gap;
-    for (size_t i = first; i < about.size(); ++i) {
-        auto text = engine::Label::createWithSystemFont(expand(about[i], {{"channelStore", m_storeLabel}}),
-                                                        kFont, kFontSize);
-        text->setTextColor(i + 1 == about.size() ? kContactColour : kTextColour);
+    const bool withService = !GlobalV.connectUtil.HOST_URL_GET_PROMOTIN.empty();
+    std::vector<std::pair<std::string, engine::Color4B>> texts;
+    for (size_t i = first; i < about.size(); ++i)
+        if (!about[i].empty())
+            texts.emplace_back(expand(about[i], {{"channelStore", m_storeLabel}}),
+                               i + 1 == about.size() ? kContactColour : kTextColour);
+    const auto& words = LanguageDict::ParentTexts;
+    texts.emplace_back(withService ? words.privacyWithService : words.privacy, kTextColour);
+    float top = area.height - kTextTop - gap;
+    for (const auto& [words, colour] : texts) {
+        auto text = engine::Label::createWithSystemFont(words, kFont, kFontSize);
+        text->setTextColor(colour);
         text->setAnchorPoint({0, 1});
         text->setPosition(kTextLeft, top);
         mid->addChild(text);
         top -= text->getContentSize().height + gap;
     }
 
-    const float row = m_channel == "google" ? 170 : 170 + 60;
+    // The right column: the parents' controls, then the social link and the logos at the bottom, so
+    // that nothing of the left column's, however long, can lie under them.
+    auto settings = ParentSettingsNode::create([this] { scheduleOnce([this] { refresh(); }, 0); });
+    settings->setPosition(area.width - kColumnRight - ParentSettingsNode::kWidth, 0);
+    mid->addChild(settings);
+    m_settings = settings.get();
+
     auto makerLogo = engine::Sprite::create(kDir + tools.getCurLanguageDict() + "logo.png");
     makerLogo->setAnchorPoint({1, 0.5f});
-    makerLogo->setPosition(area.width - 20, row);
+    makerLogo->setPosition(area.width - kColumnRight, kLogoRow);
     mid->addChild(makerLogo);
     auto gameLogo =
         engine::Sprite::create("images/layer/MainLayer/" + tools.getCurLanguageDict() + "spr_main_logo.png");
     gameLogo->setScale(kGameLogoScale);
     gameLogo->setAnchorPoint({1, 0.5f});
-    const float gameLogoRight = area.width - 20 - makerLogo->getContentSize().width - 10;
-    gameLogo->setPosition(gameLogoRight, row);
+    const float gameLogoRight = area.width - kColumnRight - makerLogo->getContentSize().width - 10;
+    gameLogo->setPosition(gameLogoRight, kLogoRow);
     mid->addChild(gameLogo);
 
     m_faceBook = nullptr;
@@ -156,8 +177,8 @@ void ParentControlLayer::content() {
     if (simplifiedChinese || GlobalV.socialUrl.empty()) return;
     auto button = tools.createSpriteItem(kDir + "en_/facebook.png", kFaceBookPressedScale,
                                          [this](engine::MenuItem*) { goToFaceBook(); });
-    button->setAnchorPoint({1, 1});
-    button->setPosition(gameLogoRight - gameLogo->getContentSize().width * kGameLogoScale - 10, row + 30);
+    button->setAnchorPoint({1, 0.5f});
+    button->setPosition(area.width - kColumnRight, kSocialRow);
     auto menu = engine::Menu::create();
     menu->setPosition(0, 0);
     menu->addChild(button);

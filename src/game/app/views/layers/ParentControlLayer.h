@@ -10,9 +10,12 @@ class MenuItem;
 
 namespace game {
 
-// The parents' area behind the parental gate: the maker's about text and logos, the link to its
-// social-media page and a back button that leaves through an interstitial to a new home screen. A
-// banner shows while it is in the scene; the back key asks whether to leave the game.
+class ParentSettingsNode;
+
+// The parents' area behind the parental gate: the sound, language and play-time controls, the maker's
+// about text, contact and privacy lines and logos, the link to its social-media page and a back button that
+// leaves through an interstitial to a new home screen. A banner shows while it is in the scene; the back key
+// asks whether to leave the game.
 class ParentControlLayer : public BaseScreenLayer {
   public:
     static engine::Ptr<ParentControlLayer> create() { return engine::make<ParentControlLayer>(); }
@@ -33,6 +36,8 @@ class ParentControlLayer : public BaseScreenLayer {
     const std::string& getStoreLabel() const { return m_storeLabel; }
     // Null in simplified Chinese.
     engine::MenuItem* getFaceBookButton() const { return m_faceBook; }
+    // The switches and choices; rebuilt with the screen after each change.
+    ParentSettingsNode* getSettings() const { return m_settings; }
 
   private:
     void addBackButton();
@@ -41,7 +46,8 @@ class ParentControlLayer : public BaseScreenLayer {
 
     std::string m_channel;
     std::string m_storeLabel;
-    engine::MenuItem* m_faceBook = nullptr;  // owned by the middle anchor's menu
+    engine::MenuItem* m_faceBook = nullptr;    // owned by the middle anchor's menu
+    ParentSettingsNode* m_settings = nullptr;  // owned by the middle anchor
 };
 
 }  // namespace game

@@ -100,12 +100,16 @@ void BaseGameLayer::runInitAction() {
 }
 
 void BaseGameLayer::resetBtnList(bool opening) {
-    FuncListNode* navigation = tarLayer->mFuncListNode;
+    slideLists(*tarLayer, opening);
+}
+
+void BaseGameLayer::slideLists(AreaLayer& room, bool away) {
+    FuncListNode* navigation = room.mFuncListNode;
     navigation->changeSetBtnState(FuncListNode::ListState::CLOSE);
     navigation->setBtnListMoveEffect(FuncListNode::ListState::CLOSE);
-    const engine::Vec2 away(opening ? kListAway : 0, 0);
-    slide(tarLayer->mGameListNode, GameListNode::kScreenPosition + away);
-    slide(navigation, FuncListNode::kScreenPosition - away);
+    const engine::Vec2 out(away ? kListAway : 0, 0);
+    slide(room.mGameListNode, GameListNode::kScreenPosition + out);
+    slide(navigation, FuncListNode::kScreenPosition - out);
 }
 
 void BaseGameLayer::resetPetNode(bool opening) {

@@ -39,6 +39,8 @@ class BaseGameLayer : public PopWinLayer {
     // and want bubbles off.
     static void open(engine::Ptr<BaseGameLayer> game);
 
+    // A game's data comes from its Args; the screen's initData() stays reachable beside it.
+    using BaseScreenLayer::initData;
     virtual void initData(const Args& args);
     // The props of the start, initButton, runInitAction.
     void initLayer() override;
@@ -46,6 +48,8 @@ class BaseGameLayer : public PopWinLayer {
     virtual void runInitAction();
     // Slides the room's lists off the screen (opening) or back home.
     void resetBtnList(bool opening);
+    // The room's two lists slide out of the way (the care-game list right, the navigation left) or back.
+    static void slideLists(AreaLayer& room, bool away);
     // The dog's entry (opening) or exit; the exit ends with the game's pop.
     virtual void resetPetNode(bool opening);
     // The one way out.

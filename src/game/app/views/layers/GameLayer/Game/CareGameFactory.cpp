@@ -1,5 +1,7 @@
 #include "game/app/views/layers/GameLayer/Game/CareGameFactory.h"
 
+#include "game/app/manager/PlayTimeKeeper.h"
+
 #include "engine/base/Log.h"
 #include "game/app/views/layers/GameLayer/Game/BallGame.h"
 #include "game/app/views/layers/GameLayer/Game/BiscuitGame.h"
@@ -41,6 +43,11 @@ constexpr CareGameRow kCareGames[] = {
 }  // namespace
 
 engine::Ptr<BaseGameLayer> CareGameFactory::create(std::string_view key, const BaseGameLayer::Args& args) {
+    // Play time is up: what runs may end, nothing new begins.
+    if (PlayTimeKeeper::isUp()) {
+        engine::Log::print("CareGameFactory:create play time is up: no ", key);
+        return nullptr;
+    }
     for (const CareGameRow& row : kCareGames)
         if (key == row.key) return row.create(args);
     engine::Log::print("CareGameFactory:create no care game for ", key);

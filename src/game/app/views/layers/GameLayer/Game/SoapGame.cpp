@@ -71,7 +71,9 @@ HitResult SoapGame::setIsShowAttachMentFunc(const engine::Node* tool, engine::Sk
         if (slot.find(group) == std::string::npos) continue;
         const std::vector<engine::Vec2> corners = cornersOf(quad, scale, origin);
         if (corners.empty() || !isHit(options.mode, at, corners)) continue;
-        if (!options.names.empty() && std::ranges::find(options.names, slot) == options.names.end()) continue;
+        if (!options.names.empty() &&
+            std::find(options.names.begin(), options.names.end(), slot) == options.names.end())
+            continue;
         auto member = tables.info.find(slot);
         if (member == tables.info.end() || !member->is_object()) continue;
         platform::GameTool::setAttachmentWithSpineSkeleton(

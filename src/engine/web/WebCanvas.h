@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+// In web_canvas.js.
+extern "C" {
+int pupcare_viewport_width();
+int pupcare_viewport_height();
+void pupcare_keep_canvas_whole(int width, int height);
+}
+
+namespace engine::WebCanvas {
+
+// The browser's viewport in CSS pixels: the window's size in points.
+inline Size viewport() {
+    return {float(pupcare_viewport_width()), float(pupcare_viewport_height())};
+}
+
+// From now on the canvas shows the picture of this size whole in whatever viewport the page gets.
+inline void keepWhole(Size points) {
+    pupcare_keep_canvas_whole(int(points.width), int(points.height));
+}
+
+}  // namespace engine::WebCanvas

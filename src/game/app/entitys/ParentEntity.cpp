@@ -1,0 +1,109 @@
+#include "game/app/entitys/ParentEntity.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <ctime>
+
+#include "engine/WallClock.h"
+#include "engine/base/Log.h"
+#include "game/app/manager/SQLDomain.h"
+#include "game/app/manager/SQLManager.h"
+#include "game/packages/doc/LanguageDict.h"
+#include "game/packages/util/GlobalV.h"
+
+namespace game {
+
+namespace {
+
+bool isLanguage(const std::string& code) {
+    return code == "1" || code == "2" || code == "3";
+}
+
+}  // namespace
+
+ParentEntity& ParentEntity::instance() {
+    static ParentEntity parent;
+    return parent;
+}
+
+void ParentEntity::initData() {
+    language.clear();
+    playTimeLimit = 0;
+    playedDay.clear();
+    playedSeconds = 0;
+}
+
+void ParentEntity::loadLanguage(const std::string& content) {
+    if (isLanguage(content)) language = content;
+}
+
+void ParentEntity::loadPlayTimeLimit(const std::string& content) {
+    int minutes = -1;
+    auto [end, ec] = std::from_chars(content.data(), content.data() + content.size(), minutes);
+    const bool whole = ec == std::errc() && end == content.data() + content.size();
+    if (whole && std::find(kPlayTimeLimits.begin(), kPlayTimeLimits.end(), minutes) != kPlayTimeLimits.end())
+        playTimeLimit = minutes;
+}
+
+void ParentEntity::loadPlayedToday(const std::string& content) {
+    const size_t space = content.find(' ');
+    if (space == std::string::npos) return;
+    int seconds = -1;
+    const char* from = content.data() + space + 1;
+    auto [end, ec] = std::from_chars(from, content.data() + content.size(), seconds);
+    if (ec != std::errc() || end != content.data() + content.size() || seconds < 0) return;
+    playedDay = content.substr(0, space);
+    playedSeconds = seconds;
+}
+
+void ParentEntity::setLanguage(const std::string& code) {
+    if (!isLanguage(code)) return;
+    language = code;
+    SQLManager::saveUserData(SQLDomain::DB_ID_USERDATA_LANGUAGE_, code);
+    GlobalV.language = code;
+    LanguageDict::load(code, GlobalV.contactLines);
+}
+
+void ParentEntity::setPlayTimeLimit(int minutes) {
+    if (std::find(kPlayTimeLimits.begin(), kPlayTimeLimits.end(), minutes) == kPlayTimeLimits.end()) return;
+    playTimeLimit = minutes;
+    SQLManager::saveUserData(SQLDomain::DB_ID_USERDATA_PLAY_LIMIT_, std::to_string(minutes));
+}
+
+void ParentEntity::useChosenLanguage() const {
+    if (GlobalV.languageFromSetting || language.empty() || language == GlobalV.language) return;
+    engine::Log::print("ParentEntity: the language chosen by the parents: ", language);
+    GlobalV.language = language;
+    LanguageDict::load(language, GlobalV.contactLines);
+}
+
+double ParentEntity::playedOn(const std::string& day) {
+    if (day != playedDay) resetPlayed(day);
+    return playedSeconds;
+}
+
+void ParentEntity::addPlayed(const std::string& day, double seconds) {
+    playedSeconds = playedOn(day) + seconds;
+}
+
+void ParentEntity::resetPlayed(const std::string& day) {
+    playedDay = day;
+    playedSeconds = 0;
+}
+
+void ParentEntity::savePlayed() const {
+    SQLManager::saveUserData(SQLDomain::DB_ID_USERDATA_PLAY_TODAY_,
+                             playedDay + " " + std::to_string(std::lround(playedSeconds)));
+}
+
+std::string ParentEntity::today() {
+    const auto now = static_cast<std::time_t>(engine::WallClock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char day[16];
+    std::strftime(day, sizeof day, "%Y-%m-%d", &local);
+    return day;
+}
+
+}  // namespace game

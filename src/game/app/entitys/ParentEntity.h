@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace game {
+
+// What the parents chose behind the gate, remembered between launches: the game's language, the
+// play-time limit, and the play counted so far today.
+class ParentEntity {
+  public:
+    static ParentEntity& instance();
+    // Nothing chosen: the system's language, no limit, no play counted.
+    void initData();
+
+    // From the store; content that is not a choice of the parents' area is passed over.
+    void loadLanguage(const std::string& content);
+    void loadPlayTimeLimit(const std::string& content);
+    void loadPlayedToday(const std::string& content);
+
+    // Chosen in the parents' area: applied at once and saved.
+    void setLanguage(const std::string& code);
+    void setPlayTimeLimit(int minutes);
+    // At launch: the chosen language in place of the system's, unless a setting named one.
+    void useChosenLanguage() const;
+
+    // Seconds played on `day` ("YYYY-MM-DD"); a new day starts from nothing.
+    double playedOn(const std::string& day);
+    void addPlayed(const std::string& day, double seconds);
+    void resetPlayed(const std::string& day);
+    void savePlayed() const;
+    // The local date of the engine's wall clock.
+    static std::string today();
+
+    static constexpr std::array<int, 4> kPlayTimeLimits = {0, 15, 30, 60};
+
+    std::string language;   // "1", "2", "3", or "" when none was chosen
+    int playTimeLimit = 0;  // minutes; 0: no limit
+    std::string playedDay;
+    double playedSeconds = 0;
+
+  private:
+    ParentEntity() { initData(); }
+};
+
+}  // namespace game

@@ -1,0 +1,177 @@
+#include "game/app/views/layers/BedtimeLayer.h"
+
+#include <memory>
+
+#include "engine/Director.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/base/Log.h"
+#include "engine/input/EventListener.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuItemSprite.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
+#include "game/app/manager/PlayTimeKeeper.h"
+#include "game/app/views/layers/GameLayer/Area/RoomArea.h"
+#include "game/app/views/layers/GameLayer/AreaLayer.h"
+#include "game/app/views/layers/GameLayer/Game/BaseGameLayer.h"
+#include "game/app/views/layers/MainLayer.h"
+#include "game/app/views/popwins/PopWin_ParentControlPop.h"
+#include "game/app/views/widgets/GameLayer/PetNode.h"
+#include "game/packages/base/PopWinUiManager.h"
+#include "game/packages/managers/SoundManager.h"
+#include "game/packages/managers/UILayerManager.h"
+#include "game/packages/util/GameTools.h"
+#include "game/packages/util/PlatformUtil_test.h"
+
+namespace game {
+
+namespace {
+
+const std::string kDir = "images/layer/Bedtime/";
+constexpr float kMusicVolume = 0.5f;
+constexpr float kNightFadeIn = 1.5f;
+constexpr float kPressedScale = 1.1f;
+// The adult's button sits small in the bottom-right corner; the two ways on side by side.
+constexpr float kLockInset = 60;
+constexpr float kChoiceGap = 110;
+constexpr const char* kHomeMusic = "musics/music_mainBGM.mp3";
+constexpr const char* kRoomMusic = "musics/music_Arealayer_BGM.mp3";
+
+engine::Node* topScreen() {
+    return UILayerManager::instance().getRecentLayer();
+}
+
+}  // namespace
+
+bool BedtimeLayer::isShowing() {
+    return s_shown != nullptr;
+}
+
+void BedtimeLayer::begin() {
+    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+    if (!scene || isShowing()) return;
+    engine::Log::line("BedtimeLayer:begin");
+    scene->addChild(engine::make<BedtimeLayer>(), kZOrder);
+}
+
+BedtimeLayer::BedtimeLayer() {
+    setName("BedtimeLayer");
+    s_shown = this;
+    const engine::Size win = GameTools::getInstance().winSize;
+    setContentSize(win);
+    // Every touch stops here, from the first moment: nothing beneath opens any more.
+    auto listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](const engine::Touch&) { return true; };
+    addEventListener(listener);
+    auto menu = engine::Menu::create();
+    menu->setPosition(0, 0);
+    addChild(menu, 1);
+    m_menu = menu.get();
+
+    auto& sound = SoundManager::instance();
+    sound.stopAllEffects();
+    if (AreaLayer* area = room()) fallAsleep(*area);
+    fadeMusic();
+    scheduleOnce([this] { showNight(); }, kNightSeconds - kNightFadeIn);
+}
+
+AreaLayer* BedtimeLayer::room() {
+    return dynamic_cast<AreaLayer*>(topScreen());
+}
+
+void BedtimeLayer::fallAsleep(AreaLayer& area) {
+    area.setIsPetUpdate(false);
+    area.setIsAddTickShow(false);
+    BaseGameLayer::slideLists(area, true);
+    // The yawn into sleep, then the sleep held until play goes on.
+    area.areaNode->petNode->changeState(E_PET_STATE::BZM_SLEEP_START, E_DIRECTION::RIGHT, false,
+                                        {{E_PET_STATE::BZM_SLEEP_GOON, true}});
+}
+
+void BedtimeLayer::fadeMusic() {
+    auto left = std::make_shared<float>(kFadeSeconds);
+    auto handle = std::make_shared<engine::Scheduler::Handle>();
+    *handle = schedule([this, left, handle](float elapsed) {
+        *left -= elapsed;
+        auto& sound = SoundManager::instance();
+        if (*left > 0) {
+            sound.setMusicVolume(kMusicVolume * *left / kFadeSeconds);
+            return;
+        }
+        unschedule(*handle);
+        sound.stopMusic();
+        sound.setMusicVolume(kMusicVolume);
+    });
+}
+
+void BedtimeLayer::showNight() {
+    auto& tools = GameTools::getInstance();
+    const engine::Size win = tools.winSize;
+    auto night = engine::Sprite::create(kDir + "bg.png");
+    night->setPosition(win.width / 2, win.height / 2);
+    tools.scaleFitOutScreen(night.get());
+    night->setOpacity(0);
+    night->runAction(engine::FadeTo::create(kNightFadeIn, 255));
+    addChild(night, 0);
+
+    auto lock =
+        tools.createSpriteItem(kDir + "lock.png", kPressedScale, [this](engine::MenuItem*) { openGate(); });
+    lock->setAnchorPoint({0.5f, 0.5f});
+    lock->setPosition(win.width - kLockInset, kLockInset);
+    m_menu->addChild(lock);
+    lockButton = lock.get();
+}
+
+void BedtimeLayer::openGate() {
+    engine::Log::line("BedtimeLayer:openGate");
+    auto gate = PopWin_ParentControlPop::create();
+    gate->getInParentControlLayer = [this] { showChoices(); };
+    PopWinUiManager::getInstance().popWin(gate);
+}
+
+void BedtimeLayer::showChoices() {
+    if (goOnButton) return;
+    auto& tools = GameTools::getInstance();
+    const engine::Size win = tools.winSize;
+    auto on = tools.createSpriteItem(kDir + "goOn.png", kPressedScale, [this](engine::MenuItem*) { goOn(); });
+    on->setAnchorPoint({0.5f, 0.5f});
+    on->setPosition(win.width / 2 - kChoiceGap, win.height / 4);
+    m_menu->addChild(on);
+    goOnButton = on.get();
+    auto close =
+        tools.createSpriteItem(kDir + "close.png", kPressedScale, [this](engine::MenuItem*) { closeGame(); });
+    close->setAnchorPoint({0.5f, 0.5f});
+    close->setPosition(win.width / 2 + kChoiceGap, win.height / 4);
+    m_menu->addChild(close);
+    closeButton = close.get();
+}
+
+void BedtimeLayer::goOn() {
+    engine::Log::line("BedtimeLayer:goOn");
+    engine::Ptr<BedtimeLayer> keep(this);
+    PlayTimeKeeper::goOn();
+    if (AreaLayer* area = room()) {
+        BaseGameLayer::slideLists(*area, false);
+        area->areaNode->petNode->changeState(E_PET_STATE::BZM_WAKEUP, E_DIRECTION::RIGHT, false,
+                                             {{E_PET_STATE::BZM_STAND, true}});
+        area->setIsPetUpdate(true);
+        area->setIsAddTickShow(true);
+    }
+    auto& sound = SoundManager::instance();
+    sound.setMusicVolume(kMusicVolume);
+    sound.playMusic(dynamic_cast<MainLayer*>(topScreen()) ? kHomeMusic : kRoomMusic);
+    removeFromParentAndCleanup(true);
+}
+
+void BedtimeLayer::closeGame() {
+    engine::Log::line("BedtimeLayer:closeGame");
+    PlatformUtil_test::callPlatformFunction("exitGame", "{}");
+}
+
+void BedtimeLayer::onExit() {
+    if (s_shown == this) s_shown = nullptr;
+    engine::Layer::onExit();
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+// The page's side of the browser program (src/web/main.cpp): its address as flags, and the test hook
+// window.pupcare, which asks what a scripted run's checks ask.
+mergeInto(LibraryManager.library, {
+    // "?promo-url=http://127.0.0.1:8765&language=2" as "--promo-url=http://127.0.0.1:8765\n--language=2",
+    // made with malloc: the caller frees it.
+    pupcare_page_flags__deps: ["malloc"],
+    pupcare_page_flags: function () {
+        // (No destructuring here: emscripten's minifier of this version garbles it.)
+        const flags = [];
+        new URLSearchParams(location.search).forEach((value, name) =>
+            flags.push(value === "" ? "--" + name : "--" + name + "=" + value));
+        const joined = flags.join("\n");
+        const size = lengthBytesUTF8(joined) + 1;
+        const at = _malloc(size);
+        stringToUTF8(joined, at, size);
+        return at;
+    },
+
+    pupcare_install_test_hook: function () {
+        window.pupcare = {
+            // The name of the top screen.
+            top: () => UTF8ToString(_pupcare_top()),
+            // How many launches the saved game has counted.
+            launchCount: () => _pupcare_launch_count(),
+            // The game's window in points (what touches are given in).
+            winSize: () => ({width: _pupcare_win_width(), height: _pupcare_win_height()}),
+            // Frames done so far, and the milliseconds of work in one, averaged over the last ones.
+            frames: () => _pupcare_frames(),
+            tickMs: () => _pupcare_tick_ms(),
+        };
+    },
+});

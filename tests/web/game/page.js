@@ -1,0 +1,116 @@
+// What the game's tests share: build/web served on 127.0.0.1, the page opened and waited for, the
+// test hook's questions, and touches at points of the game's own canvas.
+"use strict";
+
+const {spawn} = require("child_process");
+const path = require("path");
+const {expect} = require("@playwright/test");
+const {startServer} = require("../app/server");
+
+const STUB = path.resolve(__dirname, "../../../tools/promo-stub/promo_stub.py");
+const BUILD = process.env.PUPCARE_WEB_BUILD || path.resolve(__dirname, "../../../build/web");
+
+function serveBuild() {
+    return startServer(BUILD);
+}
+
+// Opens the page (query: the game's flags) and keeps its console lines.
+async function openGame(page, server, query = "") {
+    const lines = [];
+    page.on("console", (message) => lines.push(message.text()));
+    await page.goto(server.url + (query ? "?" + query : ""));
+    await page.waitForFunction(() => window.pupcare, null, {timeout: 30_000});
+    return lines;
+}
+
+const top = (page) => page.evaluate(() => window.pupcare.top());
+
+async function waitForTop(page, name, timeout = 20_000) {
+    await expect.poll(() => top(page), {timeout, message: "the top screen"}).toBe(name);
+}
+
+// A point of the game (origin bottom-left, y up, in the window's points) as a point of the page.
+function pagePoint(page, x, y) {
+    return page.evaluate(
+        ([x, y]) => {
+            const box = document.getElementById("canvas").getBoundingClientRect();
+            const scale = box.width / window.pupcare.winSize().width;
+            return {x: box.left + x * scale, y: box.top + box.height - y * scale};
+        },
+        [x, y],
+    );
+}
+
+// A finger only (no mouse): touches sent as the device's touch screen sends them.
+class Finger {
+    constructor(page, cdp) {
+        this.page = page;
+        this.cdp = cdp;
+    }
+
+    static async on(page) {
+        return new Finger(page, await page.context().newCDPSession(page));
+    }
+
+    async touch(type, point) {
+        await this.cdp.send("Input.dispatchTouchEvent", {type, touchPoints: point ? [{x: point.x, y: point.y}] : []});
+    }
+
+    async down(x, y) {
+        await this.touch("touchStart", await pagePoint(this.page, x, y));
+    }
+
+    async move(x, y) {
+        await this.touch("touchMove", await pagePoint(this.page, x, y));
+    }
+
+    async up() {
+        await this.touch("touchEnd");
+    }
+
+    async tap(x, y) {
+        await this.down(x, y);
+        await this.page.waitForTimeout(50);
+        await this.up();
+    }
+
+    // From one game point to another in `seconds`, in small steps.
+    async drag(x1, y1, x2, y2, seconds) {
+        const from = await pagePoint(this.page, x1, y1);
+        const to = await pagePoint(this.page, x2, y2);
+        const steps = 12;
+        await this.touch("touchStart", from);
+        for (let i = 1; i <= steps; i++) {
+            await this.page.waitForTimeout((seconds * 1000) / steps);
+            await this.touch("touchMove", {x: from.x + ((to.x - from.x) * i) / steps, y: from.y + ((to.y - from.y) * i) / steps});
+        }
+        await this.touch("touchEnd");
+    }
+}
+
+// The promotion-service stub on a free port; resolves to {url, stop}.
+function startStub(...flags) {
+    return new Promise((resolve, reject) => {
+        const stub = spawn("/usr/bin/python3", [STUB, "--port", "0", ...flags], {stdio: ["ignore", "ignore", "pipe"]});
+        stub.stderr.on("data", (text) => {
+            const m = /promo-stub on (http:\S+)/.exec(String(text));
+            if (m) resolve({url: m[1], stop: () => stub.kill()});
+        });
+        stub.on("exit", (code) => reject(new Error("promo stub ended: " + code)));
+    });
+}
+
+// From the home screen into the parlour, the food dropped on the bowl, and the game played out.
+async function feedTheDog(page, finger) {
+    await finger.tap(512, 174);
+    await waitForTop(page, "ChooseLayer");
+    await page.waitForTimeout(500);
+    await finger.drag(512, 500, 900, 40, 0.3);
+    await waitForTop(page, "ParlourRoomArea");
+    await page.waitForTimeout(1000);
+    await finger.drag(954, 574, 680, 210, 0.3);
+    await waitForTop(page, "FoodGame");
+    await waitForTop(page, "ParlourRoomArea", 20_000);
+}
+
+module.exports = {serveBuild, openGame, top, waitForTop, pagePoint, Finger, feedTheDog, startStub};

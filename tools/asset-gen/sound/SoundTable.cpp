@@ -1,0 +1,46 @@
+#include "SoundTable.h"
+
+namespace assetgen {
+
+// The dog's sounds have takes: "effect_wang" and "effect_wang_2", "_3" are three barks the game's
+// sound manager chooses between. Loops are the sounds the game plays over and over while a care
+// game goes on.
+const std::vector<SoundRow>& soundTable() {
+    static const std::vector<SoundRow> table = {
+        {"music_mainBGM", homePiece(), true},
+        {"music_Arealayer_BGM", roomsPiece(), true},
+        {"music_gameBGM", yardPiece(), true},
+        {"logoLaunch", logoTune()},
+        {"effect_click_btn", buttonTune("g6")},
+        {"effect_clickBtn", buttonTune("e6")},
+        {"switchLayer", pageTurnTune()},
+        {"effect_wang", Effect{Voice::Bark, 0.3f, 1}},
+        {"effect_wang_2", Effect{Voice::Bark, 0.54f, 2}},
+        {"effect_wang_3", Effect{Voice::Bark, 0.38f, 3}},
+        {"effect_happy_dog", Effect{Voice::Yip, 0.5f, 1}},
+        {"effect_happy_dog_2", Effect{Voice::Yip, 0.34f, 2}},
+        {"effect_happy_dog_3", Effect{Voice::Yip, 0.66f, 3}},
+        {"effect_carry_dog", Effect{Voice::Yip, 0.34f, 4}},
+        {"effect_caress_dog", Effect{Voice::Sigh, 1.5f}},
+        {"effect_down_dog", Effect{Voice::Thump, 0.55f}},
+        {"effect_game_eat_biscuit", Effect{Voice::Crunch, 1.2f, 1}, true},
+        {"effect_game_eat_food", Effect{Voice::Crunch, 1.2f, 2}, true},
+        {"effect_game_fall_food", Effect{Voice::Kibble, 1.5f}, true},
+        {"effect_game_drink_milk", Effect{Voice::Lap, 1.2f, 2}, true},
+        {"effect_game_drink_water", Effect{Voice::Lap, 1.2f, 1}, true},
+        {"effect_down_water", Effect{Voice::Pour, 1.3f}},
+        {"effect_shower", Effect{Voice::Spray, 2.f}, true},
+        {"effect_blower", Effect{Voice::Blower, 2.f}, true},
+        {"effect_rub_soap", Effect{Voice::Squish, 1.f}, true},
+        {"effect_rub_branch", Effect{Voice::Bristle, 1.f}, true},
+        {"effect_out_of_paper", Effect{Voice::Rustle, 0.6f}},
+        {"effect_top_ball", Effect{Voice::Bounce, 0.32f}},
+        {"effect_fribee", Effect{Voice::Catch, 0.56f}},
+        {"effect_run", Effect{Voice::Steps, 0.8f}},
+        {"effect_lick_hand", Effect{Voice::Lick, 0.28f, 1}},
+        {"effect_lick_screen", Effect{Voice::Lick, 0.4f, 2}},
+    };
+    return table;
+}
+
+}  // namespace assetgen
