@@ -13,6 +13,12 @@
 namespace engine {
 
 namespace {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;  // a browser build without threads reads nothing ahead
+#else
+constexpr bool kThreads = true;
+#endif
+
 bool endsWith(const std::string& s, std::string_view end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
@@ -32,6 +38,7 @@ Preloader::~Preloader() {
 }
 
 void Preloader::preload(const std::vector<std::string>& items) {
+    if (!kThreads) return;
     auto& files = Director::getInstance().getFileUtils();
     for (const std::string& item : items) {
         if (endsWith(item, "/")) {
