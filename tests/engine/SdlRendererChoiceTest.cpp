@@ -81,6 +81,9 @@ class OffscreenVideo : public ::testing::Test {
 };
 
 TEST_F(OffscreenVideo, GlOnTheCpuGivesWayToSoftwareUnlessTheAcceleratedRendererIsAskedFor) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "Mesa's GL driver leaks what it allocates; the plain build runs this";
+#endif
     auto accelerated = window(RendererKind::Accelerated);
     ASSERT_NE(accelerated, nullptr);
     if (infoOf(*accelerated).flags & SDL_RENDERER_SOFTWARE) GTEST_SKIP() << "no GL on this machine";
