@@ -1,7 +1,9 @@
-// One Director tick of 10,000 sprites, each moving and turning for ever, on the headless backend
-// with drawing through a renderer that only takes the quads. The goal is under 2 ms per tick.
+// One Director tick of 10,000 sprites, each moving and turning for ever (two actions each), on the
+// headless backend with drawing through a renderer that only takes the quads. The goal is under 2 ms
+// per tick.
 #include <benchmark/benchmark.h>
 
+#include "RunTimes.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
@@ -44,8 +46,23 @@ void BM_TickOfMovingTurningSprites(benchmark::State& state) {
     state.counters["quads/tick"] = benchmark::Counter(double(renderer.quads) / double(state.iterations()));
     h.backend().setRenderer(nullptr);
 }
-BENCHMARK(BM_TickOfMovingTurningSprites)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TickOfMovingTurningSprites)
+    ->Arg(10000)
+    ->MinTime(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(repeated<>);
+
+constexpr double kGoalMs = 2;
+
+void summary(const RunTimes& times) {
+    auto* tick = times.find("BM_TickOfMovingTurningSprites/10000");
+    if (!tick) return;
+    std::printf("tick of 10,000 sprites with two actions each: %s\n", spreadText(*tick).c_str());
+    printGoal("a tick of 10,000 moving, turning sprites under 2 ms", tick->median < kGoalMs);
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return runBenchmarks(argc, argv, summary);
+}

@@ -1,171 +1,247 @@
 // Whole frames of the real game, booted as the harness boots it and drawn offscreen at 1024 x 768 by SDL's
-// software renderer (the window's drawing code): a tick of 1/60 s and then the drawing, on the screens
-// that show the most. The parlour's tick is also measured alone, to tell the game's logic from drawing.
-// Prints the time per frame against the budget of 16.7 ms (60 fps); a tick alone should stay well
-// under 1 ms.
+// software renderer (the window's drawing code):
+// - steady frames, a tick of 1/60 s and then the drawing, on the screens that show the most, also drawn
+//   the plain way (every picture blended, nothing skipped) to show what opaque drawing saves; the
+//   parlour's tick alone, to tell the game's logic from drawing;
+// - the frames that build a screen (the logo to home, start to the choose screen, the choose screen to
+//   the parlour, the transition bar to each room), after the reading ahead the game does before them;
+// - the present of a window-like canvas (SDL's offscreen video driver): through a GL texture, as SDL
+//   shows a software renderer's frame by default, and straight into the window's pixels.
+// The goals: a steady frame within half the 16.7 ms budget, a screen-building frame within the whole
+// budget, a tick under 1 ms, a present without GL under 2 ms.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "RunTimes.h"
-#include "engine/headless/HeadlessAudio.h"
-#include "engine/sdl/SdlBackend.h"
-#include "engine/sdl/SdlCanvas.h"
+#include "engine/Preloader.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
 #include "game/app/views/widgets/GameLayer/FuncListNode.h"
-#include "game/packages/managers/UILayerManager.h"
-#include "support/GameHarness.h"
+#include "support/SdlGame.h"
+#include "support/SdlGameScreens.h"
 
 namespace {
 
-constexpr float kBudgetMs = 1000.f / 60;
-constexpr float kPastTheLaunch = 5.5f;
+constexpr double kBudgetMs = 1000.0 / 60;
 
-// The game past its launch, on the SDL backend.
-class SdlGame {
-    // Made first and gone last, so that every texture and sound goes while the backend lives.
-    engine::SdlBackend sdl_;
+using test::SdlGame;
+using test::SdlGameScreen;
+using Clock = std::chrono::steady_clock;
 
-  public:
-    SdlGame()
-        : sdl_(engine::SdlCanvas::createOffscreen(1024, 768), std::make_unique<engine::HeadlessAudio>()) {
-        h.director().setBackend(&sdl_);
-        booted_ = h.boot();
-        // Setting a screen up draws nothing; the measured frames draw themselves.
-        h.director().setDrawEveryTick(false);
-        h.advance(kPastTheLaunch);
-    }
-    bool booted() const { return booted_; }
-    // A room pushed on the stack, with its care-game list unfolded.
-    game::AreaLayer& enter(const std::string& kind) {
-        auto room = game::AreaLayer::create(kind);
-        game::UILayerManager::instance().pushLayer(room);
-        h.advance(0.5f);
-        return *room;
-    }
-    void draw() { h.director().drawScene(); }
-
-    test::GameHarness h;
-
-  private:
-    bool booted_ = false;
-};
-
-// The barking home-page animation, its star loop and the three star particle systems.
-void showHome(SdlGame& g) {
-    g.h.advance(1.5f);
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
-
-// The dog, the room's decorations and the care-game list.
-void showParlour(SdlGame& g) {
-    g.enter(game::E_AREA_TYPE::PARLOUR_ROOM);
-}
-
-// A tool of the bathroom's list taken at `icon` (it follows the finger from there) and moved over
-// `patches`, a few ticks on each, then let go.
-void rub(SdlGame& g, engine::Vec2 icon, std::initializer_list<engine::Vec2> patches) {
-    g.h.touchDown(icon.x, icon.y);
-    engine::Vec2 at = icon;
-    for (engine::Vec2 patch : patches) {
-        at = patch;
-        g.h.touchMove(at.x, at.y);
-        g.h.advance(0.2f);
-    }
-    g.h.touchUp(at.x, at.y);
-    g.h.advance(0.5f);  // the list slides back before the next tool can be taken
-}
-
-// The soap lathers four patches, the brush turns two into big foam, and the shower then sprays down and
-// left of the dog, so that the foam stays on show.
-void showShower(SdlGame& g) {
-    g.enter(game::E_AREA_TYPE::BATH_ROOM);
-    rub(g, {954, 554}, {{414, 360}, {474, 370}, {526, 338}, {546, 476}});
-    rub(g, {954, 444}, {{474, 370}, {546, 476}});
-    g.h.touchDown(954, 334);
-    g.h.touchMove(250, 250);
-    g.h.advance(1);  // the spray has filled out
-}
-
-// The frisbee, second in the yard's list, dropped on the dog, and its first throw once the dog sits: the
-// chase, the catch and the carry back.
-void throwFrisbee(SdlGame& g) {
-    g.enter(game::E_AREA_TYPE::YARD_ROOM);
-    g.h.drag(954, 444, 500, 430, 0.3f);
-    g.h.advance(1.1f);
-    g.h.tap(500, 300);
-}
-
-// From the parlour to the bathroom: the dimmed parlour under the filling bar, the running dog and the
-// bouncing house.
-void leaveParlour(SdlGame& g) {
-    g.enter(game::E_AREA_TYPE::PARLOUR_ROOM).mFuncListNode->clickBathRoom();
-}
-
-// A screen to measure: how a booted game gets there, and for how many seconds of frames it shows.
-struct Screen {
-    void (*reach)(SdlGame&);
-    float lasts;
-};
-
-const Screen kHome{showHome, 20}, kParlour{showParlour, 20}, kShower{showShower, 10},
-    kFrisbee{throwFrisbee, 2.5f}, kTransition{leaveParlour, 2.4f};
 
 // Each iteration is one frame; a screen that has run its course is set up again, untimed.
-void frames(benchmark::State& state, const Screen& screen, bool draw) {
+void frames(benchmark::State& state, const SdlGameScreen& screen, bool draw, bool shortcuts) {
     std::unique_ptr<SdlGame> game;
     int left = 0;
     for (auto _ : state) {
         if (left == 0) {
             game.reset();
-            game = std::make_unique<SdlGame>();
+            game = std::make_unique<SdlGame>(shortcuts);
             if (!game->booted()) return state.SkipWithError("the game did not boot");
             screen.reach(*game);
             // Text and anything else first drawn is made before the timing starts.
             game->draw();
             left = int(screen.lasts / test::EngineHarness::kFrame);
         }
-        auto start = std::chrono::steady_clock::now();
+        auto start = Clock::now();
         game->h.frame();
         if (draw) game->draw();
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(secondsSince(start));
         --left;
     }
 }
 
-void Frame(benchmark::State& state, const Screen& screen) {
-    frames(state, screen, true);
+void Frame(benchmark::State& state, const SdlGameScreen& screen) {
+    frames(state, screen, true, true);
 }
-void Tick(benchmark::State& state, const Screen& screen) {
-    frames(state, screen, false);
+void PlainFrame(benchmark::State& state, const SdlGameScreen& screen) {
+    frames(state, screen, true, false);
+}
+void Tick(benchmark::State& state, const SdlGameScreen& screen) {
+    frames(state, screen, false, true);
 }
 
-BENCHMARK_CAPTURE(Frame, home, kHome)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Frame, parlour, kParlour)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Frame, shower, kShower)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Frame, frisbee, kFrisbee)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Frame, transition, kTransition)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Tick, parlour, kParlour)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// A screen being built: how the game gets to just before it (untimed, its reading ahead done), what
+// then builds it (input, or nothing for a timer), and how many frames from there take in the first
+// that shows it. Each iteration's time is the slowest of those frames, input included.
+struct Build {
+    float startAt;
+    void (*reach)(SdlGame&);
+    void (*act)(SdlGame&);
+    int frames;
+};
+
+void nothing(SdlGame&) {}
+
+void toRoomThroughTheBar(SdlGame& g, const char* from, void (game::FuncListNode::*click)()) {
+    (g.enter(from).mFuncListNode->*click)();
+    g.h.advance(1);
+    g.h.settlePreloads();
+    g.h.advance(1.6f);  // to just before the bar's end
+}
+
+const Build kLogoToHome{0,
+                        [](SdlGame& g) {
+                            g.h.advance(1);
+                            g.h.settlePreloads();
+                            g.h.advance(test::kPastTheLaunch - 1.2f);
+                        },
+                        nothing, 24};
+const Build kStartToChoose{test::kPastTheLaunch,
+                           [](SdlGame& g) {
+                               g.h.settlePreloads();
+                               g.h.touchDown(512, 174);
+                               g.h.frame();
+                           },
+                           [](SdlGame& g) { g.h.touchUp(512, 174); }, 3};
+const Build kChooseToParlour{test::kPastTheLaunch,
+                             [](SdlGame& g) {
+                                 g.h.tap(512, 174);
+                                 g.h.advance(1);
+                                 g.h.settlePreloads();
+                                 g.h.touchDown(512, 500);
+                                 g.h.frame();
+                             },
+                             [](SdlGame& g) { g.h.touchUp(512, 500); }, 3};
+const Build kBarToBathroom{test::kPastTheLaunch,
+                           [](SdlGame& g) {
+                               toRoomThroughTheBar(g, game::E_AREA_TYPE::PARLOUR_ROOM,
+                                                   &game::FuncListNode::clickBathRoom);
+                           },
+                           nothing, 24};
+const Build kBarToYard{test::kPastTheLaunch,
+                       [](SdlGame& g) {
+                           toRoomThroughTheBar(g, game::E_AREA_TYPE::PARLOUR_ROOM,
+                                               &game::FuncListNode::clickYardRoom);
+                       },
+                       nothing, 24};
+const Build kBarToParlour{test::kPastTheLaunch,
+                          [](SdlGame& g) {
+                              toRoomThroughTheBar(g, game::E_AREA_TYPE::BATH_ROOM,
+                                                  &game::FuncListNode::clickParlourRoom);
+                          },
+                          nothing, 24};
+
+void Building(benchmark::State& state, const Build& build) {
+    for (auto _ : state) {
+        SdlGame game(true, build.startAt);
+        if (!game.booted()) return state.SkipWithError("the game did not boot");
+        build.reach(game);
+        game.draw();
+        double slowest = 0;
+        for (int i = 0; i < build.frames; ++i) {
+            auto start = Clock::now();
+            if (i == 0) build.act(game);
+            game.h.frame();
+            game.draw();
+            slowest = std::max(slowest, secondsSince(start));
+        }
+        state.SetIterationTime(slowest);
+    }
+}
+
+// The present alone of a full 1024 x 768 frame drawn by the software renderer in a window of SDL's
+// offscreen video driver, with the window's pixels shown through a GL texture or not.
+void Present(benchmark::State& state, bool throughGl) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, throughGl ? "1" : "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return state.SkipWithError(SDL_GetError());
+    SDL_Window* window = SDL_CreateWindow("present", 0, 0, 1024, 768, 0);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    if (!renderer) {
+        state.SkipWithError(SDL_GetError());
+    } else {
+        for (auto _ : state) {
+            SDL_SetRenderDrawColor(renderer, 120, 180, 90, 255);
+            SDL_RenderClear(renderer);
+            SDL_RenderFlush(renderer);
+            auto start = Clock::now();
+            SDL_RenderPresent(renderer);
+            state.SetIterationTime(secondsSince(start));
+        }
+        SDL_DestroyRenderer(renderer);
+    }
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
+}
+
+#define FRAMES(kind, name, screen)              \
+    BENCHMARK_CAPTURE(kind, name, test::screen) \
+        ->UseManualTime()                       \
+        ->Unit(benchmark::kMillisecond)         \
+        ->Apply(repeated<>)
+FRAMES(Frame, home, kHomeScreen);
+FRAMES(Frame, parlour, kParlourScreen);
+FRAMES(Frame, bathroom, kBathroomScreen);
+FRAMES(Frame, yard, kYardScreen);
+FRAMES(Frame, shower, kShowerScreen);
+FRAMES(Frame, frisbee, kFrisbeeScreen);
+FRAMES(Frame, transition, kTransitionScreen);
+FRAMES(PlainFrame, home, kHomeScreen);
+FRAMES(PlainFrame, parlour, kParlourScreen);
+FRAMES(PlainFrame, shower, kShowerScreen);
+FRAMES(Tick, parlour, kParlourScreen)->Unit(benchmark::kMicrosecond);
+
+// A boot for each iteration: a few iterations, three repetitions.
+#define BUILD(name, build)                   \
+    BENCHMARK_CAPTURE(Building, name, build) \
+        ->UseManualTime()                    \
+        ->Iterations(6)                      \
+        ->Unit(benchmark::kMillisecond)      \
+        ->Apply(repeated<3>)
+BUILD(logo_to_home, kLogoToHome);
+BUILD(start_to_choose, kStartToChoose);
+BUILD(choose_to_parlour, kChooseToParlour);
+BUILD(bar_to_bathroom, kBarToBathroom);
+BUILD(bar_to_yard, kBarToYard);
+BUILD(bar_to_parlour, kBarToParlour);
+
+BENCHMARK_CAPTURE(Present, gl_texture, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(repeated<>);
+BENCHMARK_CAPTURE(Present, window_pixels, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(repeated<>);
+
+void summary(const RunTimes& times) {
+    std::printf("%-28s %-30s %s\n", "", "median (min to max)", "of the 16.7 ms budget");
+    for (const auto& [name, s] : times.ms) {
+        const bool tick = name.starts_with("Tick");
+        std::printf("%-28s %-30s %5.1f%%\n", name.c_str(), spreadText(s, tick ? "us" : "ms").c_str(),
+                    100 * s.median / kBudgetMs);
+    }
+    for (const char* screen : {"home", "parlour", "shower"}) {
+        auto* quick = times.find(std::string("Frame/") + screen);
+        auto* plain = times.find(std::string("PlainFrame/") + screen);
+        if (quick && plain)
+            std::printf("opaque drawing, %s: %.2f of the plain frame's time\n", screen,
+                        quick->median / plain->median);
+    }
+    bool steady = true, building = true;
+    for (const auto& [name, s] : times.ms) {
+        if (name.starts_with("Frame/")) steady = steady && s.median <= kBudgetMs / 2;
+        if (name.starts_with("Building/")) building = building && s.median <= kBudgetMs;
+    }
+    printGoal("every steady frame within half the budget (8.3 ms)", steady);
+    printGoal("every screen-building frame within the budget (16.7 ms)", building);
+    if (auto* tick = times.find("Tick/parlour")) printGoal("the parlour's tick under 1 ms", tick->median < 1);
+    if (auto* present = times.find("Present/window_pixels"))
+        printGoal("a present straight into the window's pixels under 2 ms", present->median < 2);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RunTimes times;
-    benchmark::RunSpecifiedBenchmarks(&times);
-    std::printf("\n%-18s %12s %10s\n", "", "per frame", "of budget");
-    for (const auto& [run, ms] : times.ms) {
-        const std::string name = run.substr(0, run.find("/manual_time"));
-        if (name.starts_with("Tick"))
-            std::printf("%-18s %9.1f us %9.2f%%%s\n", name.c_str(), ms * 1000, 100 * ms / kBudgetMs,
-                        ms < 1 ? "" : "  (over 1 ms)");
-        else
-            std::printf("%-18s %9.3f ms %9.1f%%%s\n", name.c_str(), ms, 100 * ms / kBudgetMs,
-                        ms <= kBudgetMs / 2 ? "" : "  (over half the budget)");
-    }
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, summary);
 }

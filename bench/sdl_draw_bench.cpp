@@ -1,6 +1,7 @@
 // Frames of N sprites (64 x 64, rotated and scaled, half of them tinted) drawn offscreen at 1024 x 768 on
 // SDL's software renderer: through the engine's scene, and by a bare loop of the SDL calls it uses.
-// Prints both and the engine's time over the bare loop's (the goal: 1.25 or less).
+// Prints both (median of repetitions, with min and max) and the engine's time over the bare loop's; the
+// goal: 1.25 or less. The large case runs for a few seconds, enough frames to be stable.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -88,24 +89,36 @@ void BM_BareSdl(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_Engine)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareSdl)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+constexpr double kGoalRatio = 1.25;
+
+void sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Apply(repeated<>);
+}
+void large(benchmark::internal::Benchmark* b) {
+    b->Arg(10000)->MinTime(2)->Unit(benchmark::kMillisecond)->Apply(repeated<>);
+}
+BENCHMARK(BM_Engine)->Apply(sizes);
+BENCHMARK(BM_BareSdl)->Apply(sizes);
+BENCHMARK(BM_Engine)->Apply(large);
+BENCHMARK(BM_BareSdl)->Apply(large);
+
+void summary(const RunTimes& times) {
+    std::printf("%8s %-30s %-30s %8s\n", "sprites", "engine", "bare SDL", "ratio");
+    bool holds = true;
+    for (int n : {100, 1000, 10000}) {
+        auto* engine = times.find("BM_Engine/" + std::to_string(n));
+        auto* bare = times.find("BM_BareSdl/" + std::to_string(n));
+        if (!engine || !bare) continue;
+        const double ratio = engine->median / bare->median;
+        holds = holds && ratio <= kGoalRatio;
+        std::printf("%8d %-30s %-30s %8.3f\n", n, spreadText(*engine).c_str(), spreadText(*bare).c_str(),
+                    ratio);
+    }
+    printGoal("the engine's frame within 1.25 times the bare SDL loop's, at every size", holds);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RunTimes times;
-    benchmark::RunSpecifiedBenchmarks(&times);
-    std::printf("\n%8s %12s %12s %8s\n", "sprites", "engine ms", "bare SDL ms", "ratio");
-    for (int n : {100, 1000, 10000}) {
-        auto engine = times.ms.find("BM_Engine/" + std::to_string(n));
-        auto bare = times.ms.find("BM_BareSdl/" + std::to_string(n));
-        if (engine == times.ms.end() || bare == times.ms.end()) continue;
-        std::printf("%8d %12.3f %12.3f %8.3f%s\n", n, engine->second, bare->second,
-                    engine->second / bare->second,
-                    engine->second / bare->second <= 1.25 ? "" : "  (over 1.25)");
-    }
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, summary);
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "RunTimes.h"
 #include "engine/Director.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonDataCache.h"
@@ -58,7 +59,7 @@ void BuildFromCache(benchmark::State& state) {
         benchmark::DoNotOptimize(dog.get());
     }
 }
-BENCHMARK(BuildFromCache)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildFromCache)->Unit(benchmark::kMicrosecond)->Apply(repeated<>);
 
 void BuildFromFile(benchmark::State& state) {
     test::EngineHarness h;
@@ -70,8 +71,19 @@ void BuildFromFile(benchmark::State& state) {
         benchmark::DoNotOptimize(dog.get());
     }
 }
-BENCHMARK(BuildFromFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildFromFile)->Unit(benchmark::kMicrosecond)->Apply(repeated<>);
+
+constexpr double kGoalMs = 0.05;
+
+void summary(const RunTimes& times) {
+    for (const char* name : {"BuildFromCache", "BuildFromFile"})
+        if (auto* s = times.find(name)) std::printf("%-16s %s\n", name, spreadText(*s, "us").c_str());
+    if (auto* cached = times.find("BuildFromCache"))
+        printGoal("a dog built from the shared cache under 50 us", cached->median < kGoalMs);
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return runBenchmarks(argc, argv, summary);
+}

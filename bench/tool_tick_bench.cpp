@@ -3,6 +3,7 @@
 // share of the frame it falls in).
 #include <benchmark/benchmark.h>
 
+#include "RunTimes.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
 #include "game/app/views/layers/GameLayer/Game/ShowerGame.h"
 #include "game/app/views/widgets/GameLayer/GameKeyDomain.h"
@@ -25,8 +26,19 @@ void ShowerTick(benchmark::State& state) {
     auto shower = game::BaseGameLayer::create<game::ShowerGame>({room.get(), tool});
     for (auto _ : state) shower->updateShower();
 }
-BENCHMARK(ShowerTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShowerTick)->Unit(benchmark::kMicrosecond)->Apply(repeated<>);
+
+constexpr double kGoalMs = 0.1;
+
+void summary(const RunTimes& times) {
+    if (auto* tick = times.find("ShowerTick")) {
+        std::printf("the shower's tick: %s\n", spreadText(*tick, "us").c_str());
+        printGoal("the shower's tick under 100 us", tick->median < kGoalMs);
+    }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return runBenchmarks(argc, argv, summary);
+}

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "RunTimes.h"
 #include "engine/input/EventListener.h"
 #include "engine/nodes/Node.h"
 #include "support/EngineHarness.h"
@@ -7,7 +8,8 @@
 using namespace engine;
 
 // A touch offered to 1,000 listeners, the deepest of which claims it: the worst case of a busy screen,
-// where nothing above swallows. The listeners sit ten to a parent, as buttons do in lists.
+// where nothing above swallows. The listeners sit ten to a parent, as buttons do in lists. The goal:
+// under 100 microseconds, a small share of the frame the touch comes in.
 static void BM_TouchThroughListeners(benchmark::State& state) {
     test::EngineHarness h;
     const int count = int(state.range(0));
@@ -33,6 +35,19 @@ static void BM_TouchThroughListeners(benchmark::State& state) {
     benchmark::DoNotOptimize(offered);
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_TouchThroughListeners)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TouchThroughListeners)->Arg(1000)->Unit(benchmark::kMicrosecond)->Apply(repeated<>);
 
-BENCHMARK_MAIN();
+namespace {
+constexpr double kGoalMs = 0.1;
+
+void summary(const RunTimes& times) {
+    if (auto* touch = times.find("BM_TouchThroughListeners/1000")) {
+        std::printf("a touch through 1,000 listeners: %s\n", spreadText(*touch, "us").c_str());
+        printGoal("a touch through 1,000 listeners under 100 us", touch->median < kGoalMs);
+    }
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    return runBenchmarks(argc, argv, summary);
+}

@@ -5,6 +5,11 @@
 #include "engine/Director.h"
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlMainLoop.h"
+
+float AppScriptHooks::frame() {
+    return window_ ? window_->frame() : ScriptHooks::frame();
+}
 
 void AppScriptHooks::didEnterBackground() {
     engine::Director::getInstance().applicationDidEnterBackground();

@@ -5,18 +5,21 @@
 namespace engine {
 class HeadlessAudio;
 class SdlBackend;
+class SdlMainLoop;
 }  // namespace engine
 
 class BridgeRecorder;
 
 // What a scripted run of pupcare reaches: the life cycle and native reports go where the backend and
 // the native layer send them, shots come from the SDL backend, bridge calls from the recorder, sounds
-// from the recording audio.
+// from the recording audio. Given a window's loop, frames take the real time they take.
 class AppScriptHooks : public platform::ScriptHooks {
   public:
-    AppScriptHooks(engine::SdlBackend& backend, engine::HeadlessAudio& audio, BridgeRecorder& bridge)
-        : backend_(backend), audio_(audio), bridge_(bridge) {}
+    AppScriptHooks(engine::SdlBackend& backend, engine::HeadlessAudio& audio, BridgeRecorder& bridge,
+                   engine::SdlMainLoop* window = nullptr)
+        : backend_(backend), audio_(audio), bridge_(bridge), window_(window) {}
 
+    float frame() override;
     void didEnterBackground() override;
     void willEnterForeground() override;
     void nativeMessage(const std::string& json) override;
@@ -30,4 +33,5 @@ class AppScriptHooks : public platform::ScriptHooks {
     engine::SdlBackend& backend_;
     engine::HeadlessAudio& audio_;
     BridgeRecorder& bridge_;
+    engine::SdlMainLoop* window_;
 };

@@ -17,6 +17,7 @@
 #include "BridgeRecorder.h"
 #include "BuildInfo.h"
 #include "engine/Director.h"
+#include "engine/FrameStats.h"
 #include "engine/WallClock.h"
 #include "engine/base/Log.h"
 #include "engine/headless/HeadlessAudio.h"
@@ -84,6 +85,64 @@ void stopGame() {
     platform::PlatformUtil::setLuaHandler(nullptr);
 }
 
+engine::RendererKind rendererKind(const std::string& name) {
+    if (name == "software") return engine::RendererKind::Software;
+    if (name == "accelerated") return engine::RendererKind::Accelerated;
+    return engine::RendererKind::Automatic;
+}
+
+// Fills `lines` from the script at `path` (none without one); otherwise the exit status, with a message.
+int readScript(const std::string& path, std::vector<platform::ScriptLine>& lines) {
+    if (path.empty()) return EXIT_SUCCESS;
+    std::error_code ec;
+    std::ifstream in(path);
+    if (!std::filesystem::is_regular_file(path, ec) || !in) {
+        std::fprintf(stderr, "pupcare: cannot read the script %s (not a file that can be read)\n",
+                     path.c_str());
+        return kUsageError;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto parsed = platform::ScriptParser::parse(text.str());
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "pupcare: %s: %s\n", path.c_str(), parsed.error.c_str());
+        return kUsageError;
+    }
+    lines = std::move(parsed.lines);
+    return EXIT_SUCCESS;
+}
+
+// The game obeying a script on `backend`, whose sounds `recorded` keeps: on the virtual clock, drawing
+// only for shots, or in a window's real-time loop, drawing every frame.
+int replay(engine::SdlBackend& backend, engine::HeadlessAudio& recorded, const platform::Settings& settings,
+           const std::vector<platform::ScriptLine>& lines, engine::SdlMainLoop* window) {
+    // No browser pops up from a scripted run.
+    platform::DesktopPlatform native(
+        settings, [](const std::string& url) { engine::Log::print("headless: not opening ", url); });
+    BridgeRecorder bridge(native);
+    platform::PlatformUtil::setInstance(&bridge);
+    AppScriptHooks hooks(backend, recorded, bridge, window);
+    // Made before the start, so that the first checks see it.
+    platform::ScriptRunner runner(hooks, settings.shotsDir);
+    // From a whole second on, so that a script sees the same whole seconds on every run.
+    if (!window) engine::WallClock::followEngineTime(std::floor(engine::WallClock::now()));
+    startGame(backend, settings);
+    engine::Director::getInstance().setDrawEveryTick(window != nullptr);
+    auto outcome = runner.run(lines);
+    stopGame();
+    if (outcome.ok) return EXIT_SUCCESS;
+    std::fprintf(stderr, "pupcare: %s: %s\n", settings.scriptPath.c_str(), outcome.message.c_str());
+    return outcome.noShotsFolder ? kNoShotsFolder : EXIT_FAILURE;
+}
+
+// Prints the frame monitor's summary when it goes.
+struct FrameStatsRun {
+    std::unique_ptr<engine::FrameStats> stats;
+    ~FrameStatsRun() {
+        if (stats) std::printf("%s\n", stats->summary().text().c_str());
+    }
+};
+
 // A windowed run logs to the data folder, and to the terminal only when asked.
 class LogToFile {
   public:
@@ -114,7 +173,11 @@ bool hasDisplay() {
     return (driver != "offscreen" && driver != "dummy") || (asked && driver == asked);
 }
 
-int runWindow(const platform::Settings& settings) {
+int runWindow(platform::Settings settings) {
+    std::vector<platform::ScriptLine> lines;
+    if (int status = readScript(settings.scriptPath, lines)) return status;
+    TemporaryFolder scratch;
+    if (settings.dataDir.empty()) settings.dataDir = scratch.path();
     LogToFile log(settings.dataDir, settings.verbose);
     if (!hasDisplay()) {
         std::fputs("no display: pupcare needs a desktop session, or use --headless\n", stderr);
@@ -126,44 +189,43 @@ int runWindow(const platform::Settings& settings) {
     options.fullscreen = settings.fullscreen;
     options.background = kBackground;
     options.icon = settings.resDir + "/icons/hicolor/128x128/apps/pupcare.png";
+    options.renderer = rendererKind(settings.renderer);
     auto canvas = engine::SdlCanvas::createWindow(options);
     if (!canvas) {
         SDL_Quit();
         return EXIT_FAILURE;
     }
+    int status = EXIT_SUCCESS;
     {
-        engine::SdlBackend backend(canvas, std::make_unique<engine::SdlAudio>());
-        platform::DesktopPlatform native(settings);
-        platform::PlatformUtil::setInstance(&native);
-        startGame(backend, settings);
-        engine::SdlInput input(*canvas, engine::Director::getInstance(), settings.platform == "android");
-        engine::SdlMainLoop(input).run();
-        stopGame();
+        FrameStatsRun frames;
+        if (!settings.frameStatsPath.empty())
+            frames.stats = engine::FrameStats::open(settings.frameStatsPath);
+        auto& director = engine::Director::getInstance();
+        if (settings.scriptPath.empty()) {
+            engine::SdlBackend backend(canvas, std::make_unique<engine::SdlAudio>());
+            platform::DesktopPlatform native(settings);
+            platform::PlatformUtil::setInstance(&native);
+            startGame(backend, settings);
+            engine::SdlInput input(*canvas, director, settings.platform == "android");
+            engine::SdlMainLoop(input).run();
+            stopGame();
+        } else {
+            auto audio = std::make_unique<engine::HeadlessAudio>();
+            engine::HeadlessAudio& recorded = *audio;
+            engine::SdlBackend backend(canvas, std::move(audio));
+            engine::SdlInput input(*canvas, director, settings.platform == "android");
+            engine::SdlMainLoop loop(input);
+            status = replay(backend, recorded, settings, lines, &loop);
+        }
     }
     canvas.reset();
     SDL_Quit();
-    return EXIT_SUCCESS;
+    return status;
 }
 
 int runHeadless(platform::Settings settings) {
     std::vector<platform::ScriptLine> lines;
-    if (!settings.scriptPath.empty()) {
-        std::error_code ec;
-        std::ifstream in(settings.scriptPath);
-        if (!std::filesystem::is_regular_file(settings.scriptPath, ec) || !in) {
-            std::fprintf(stderr, "pupcare: cannot read the script %s (not a file that can be read)\n",
-                         settings.scriptPath.c_str());
-            return kUsageError;
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        auto parsed = platform::ScriptParser::parse(text.str());
-        if (!parsed.error.empty()) {
-            std::fprintf(stderr, "pupcare: %s: %s\n", settings.scriptPath.c_str(), parsed.error.c_str());
-            return kUsageError;
-        }
-        lines = std::move(parsed.lines);
-    }
+    if (int status = readScript(settings.scriptPath, lines)) return status;
     TemporaryFolder scratch;
     if (settings.dataDir.empty()) settings.dataDir = scratch.path();
 
@@ -171,29 +233,8 @@ int runHeadless(platform::Settings settings) {
     if (!canvas) return EXIT_FAILURE;
     auto audio = std::make_unique<engine::HeadlessAudio>();
     engine::HeadlessAudio& recorded = *audio;
-    platform::ScriptRunner::Outcome outcome;
-    {
-        engine::SdlBackend backend(canvas, std::move(audio));
-        // No browser pops up from a run without a display.
-        platform::DesktopPlatform native(
-            settings, [](const std::string& url) { engine::Log::print("headless: not opening ", url); });
-        BridgeRecorder bridge(native);
-        platform::PlatformUtil::setInstance(&bridge);
-        AppScriptHooks hooks(backend, recorded, bridge);
-        // Made before the start, so that the first checks see it.
-        platform::ScriptRunner runner(hooks, settings.shotsDir);
-        // From a whole second on, so that a script sees the same whole seconds on every run.
-        engine::WallClock::followEngineTime(std::floor(engine::WallClock::now()));
-        startGame(backend, settings);
-        engine::Director::getInstance().setDrawEveryTick(false);
-        outcome = runner.run(lines);
-        stopGame();
-    }
-    if (!outcome.ok) {
-        std::fprintf(stderr, "pupcare: %s: %s\n", settings.scriptPath.c_str(), outcome.message.c_str());
-        return outcome.noShotsFolder ? kNoShotsFolder : EXIT_FAILURE;
-    }
-    return EXIT_SUCCESS;
+    engine::SdlBackend backend(canvas, std::move(audio));
+    return replay(backend, recorded, settings, lines, nullptr);
 }
 
 // Where the pictures, sounds and animations may be: "res" beside the program, where the build writes

@@ -1,8 +1,10 @@
 #include "engine/Director.h"
 
 #include <cassert>
+#include <chrono>
 
 #include "engine/Backend.h"
+#include "engine/Preloader.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"
@@ -25,11 +27,13 @@ Director::Director()
       spriteFrameCache_(std::make_unique<SpriteFrameCache>()),
       skeletonDataCache_(std::make_unique<SkeletonDataCache>()),
       particleConfigCache_(std::make_unique<ParticleConfigCache>()),
-      armatureDataManager_(std::make_unique<ArmatureDataManager>()) {}
+      armatureDataManager_(std::make_unique<ArmatureDataManager>()),
+      preloader_(std::make_unique<Preloader>()) {}
 
 Director::~Director() = default;
 
 void Director::reset() {
+    preloader_->cancel();
     if (scene_) {
         Ptr<Scene> old = std::move(scene_);
         scene_ = nullptr;
@@ -51,6 +55,7 @@ void Director::reset() {
     ended_ = false;
     didEnterBackground_ = nullptr;
     willEnterForeground_ = nullptr;
+    frameObserver_ = nullptr;
     std::lock_guard lock(queueMutex_);
     queue_.clear();
 }
@@ -95,29 +100,52 @@ void Director::applicationWillEnterForeground() {
     if (willEnterForeground_) willEnterForeground_();
 }
 
+namespace {
+using Clock = std::chrono::steady_clock;
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+}  // namespace
+
 void Director::tick(float dt) {
     if (dt < 0) dt = 0;
+    const bool timed = bool(frameObserver_);
+    const Clock::time_point start = timed ? Clock::now() : Clock::time_point{};
     std::vector<std::function<void()>> tasks;
     {
         std::lock_guard lock(queueMutex_);
         tasks.swap(queue_);
     }
     for (auto& task : tasks) task();
+    preloader_->tick();
 
     totalTime_ += dt;
     ++frames_;
     scheduler_.update(dt);
     actionManager_.update(dt);
-    if (drawEveryTick_) drawScene();
+    FrameTimes times;
+    if (timed) times.tick = secondsSince(start);
+    if (drawEveryTick_) draw(timed ? &times : nullptr);
+    if (timed && frameObserver_) frameObserver_(times);
 }
 
 void Director::drawScene() {
+    draw(nullptr);
+}
+
+void Director::draw(FrameTimes* times) {
     if (!scene_ || !backend_) return;
-    if (Renderer* renderer = backend_->getRenderer()) {
-        renderer->beginFrame();
-        scene_->visit(*renderer, Affine{}, 1.f);
-        renderer->endFrame();
-    }
+    Renderer* renderer = backend_->getRenderer();
+    if (!renderer) return;
+    const Clock::time_point start = times ? Clock::now() : Clock::time_point{};
+    renderer->beginFrame();
+    scene_->visit(*renderer, Affine{}, 1.f);
+    renderer->endFrame();
+    if (!times) return renderer->present();
+    times->draw = secondsSince(start);
+    const Clock::time_point shown = Clock::now();
+    renderer->present();
+    times->present = secondsSince(shown);
 }
 
 FileUtils& Director::getFileUtils() {
@@ -138,6 +166,9 @@ ParticleConfigCache& Director::getParticleConfigCache() {
 }
 ArmatureDataManager& Director::getArmatureDataManager() {
     return *armatureDataManager_;
+}
+Preloader& Director::getPreloader() {
+    return *preloader_;
 }
 
 }  // namespace engine

@@ -21,10 +21,17 @@ class SpriteFrameCache;
 class SkeletonDataCache;
 class ParticleConfigCache;
 class ArmatureDataManager;
+class Preloader;
+
+// What one frame's parts took, in seconds: the tick (queued work, timers, actions), the drawing, and
+// showing the drawn frame; draw and present are 0 in a frame that draws nothing.
+struct FrameTimes {
+    double tick = 0, draw = 0, present = 0;
+};
 
 // Runs the one scene. tick(dt) does a frame in a fixed order: work queued from other threads, the
-// scheduler, the actions, then drawing. Time comes only from tick: the SDL loop feeds real frame
-// times, the headless harness a virtual clock.
+// preloader's share, the scheduler, the actions, then drawing. Time comes only from tick: the SDL loop feeds
+// real frame times, the headless harness a virtual clock.
 class Director {
   public:
     static Director& getInstance();
@@ -51,6 +58,10 @@ class Director {
     uint64_t getTotalFrames() const { return frames_; }
     // Whether tick draws; headless runs draw only on demand.
     void setDrawEveryTick(bool on) { drawEveryTick_ = on; }
+    // Told each tick's times at its end; none (the default) times nothing.
+    void setFrameObserver(std::function<void(const FrameTimes&)> observer) {
+        frameObserver_ = std::move(observer);
+    }
 
     // Thread-safe: the task runs on the engine's thread at the start of the next tick.
     void runOnEngineThread(std::function<void()> task);
@@ -75,10 +86,12 @@ class Director {
     SkeletonDataCache& getSkeletonDataCache();
     ParticleConfigCache& getParticleConfigCache();
     ArmatureDataManager& getArmatureDataManager();
+    Preloader& getPreloader();
 
   private:
     Director();
     ~Director();
+    void draw(FrameTimes* times);
 
     Backend* backend_ = nullptr;
     Size winSize_{1024, 768};
@@ -92,12 +105,14 @@ class Director {
     std::unique_ptr<SkeletonDataCache> skeletonDataCache_;
     std::unique_ptr<ParticleConfigCache> particleConfigCache_;
     std::unique_ptr<ArmatureDataManager> armatureDataManager_;
+    std::unique_ptr<Preloader> preloader_;
     double totalTime_ = 0;
     uint64_t frames_ = 0;
     bool drawEveryTick_ = true;
     bool ended_ = false;
     std::function<void()> didEnterBackground_;
     std::function<void()> willEnterForeground_;
+    std::function<void(const FrameTimes&)> frameObserver_;
 
     std::mutex queueMutex_;
     std::vector<std::function<void()>> queue_;

@@ -43,6 +43,12 @@ struct Settings {
     bool headless = false;
     std::string scriptPath;
     std::string shotsDir;
+    // A script replayed in a window on the real clock instead of headless.
+    bool window = false;
+    // "software" or "accelerated"; empty: by the rule of the SDL backend (a GPU draws, or software).
+    std::string renderer;
+    // Where a window run writes each frame's times as CSV; empty: nowhere.
+    std::string frameStatsPath;
 };
 
 }  // namespace platform

@@ -145,6 +145,18 @@ const Option kOptions[] = {
      }},
     {"--shots", nullptr, "DIR", "folder for the PNGs of a script's shot lines",
      [](Settings& s, const std::string& v) { return toPath(s.shotsDir, v); }},
+    {"--window", nullptr, nullptr, "replay the --script in a window on the real clock",
+     [](Settings& s, const std::string& v) { return toBool(s.window, v); }},
+    {"--renderer", "PUPCARE_RENDERER", "software|accelerated",
+     "draw the window on the CPU or the GPU (default: the GPU where one draws)",
+     [](Settings& s, const std::string& v) {
+         if (v != "software" && v != "accelerated") return "'" + v + "' is not software or accelerated";
+         s.renderer = v;
+         return std::string();
+     }},
+    {"--frame-stats", nullptr, "FILE",
+     "write each frame's tick, draw and present times to FILE as CSV, and a summary at exit",
+     [](Settings& s, const std::string& v) { return toPath(s.frameStatsPath, v); }},
 };
 
 std::string applyList(const Option& o, Settings& s, const std::string& text) {
@@ -226,7 +238,9 @@ SettingsParser::Result SettingsParser::parse(const std::vector<std::string>& arg
             return result.error = envError.second, result;
     }
 
-    if (s.dataDir.empty() && !s.headless) s.dataDir = defaultDataDir(environment);
+    if (s.window) s.headless = false;
+    // A replayed script starts from a fresh folder, in a window too.
+    if (s.dataDir.empty() && !s.headless && s.scriptPath.empty()) s.dataDir = defaultDataDir(environment);
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/sdl/SdlTexture.h"
 #include "support/SdlHarness.h"
 
 using namespace engine;
@@ -194,6 +195,31 @@ TEST_F(SdlRendererTest, OpacityAndColourTintTheSprite) {
     EXPECT_TRUE(near(p.at(120, 150), kBlack));
     EXPECT_TRUE(near(p.at(50, 200), {127, 0, 128, 255}));
     EXPECT_TRUE(near(p.at(35, 200), kRed));
+}
+
+// Opaque pictures skip blending and hide what lies wholly under them; what blends still shows through.
+TEST_F(SdlRendererTest, OpaqueFullCanvasPicturesHideWhatIsUnderThemAndNothingElse) {
+    std::string red = h.writePng("red.png", 256, 256, kRed), blue = h.writePng("blue.png", 256, 256, kBlue);
+    std::string holed = h.writePng("holed.png", 256, 256, {0, 0, 0, 0}, kWhite);
+    auto under = add(red, {128, 128});
+    auto over = add(blue, {128, 128});
+    auto top = add(holed, {128, 128});
+    EXPECT_TRUE(dynamic_cast<const SdlTexture*>(over->getTexture())->isOpaque());
+    EXPECT_FALSE(dynamic_cast<const SdlTexture*>(top->getTexture())->isOpaque());
+    auto p = h.draw();
+    EXPECT_TRUE(near(p.at(128, 200), kBlue));
+    EXPECT_TRUE(near(p.at(128, 50), kWhite));
+    // Half see-through, the blue one hides nothing.
+    over->setOpacity(128);
+    p = h.draw();
+    EXPECT_TRUE(near(p.at(128, 200), {127, 0, 128, 255}));
+    // Shifted off one edge, it no longer covers the canvas.
+    over->setOpacity(255);
+    over->setPosition(129, 128);
+    p = h.draw();
+    EXPECT_TRUE(near(p.at(0, 200), kRed));
+    EXPECT_TRUE(near(p.at(128, 200), kBlue));
+    under->removeFromParent();
 }
 
 TEST_F(SdlRendererTest, MissingPictureShowsAPlaceholder) {

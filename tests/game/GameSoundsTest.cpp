@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "Loudness.h"
+#include "engine/base/Log.h"
+#include "engine/sdl/SdlAudio.h"
 
 namespace {
 
@@ -146,6 +148,29 @@ TEST_F(GameSounds, TheMusicLastsFortyToNinetySeconds) {
         EXPECT_GE(d.frames(), size_t(d.rate) * 40);
         EXPECT_LE(d.frames(), size_t(d.rate) * 90);
     }
+}
+
+// The desktop's SDL_mixer plays each of them: the effects as chunks, the music as a stream.
+TEST_F(GameSounds, EveryOnePlaysThroughSdlMixer) {
+    std::vector<std::string> log;
+    engine::Log::setEcho(false);
+    engine::Log::setSink([&](std::string_view line) { log.emplace_back(line); });
+    {
+        engine::SdlAudio audio;
+        for (const auto& [name, d] : sounds_) {
+            SCOPED_TRACE(name);
+            const std::string file = (fs::path(PUPCARE_RES_DIR) / "musics" / (name + ".ogg")).string();
+            EXPECT_NE(audio.playEffect(file, false), 0);
+            if (!name.starts_with("music_")) continue;
+            audio.playMusic(file, true);
+            EXPECT_TRUE(audio.isMusicPlaying());
+        }
+        audio.stopAllEffects();
+        audio.stopMusic();
+    }
+    engine::Log::setSink(nullptr);
+    engine::Log::setEcho(true);
+    EXPECT_TRUE(log.empty()) << log.front();
 }
 
 }  // namespace

@@ -75,6 +75,17 @@ TEST(SettingsParserTest, ScriptImpliesHeadlessAndLeavesTheDataFolderToTheRun) {
     EXPECT_EQ(r.settings.dataDir, "");
 }
 
+TEST(SettingsParserTest, AScriptInAWindowRunsOnTheRealClockFromAFreshFolderWithItsFrameTimes) {
+    Env env{{{"HOME", "/home/kid"}, {"PUPCARE_RENDERER", "accelerated"}}};
+    auto r = SettingsParser::parse(
+        {"--script", "s.txt", "--window", "--renderer", "software", "--frame-stats", "f.csv"}, env.get());
+    ASSERT_EQ(r.error, "");
+    EXPECT_FALSE(r.settings.headless);
+    EXPECT_EQ(r.settings.dataDir, "");
+    EXPECT_EQ(r.settings.renderer, "software");
+    EXPECT_EQ(r.settings.frameStatsPath, "f.csv");
+}
+
 TEST(SettingsParserTest, BadInputNamesWhatIsWrong) {
     struct Case {
         std::vector<std::string> args;
@@ -90,6 +101,7 @@ TEST(SettingsParserTest, BadInputNamesWhatIsWrong) {
         {{"--platform", "ios"}, {}, "--platform: 'ios' is not android or desktop"},
         {{"--promo-url", "file:///etc/passwd"}, {}, "is not an http or https address"},
         {{"--fullscreen=1"}, {}, "--fullscreen takes no value"},
+        {{"--renderer", "gpu"}, {}, "--renderer: 'gpu' is not software or accelerated"},
         {{"--seed", "-1"}, {}, "--seed: '-1' is not a whole number"},
         {{"--minute-seconds", "0"}, {}, "--minute-seconds: '0' is not a whole number of seconds"},
         {{"--seed", "4294967296"}, {}, "--seed: '4294967296' is not a whole number"},
@@ -124,7 +136,8 @@ TEST(SettingsParserTest, HelpListsEveryFlagAndVariable) {
     for (const char* word : {"--width",    "--height",     "--fullscreen",     "--language", "--platform",
                              "--data-dir", "--promo-url",  "--social-url",     "--ads",      "--no-ads",
                              "--seed",     "PUPCARE_SEED", "--minute-seconds", "--headless", "--verbose",
-                             "--script",   "--shots",      "PUPCARE_LANGUAGE", "--help",     "--version"})
+                             "--script",   "--shots",      "PUPCARE_LANGUAGE", "--help",     "--version",
+                             "--window",   "--renderer",   "--frame-stats"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 

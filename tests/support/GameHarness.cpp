@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/Preloader.h"
 #include "engine/files/FileUtils.h"
 #include "game/GameEntry.h"
 #include "game/app/entitys/ParentEntity.h"
@@ -71,6 +72,14 @@ void GameHarness::resetGame() {
     game::PlayerEntity::instance().initData();
     game::ParentEntity::instance().initData();
     platform::GameTool::getInstance().reset();
+}
+
+void GameHarness::settlePreloads() {
+    auto& preloader = director().getPreloader();
+    for (int frames = 0; !preloader.isIdle() && frames < 600; ++frames) {
+        preloader.waitForPictures();
+        frame();
+    }
 }
 
 }  // namespace test

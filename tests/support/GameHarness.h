@@ -39,6 +39,9 @@ class GameHarness : public EngineHarness {
     void foreground();
     // A report of the native layer (callLua).
     void nativeReport(const std::string& json);
+    // Frames until the preloader has done all it was asked (at most 10 s of them), waiting for its
+    // worker before each.
+    void settlePreloads();
 
   private:
     static void resetGame();

@@ -1,5 +1,6 @@
 #include "engine/files/FileUtils.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -65,6 +66,17 @@ std::optional<std::vector<uint8_t>> FileUtils::getDataFromFile(const std::string
 
 std::optional<std::string> FileUtils::getStringFromFile(const std::string& name) const {
     return readWhole<std::string>(fullPathForFilename(name));
+}
+
+std::vector<std::string> FileUtils::listFiles(const std::string& folder) const {
+    std::vector<std::string> names;
+    std::string path = fullPathForFilename(folder);
+    std::error_code ec;
+    if (path.empty() || !fs::is_directory(path, ec)) return names;
+    for (const auto& entry : fs::directory_iterator(path, ec))
+        if (entry.is_regular_file(ec)) names.push_back(withSlash(folder) + entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace engine

@@ -26,6 +26,9 @@ class FileUtils {
     // The whole file; nothing when it is missing, a folder or cannot be read to its end.
     std::optional<std::vector<uint8_t>> getDataFromFile(const std::string& name) const;
     std::optional<std::string> getStringFromFile(const std::string& name) const;
+    // The files (not folders) directly in the first folder of that name found, each as `folder` + "/" +
+    // its name, sorted; none when there is no such folder.
+    std::vector<std::string> listFiles(const std::string& folder) const;
 
   private:
     std::vector<std::string> searchPaths_;

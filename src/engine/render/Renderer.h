@@ -31,7 +31,10 @@ class Renderer {
   public:
     virtual ~Renderer() = default;
     virtual void beginFrame() {}
+    // The frame's drawing is complete (a backend may draw it all only now).
     virtual void endFrame() {}
+    // Shows the finished frame.
+    virtual void present() {}
     virtual void drawQuad(const Quad& quad) = 0;
     virtual void drawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
                                const std::vector<int>& indices) = 0;

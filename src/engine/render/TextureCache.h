@@ -25,6 +25,7 @@ class TextureCache {
     Texture* getTextureForKey(const std::string& name) const;
     void removeTextureForKey(const std::string& name);
     void removeAllTextures() { textures_.clear(); }
+    size_t size() const { return textures_.size(); }
 
   private:
     std::unordered_map<std::string, Ptr<Texture>> textures_;

@@ -28,7 +28,7 @@ SdlAudio::SdlAudio() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             error = SDL_GetError();
         } else {
-            Mix_Init(MIX_INIT_MP3);
+            Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);  // our sounds are Ogg Vorbis; MP3 for files named as asked
             if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
                 error = Mix_GetError();
                 SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -24,8 +24,12 @@ Color4B SdlBackend::Pixels::at(int x, int y) const {
     return {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)};
 }
 
-SdlBackend::SdlBackend(std::shared_ptr<SdlCanvas> canvas, std::unique_ptr<AudioEngine> audio)
-    : canvas_(canvas), audio_(std::move(audio)), renderer_(canvas), text_(canvas) {
+SdlBackend::SdlBackend(std::shared_ptr<SdlCanvas> canvas, std::unique_ptr<AudioEngine> audio, bool shortcuts)
+    : canvas_(canvas),
+      drawFormat_(shortcuts ? canvas->pixelFormat() : 0),
+      audio_(std::move(audio)),
+      renderer_(canvas, shortcuts),
+      text_(canvas) {
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) Log::print("SDL_image: ", IMG_GetError());
 }
 
@@ -34,14 +38,14 @@ SdlBackend::~SdlBackend() {
 }
 
 Ptr<Texture> SdlBackend::loadTexture(const std::string& path, const std::vector<uint8_t>& bytes) {
-    if (bytes.empty()) return nullptr;
-    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
-    if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(canvas_->renderer(), surface);
-    int w = surface->w, h = surface->h;
-    SDL_FreeSurface(surface);
+    return textureOf(SdlPicture::decode(bytes, drawFormat_), path);
+}
+
+Ptr<Texture> SdlBackend::textureOf(SdlPicture picture, const std::string& path) {
+    if (!picture.surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(canvas_->renderer(), picture.surface.get());
     if (!texture) return nullptr;
-    return make<SdlTexture>(canvas_, texture, w, h, path);
+    return make<SdlTexture>(canvas_, texture, picture.surface->w, picture.surface->h, path, picture.opaque);
 }
 
 bool SdlBackend::decodePicture(const std::vector<uint8_t>& bytes, Picture& out) const {
@@ -64,7 +68,14 @@ bool SdlBackend::decodePicture(const std::vector<uint8_t>& bytes, Picture& out) 
 }
 
 Ptr<Texture> SdlBackend::createTexture(const Picture& picture, const std::string& path) {
-    return createTexture(picture.width, picture.height, picture.argb, path);
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.argb.size() < size_t(picture.width) * size_t(picture.height))
+        return nullptr;
+    // A picture that blends is kept as SDL_image decodes an 8-bit RGBA PNG, so that one decoded ahead or
+    // downloaded blends to the same pixels as one loaded from its file.
+    return textureOf(SdlPicture::fromArgb(picture.width, picture.height, picture.argb.data(), drawFormat_,
+                                          SDL_PIXELFORMAT_RGBA32),
+                     path);
 }
 
 Ptr<Texture> SdlBackend::createPlaceholderTexture(int width, int height) {
@@ -80,14 +91,11 @@ Ptr<Texture> SdlBackend::createPlaceholderTexture(int width, int height) {
 Ptr<Texture> SdlBackend::createTexture(int width, int height, const std::vector<uint32_t>& argb,
                                        const std::string& path) {
     if (width <= 0 || height <= 0 || argb.size() < size_t(width) * size_t(height)) return nullptr;
-    SDL_Texture* texture = SDL_CreateTexture(canvas_->renderer(), SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!texture) {
-        Log::print("cannot make a texture: ", SDL_GetError());
-        return make<Texture>(width, height);
-    }
-    SDL_UpdateTexture(texture, nullptr, argb.data(), width * int(sizeof(uint32_t)));
-    return make<SdlTexture>(canvas_, texture, width, height, path);
+    if (auto texture = textureOf(
+            SdlPicture::fromArgb(width, height, argb.data(), drawFormat_, SDL_PIXELFORMAT_ARGB8888), path))
+        return texture;
+    Log::print("cannot make a texture: ", SDL_GetError());
+    return make<Texture>(width, height);
 }
 
 Size SdlBackend::measureText(const std::string& text, const TextStyle& style) {

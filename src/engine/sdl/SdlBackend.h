@@ -5,6 +5,7 @@
 
 #include "engine/Backend.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/sdl/SdlPicture.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlTextRenderer.h"
 
@@ -25,7 +26,9 @@ class SdlBackend : public Backend {
         Color4B at(int x, int y) const;
     };
 
-    SdlBackend(std::shared_ptr<SdlCanvas> canvas, std::unique_ptr<AudioEngine> audio);
+    // `shortcuts` off draws every picture as decoded and blended, nothing skipped: the plain way, which
+    // must give the same pixels (tests and benchmarks compare the two).
+    SdlBackend(std::shared_ptr<SdlCanvas> canvas, std::unique_ptr<AudioEngine> audio, bool shortcuts = true);
     ~SdlBackend() override;
 
     Ptr<Texture> loadTexture(const std::string& path, const std::vector<uint8_t>& bytes) override;
@@ -47,7 +50,10 @@ class SdlBackend : public Backend {
     bool savePng(const std::string& path) const;
 
   private:
+    Ptr<Texture> textureOf(SdlPicture picture, const std::string& path);
+
     std::shared_ptr<SdlCanvas> canvas_;
+    uint32_t drawFormat_;  // 0: as decoded
     std::unique_ptr<AudioEngine> audio_;
     SdlRenderer renderer_;
     SdlTextRenderer text_;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/base/Log.h"
+#include "engine/sdl/SdlRendererChoice.h"
 
 namespace engine {
 
@@ -34,16 +35,8 @@ std::shared_ptr<SdlCanvas> SdlCanvas::createWindow(const WindowOptions& options)
     SDL_GetWindowSize(canvas->window_, &w, &h);
     canvas->design_ = {float(w), float(h)};
     canvas->background_ = options.background;
-    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    canvas->renderer_ = SDL_CreateRenderer(canvas->window_, -1, rendererFlags);
-    // No GPU: the software renderer draws the same.
-    if (!canvas->renderer_)
-        canvas->renderer_ = SDL_CreateRenderer(canvas->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!canvas->renderer_) {
-        Log::print("SDL renderer: ", SDL_GetError());
-        return nullptr;
-    }
-    return canvas;
+    canvas->renderer_ = SdlRendererChoice::create(canvas->window_, options.renderer, options.vsync);
+    return canvas->renderer_ ? canvas : nullptr;
 }
 
 std::shared_ptr<SdlCanvas> SdlCanvas::createOffscreen(int width, int height) {
@@ -91,6 +84,15 @@ Size SdlCanvas::sizeInPixels() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return {float(w), float(h)};
+}
+
+uint32_t SdlCanvas::pixelFormat() const {
+    if (surface_) return surface_->format->format;
+    SDL_RendererInfo info{};
+    // Drawing in software copies onto the window's own pixels; a GPU takes 32-bit ARGB natively.
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        return SDL_GetWindowPixelFormat(window_);
+    return SDL_PIXELFORMAT_ARGB8888;
 }
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/base/Geometry.h"
 #include "engine/sdl/SdlLetterbox.h"
+#include "engine/sdl/SdlRendererChoice.h"
 
 struct SDL_Window;
 struct SDL_Surface;
@@ -23,6 +25,7 @@ class SdlCanvas {
         int width = 1024, height = 768;  // points
         bool fullscreen = false;
         bool vsync = true;
+        RendererKind renderer = RendererKind::Automatic;
         Color4B background{0, 0, 0, 255};  // the bars around the picture
         std::string icon;                  // a PNG; empty: SDL's default
     };
@@ -39,6 +42,8 @@ class SdlCanvas {
     // The design size in points (what the engine lays out in), and the canvas's size in pixels.
     Size sizeInPoints() const;
     Size sizeInPixels() const;
+    // The SDL pixel format a picture is cheapest to copy onto this canvas in.
+    uint32_t pixelFormat() const;
     // Where the design-size picture sits on the canvas now.
     SdlLetterbox letterbox() const { return SdlLetterbox::fit(sizeInPoints(), sizeInPixels()); }
     // Canvas pixels per window point (SDL's mouse coordinates): above 1 on a high-density display.

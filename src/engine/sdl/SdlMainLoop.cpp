@@ -20,26 +20,32 @@ void SdlMainLoop::quit() {
 }
 
 void SdlMainLoop::run() {
+    while (!Director::getInstance().isEnded()) frame();
+}
+
+float SdlMainLoop::frame() {
     auto& director = Director::getInstance();
     const double frequency = double(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    for (;;) {
-        SDL_Event e;
-        // Backgrounded: sleep until something happens.
-        bool got = input_.isInBackground() ? SDL_WaitEventTimeout(&e, 100) : SDL_PollEvent(&e);
-        while (got) {
-            if (!input_.handle(e)) return;
-            got = SDL_PollEvent(&e);
+    if (last_ == 0) last_ = SDL_GetPerformanceCounter();
+    SDL_Event e;
+    // Backgrounded: sleep until something happens.
+    bool got = input_.isInBackground() ? SDL_WaitEventTimeout(&e, 100) : SDL_PollEvent(&e);
+    while (got) {
+        if (!input_.handle(e)) {
+            director.end();
+            return 0;
         }
-        Uint64 now = SDL_GetPerformanceCounter();
-        double elapsed = double(now - last) / frequency;
-        last = now;
-        if (input_.isInBackground()) continue;
-        director.tick(clampFrameTime(elapsed));
-        if (director.isEnded()) return;
-        double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
-        if (spent < kFrameTime) SDL_Delay(Uint32((kFrameTime - spent) * 1000));
+        got = SDL_PollEvent(&e);
     }
+    Uint64 now = SDL_GetPerformanceCounter();
+    double elapsed = double(now - last_) / frequency;
+    last_ = now;
+    if (input_.isInBackground()) return 0;
+    const float dt = clampFrameTime(elapsed);
+    director.tick(dt);
+    double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
+    if (spent < kFrameTime && !director.isEnded()) SDL_Delay(Uint32((kFrameTime - spent) * 1000));
+    return dt;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
 class SdlInput;
@@ -18,11 +20,15 @@ class SdlMainLoop {
     explicit SdlMainLoop(SdlInput& input) : input_(input) {}
     // Until the window is closed, quit() is called or the game ends (Director::end).
     void run();
+    // One turn of the loop: the events, a tick, the wait for the next frame. Returns the seconds
+    // ticked (none in the background); a closed window or quit() ends the Director.
+    float frame();
     // Safe from any thread.
     static void quit();
 
   private:
     SdlInput& input_;
+    uint64_t last_ = 0;  // the performance counter at the previous frame
 };
 
 }  // namespace engine

@@ -19,7 +19,8 @@ SDL_Color toSdl(Color4B c) {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(std::shared_ptr<SdlCanvas> canvas) : canvas_(std::move(canvas)) {
+SdlRenderer::SdlRenderer(std::shared_ptr<SdlCanvas> canvas, bool shortcuts)
+    : canvas_(std::move(canvas)), list_(shortcuts) {
     white_ = SDL_CreateTexture(canvas_->renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     const Uint32 pixel = 0xFFFFFFFF;
     SDL_UpdateTexture(white_, nullptr, &pixel, sizeof pixel);
@@ -36,29 +37,35 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::beginFrame() {
     const SdlLetterbox box = canvas_->letterbox();
     toPixels_ = {box.scale, 0, 0, -box.scale, box.x, box.y + box.design.height * box.scale};
-    SDL_Renderer* r = canvas_->renderer();
     // The clear fills the bars too; what lies outside the picture (a layer sliding in) stays out of them.
     const Size picture = box.pictureSize();
-    const SDL_Rect clip{int(std::lround(box.x)), int(std::lround(box.y)), int(std::lround(picture.width)),
-                        int(std::lround(picture.height))};
-    SDL_RenderSetClipRect(r, &clip);
-    const Color4B bg = canvas_->background();
-    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(r);
+    clip_ = {int(std::lround(box.x)), int(std::lround(box.y)), int(std::lround(picture.width)),
+             int(std::lround(picture.height))};
+    SDL_RenderSetClipRect(canvas_->renderer(), &clip_);
 }
 
 void SdlRenderer::endFrame() {
+    const Size pixels = canvas_->sizeInPixels();
+    list_.drawAndClear(canvas_->renderer(), clip_, int(pixels.width), int(pixels.height),
+                       toSdl(canvas_->background()));
+}
+
+void SdlRenderer::present() {
     SDL_RenderPresent(canvas_->renderer());
 }
 
-SDL_Texture* SdlRenderer::sdlTextureOf(const Texture* texture) const {
+SDL_Texture* SdlRenderer::sdlTextureOf(const Texture* texture, bool& opaque) const {
+    opaque = false;
     if (!texture) return white_;
     auto* sdl = dynamic_cast<const SdlTexture*>(texture);
-    return sdl ? sdl->sdlTexture() : nullptr;
+    if (!sdl) return nullptr;
+    opaque = sdl->isOpaque();
+    return sdl->sdlTexture();
 }
 
 void SdlRenderer::drawQuad(const Quad& quad) {
-    SDL_Texture* texture = sdlTextureOf(quad.texture);
+    bool opaque = false;
+    SDL_Texture* texture = sdlTextureOf(quad.texture, opaque);
     if (!texture || quad.color.a == 0) return;
     const float w = quad.size.width, h = quad.size.height;
     if (w <= 0 || h <= 0) return;
@@ -91,28 +98,17 @@ void SdlRenderer::drawQuad(const Quad& quad) {
         // renderer fills nearly three times faster (a screen-wide dimming layer: 3.6 ms, 1.3 ms filled).
         // Under a pixel wide a stretch draws nothing, where a fill would draw one.
         if (!quad.texture && angle == 0 && !flipped && target.w >= 1 && target.h >= 1) {
-            SDL_SetRenderDrawColor(canvas_->renderer(), quad.color.r, quad.color.g, quad.color.b,
-                                   quad.color.a);
-            SDL_RenderFillRectF(canvas_->renderer(), &target);
+            list_.fill(target, toSdl(quad.color));
             return;
         }
-        SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
-        SDL_SetTextureAlphaMod(texture, quad.color.a);
-        if (angle == 0 && !flipped) {
-            SDL_RenderCopyF(canvas_->renderer(), texture, &source, &target);
-        } else {
-            SDL_RenderCopyExF(canvas_->renderer(), texture, &source, &target,
-                              angle * 180.0 / std::numbers::pi, nullptr,
-                              flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-        }
+        list_.copy(
+            {texture, source, target, angle * 180.0 / std::numbers::pi, flipped, toSdl(quad.color), opaque});
         return;
     }
 
     // Skewed: two textured triangles.
     int tw = 1, th = 1;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
     const Vec2 corners[4] = {{0, 0}, {dw, 0}, {dw, dh}, {0, dh}};
     const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     SDL_Vertex vertices[4];
@@ -124,17 +120,16 @@ void SdlRenderer::drawQuad(const Quad& quad) {
             {(source.x + uv[i].x * source.w) / float(tw), (source.y + uv[i].y * source.h) / float(th)}};
     }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(canvas_->renderer(), texture, vertices, 4, kIndices, 6);
+    list_.geometry(texture, vertices, 4, kIndices, 6);
 }
 
 void SdlRenderer::drawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
                                 const std::vector<int>& indices) {
-    SDL_Texture* sdl = sdlTextureOf(texture);
+    bool opaque = false;
+    SDL_Texture* sdl = sdlTextureOf(texture, opaque);
     if (!sdl || vertices.empty()) return;
     const float tw = texture ? float(texture->getPixelsWide()) : 1.f;
     const float th = texture ? float(texture->getPixelsHigh()) : 1.f;
-    SDL_SetTextureColorMod(sdl, 255, 255, 255);
-    SDL_SetTextureAlphaMod(sdl, 255);
     scratch_.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
@@ -142,8 +137,8 @@ void SdlRenderer::drawTriangles(const Texture* texture, const std::vector<Vertex
         scratch_[i] = {
             {p.x, p.y}, toSdl(v.color), {texture ? v.uv.x / tw : 0.5f, texture ? v.uv.y / th : 0.5f}};
     }
-    SDL_RenderGeometry(canvas_->renderer(), sdl, scratch_.data(), int(scratch_.size()),
-                       indices.empty() ? nullptr : indices.data(), int(indices.size()));
+    list_.geometry(sdl, scratch_.data(), int(scratch_.size()), indices.empty() ? nullptr : indices.data(),
+                   int(indices.size()));
 }
 
 }  // namespace engine

@@ -4,9 +4,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
-
-struct SDL_Texture;
-struct SDL_Vertex;
+#include "engine/sdl/SdlDrawList.h"
 
 namespace engine {
 
@@ -15,26 +13,32 @@ class SdlCanvas;
 // Draws the engine's quads and triangles on an SDL canvas. Engine points (origin bottom-left, y up) become
 // SDL pixels (origin top-left, y down) here, scaled by the canvas's pixels per point, so high-DPI
 // windows stay sharp and touch points stay right. A quad that stays a rectangle on screen goes through
-// SDL_RenderCopyEx (fast on every renderer); only a skewed one needs SDL_RenderGeometry.
+// SDL_RenderCopyEx (fast on every renderer); only a skewed one needs SDL_RenderGeometry. The frame is
+// drawn when it ends (SdlDrawList), so that what an opaque full-canvas picture hides costs nothing.
 class SdlRenderer : public Renderer {
   public:
-    explicit SdlRenderer(std::shared_ptr<SdlCanvas> canvas);
+    // `shortcuts`: opaque pictures unblended, hidden ones skipped (SdlDrawList).
+    SdlRenderer(std::shared_ptr<SdlCanvas> canvas, bool shortcuts);
     ~SdlRenderer() override;
 
     void beginFrame() override;
     void endFrame() override;
+    void present() override;
     void drawQuad(const Quad& quad) override;
     void drawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
                        const std::vector<int>& indices) override;
 
   private:
-    SDL_Texture* sdlTextureOf(const Texture* texture) const;
+    // The white texture for none, null for another backend's; `opaque`: it has no transparent pixel.
+    SDL_Texture* sdlTextureOf(const Texture* texture, bool& opaque) const;
 
     std::shared_ptr<SdlCanvas> canvas_;
     SDL_Texture* white_ = nullptr;  // 1 x 1, for solid colours
     // Engine points to canvas pixels: the canvas's letterbox, with y turned down.
     Affine toPixels_;
+    SDL_Rect clip_{};  // the picture's part of the canvas
     std::vector<SDL_Vertex> scratch_;
+    SdlDrawList list_;
 };
 
 }  // namespace engine

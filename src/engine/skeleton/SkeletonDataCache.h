@@ -14,6 +14,8 @@ class SkeletonDataCache {
     // Null for a missing or broken pair.
     Ptr<SkeletonData> get(const std::string& jsonFile, const std::string& atlasFile);
     void clear() { entries_.clear(); }
+    // Pairs read, broken ones included.
+    size_t size() const { return entries_.size(); }
 
   private:
     std::unordered_map<std::string, Ptr<SkeletonData>> entries_;

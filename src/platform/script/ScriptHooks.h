@@ -12,6 +12,10 @@ class ScriptHooks {
   public:
     virtual ~ScriptHooks() = default;
 
+    // One frame of the game; returns the seconds of engine time it ran. By default a tick of the
+    // virtual clock (ScriptRunner::kFrame); a run in a window takes the real time a frame takes.
+    virtual float frame();
+
     virtual void didEnterBackground() = 0;
     virtual void willEnterForeground() = 0;
     // A callLua message from the native layer.

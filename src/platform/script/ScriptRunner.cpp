@@ -38,9 +38,17 @@ ScriptRunner::~ScriptRunner() {
     engine::Log::setSink(nullptr);
 }
 
+float ScriptHooks::frame() {
+    engine::Director::getInstance().tick(ScriptRunner::kFrame);
+    return ScriptRunner::kFrame;
+}
+
+// As long as `seconds` in whole virtual frames: that many frames on the virtual clock, and real frames
+// to the same time, to the nearest frame, on the real clock.
 void ScriptRunner::advance(float seconds) {
+    const double due = double(std::lround(seconds / kFrame)) * kFrame;
     auto& director = engine::Director::getInstance();
-    for (long i = 0, frames = std::lround(seconds / kFrame); i < frames; ++i) director.tick(kFrame);
+    for (double passed = 0; passed < due - kFrame / 2 && !director.isEnded();) passed += hooks_.frame();
 }
 
 void ScriptRunner::forgetWhatHappened() {

@@ -18,6 +18,7 @@
 #include "game/app/manager/ResManager.h"
 #include "game/app/manager/SQLDomain.h"
 #include "game/app/manager/SQLManager.h"
+#include "game/app/views/layers/AreaType.h"
 #include "game/app/views/layers/MainLayer.h"
 #include "game/packages/managers/SoundManager.h"
 #include "game/packages/managers/UILayerManager.h"
@@ -56,6 +57,9 @@ LaunchLayer::LaunchLayer() : engine::LayerColor({175, 200, 80, 255}) {
     addChild(middleNode);
 
     ResManager::getInstance().proloadFrameCacheCCZ();
+    // Read during the logo: the home screen it hands over to, and the choose screen its start leads to.
+    ResManager::getInstance().preloadScreen(E_AREA_TYPE::HOME_LAYER);
+    ResManager::getInstance().preloadScreen(E_AREA_TYPE::CHOOSE_LAYER);
     SQLManager::getInstance().readAll(SQLDomain::SQL_TABLESETS_::USERDATA_);
     // The parents' choice of language, read just now, names the logo's folder too.
     ParentEntity::instance().useChosenLanguage();

@@ -8,6 +8,7 @@
 #include "engine/base/Random.h"
 #include "engine/input/EventListener.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "game/app/manager/ResManager.h"
 #include "game/app/views/layers/AreaType.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
 #include "game/app/views/popwins/PopWin_exitGameLayer.h"
@@ -47,6 +48,8 @@ ChooseLayer::ChooseLayer()
     sound.playMusic("musics/music_Arealayer_BGM.mp3");
     initData();
     initLayer();
+    // The parlour is where a touch on the choose screen leads.
+    ResManager::getInstance().preloadScreen(E_AREA_TYPE::PARLOUR_ROOM);
     SchedulerManager::instance().schedule(
         this, "DogLightThink", [this](float) { blinkLight(); }, 1);
     platform::PlatformUtil::getInstance().callPlatformFunction("showBanner", "Bottom");

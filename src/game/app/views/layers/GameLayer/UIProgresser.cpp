@@ -9,6 +9,7 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
+#include "game/app/manager/ResManager.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
 #include "game/packages/managers/UILayerManager.h"
 #include "game/packages/util/GameTools.h"
@@ -68,6 +69,8 @@ UIProgresser::UIProgresser(float curProgress, float tarProgress, const std::stri
       addLayer(addLayer),
       isPopLayer(isPopLayer) {
     setName("UIProgresser");
+    // The screen at the end of the bar is read while the bar fills.
+    if (!addLayer.empty()) ResManager::getInstance().preloadScreen(addLayer);
     auto& tools = GameTools::getInstance();
     auto content = engine::Node::create();
     content->setPosition(tools.winSize.width / 2, tools.winSize.height / 2);

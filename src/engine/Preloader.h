@@ -1,0 +1,73 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Backend;
+struct Picture;
+
+// Reads what a screen is about to need while another still shows (a launch logo, a transition bar), so
+// that building it finds everything ready. Pictures are decoded on a worker thread, come back through the
+// engine's queue and become textures on the engine's thread, a few a frame; skeleton files are read on
+// the engine's thread, one a frame, once no picture is on its way. Only when the work is done changes: what
+// is asked for before it is ready loads as it always did, and a missing or unreadable file is left for that
+// load to report.
+class Preloader {
+  public:
+    // Of a frame, for making textures of pictures that have come; at least one is made a frame.
+    static constexpr std::chrono::milliseconds kShare{2};
+
+    Preloader() = default;
+    ~Preloader();
+    Preloader(const Preloader&) = delete;
+    Preloader& operator=(const Preloader&) = delete;
+
+    // Each item is a folder ending in "/" (its pictures, and its skeletons: each ".json" with an ".atlas"
+    // of the same name), a ".png" picture, or a ".json" skeleton with its ".atlas" and ".png" beside it.
+    void preload(const std::vector<std::string>& items);
+    // A frame's share of the engine-thread work; the Director calls it each tick.
+    void tick();
+    // Blocks until the worker has decoded everything asked of it (its textures come with the next tick).
+    void waitForPictures();
+    // Nothing left to do.
+    bool isIdle() const { return outstanding_ == 0 && skeletons_.empty(); }
+    // Drops what has not started and waits for what has: the engine is being reset.
+    void cancel();
+
+  private:
+    struct Job {
+        std::string name, path;
+        const Backend* backend;
+        uint64_t generation;
+    };
+    void picture(const std::string& name);
+    void skeleton(const std::string& json);
+    void work();
+    void adopt(const Job& job, const Picture* decoded);
+
+    // Engine thread only.
+    size_t outstanding_ = 0;  // pictures asked for and not yet textures
+    std::deque<std::pair<Job, std::shared_ptr<const Picture>>> arrived_;  // null: not a picture
+    std::unordered_set<std::string> asked_;
+    std::deque<std::pair<std::string, std::string>> skeletons_;
+
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::deque<Job> jobs_;
+    bool busy_ = false, stop_ = false;
+    uint64_t generation_ = 0;  // written on the engine's thread, under the lock
+    std::thread worker_;
+};
+
+}  // namespace engine

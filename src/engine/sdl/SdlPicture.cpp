@@ -1,0 +1,70 @@
+#include "engine/sdl/SdlPicture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace engine {
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, SdlPicture::FreeSurface>;
+
+// Every pixel's alpha is 255, read from a 32-bit ARGB surface.
+bool allOpaque(const SDL_Surface& argb) {
+    for (int y = 0; y < argb.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb.pixels) + y * argb.pitch);
+        for (int x = 0; x < argb.w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
+// `surface` in `format` (0: as it is).
+Surface inFormat(Surface surface, uint32_t format) {
+    if (!surface || format == 0 || surface->format->format == format) return surface;
+    return Surface(SDL_ConvertSurfaceFormat(surface.get(), format, 0));
+}
+
+// Opaque into `drawFormat`; otherwise, or with no `drawFormat`, in `blendFormat` (0: as decoded).
+SdlPicture forDrawing(SDL_Surface* decoded, uint32_t drawFormat, uint32_t blendFormat) {
+    SdlPicture picture;
+    Surface surface(decoded);
+    if (!surface) return picture;
+    if (drawFormat != 0) {
+        Surface argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                           ? nullptr
+                           : Surface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        const SDL_Surface* read = argb ? argb.get() : surface.get();
+        picture.opaque = read->format->format == SDL_PIXELFORMAT_ARGB8888 && allOpaque(*read);
+        if (picture.opaque) {
+            picture.surface = inFormat(argb ? std::move(argb) : std::move(surface), drawFormat);
+            return picture;
+        }
+    }
+    picture.surface = inFormat(std::move(surface), blendFormat);
+    return picture;
+}
+
+}  // namespace
+
+void SdlPicture::FreeSurface::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+SdlPicture SdlPicture::decode(const std::vector<uint8_t>& bytes, uint32_t drawFormat) {
+    if (bytes.empty()) return {};
+    return forDrawing(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1), drawFormat, 0);
+}
+
+SdlPicture SdlPicture::fromArgb(int width, int height, const uint32_t* argb, uint32_t drawFormat,
+                                uint32_t blendFormat) {
+    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!copy) return {};
+    for (int y = 0; y < height; ++y)
+        SDL_memcpy(static_cast<Uint8*>(copy->pixels) + y * copy->pitch, argb + size_t(y) * size_t(width),
+                   size_t(width) * sizeof(uint32_t));
+    return forDrawing(copy, drawFormat, blendFormat);
+}
+
+}  // namespace engine

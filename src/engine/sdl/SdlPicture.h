@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace engine {
+
+// A picture decoded for drawing: its pixels, and whether every one of them is opaque (such a picture is
+// drawn without blending). Decoding touches no renderer, so any thread may do it.
+struct SdlPicture {
+    struct FreeSurface {
+        void operator()(SDL_Surface* surface) const;
+    };
+    std::unique_ptr<SDL_Surface, FreeSurface> surface;  // null: not a picture SDL_image reads
+    bool opaque = false;
+
+    // Kept as SDL_image decodes it when `drawFormat` is 0 or the picture has a transparent pixel; an
+    // opaque one is otherwise turned into `drawFormat`, the canvas's, where a copy is a plain copy. (SDL
+    // blends 32-bit ARGB faster, but rounds part-transparent pixels one level apart from the decoded
+    // format's blend, so a picture that blends keeps the pixels it always had.)
+    static SdlPicture decode(const std::vector<uint8_t>& bytes, uint32_t drawFormat);
+    // Pixels 0xAARRGGBB row by row from the top, copied: turned into `drawFormat` when opaque as above,
+    // otherwise (or without a `drawFormat`) into `blendFormat`.
+    static SdlPicture fromArgb(int width, int height, const uint32_t* argb, uint32_t drawFormat,
+                               uint32_t blendFormat);
+};
+
+}  // namespace engine
