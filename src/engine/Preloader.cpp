@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <system_error>
 
 #include "engine/Backend.h"
 #include "engine/Director.h"
@@ -55,12 +56,37 @@ void Preloader::picture(const std::string& name) {
     std::string path = director.getFileUtils().fullPathForFilename(name);
     if (path.empty()) return;
     ++outstanding_;
+    Job job{name, path, &director.getBackend(), generation_};
+    // Without threads (a browser's page) the picture is decoded here, on the engine's thread.
+    if (!threads_) {
+        arrived_.emplace_back(job, decode(job));
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back({name, path, &director.getBackend(), generation_});
-        if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+        if (!worker_.joinable()) {
+            try {
+                worker_ = std::thread([this] { work(); });
+            } catch (const std::system_error&) {
+                threads_ = false;
+            }
+        }
+        if (threads_) jobs_.push_back(job);
     }
+    if (!threads_) arrived_.emplace_back(job, decode(job));
     wake_.notify_one();
+}
+
+std::shared_ptr<const Picture> Preloader::decode(const Job& job) {
+    // An absolute path: no search paths read off the engine's thread.
+    auto bytes = FileUtils().getDataFromFile(job.path);
+    // The checks of every picture read (a file that fails them is left for addImage to report).
+    std::string fault;
+    auto decoded = std::make_shared<Picture>();
+    if (!bytes || !PngHeader::check(*bytes, kMostPictureSide, fault) ||
+        !job.backend->decodePicture(*bytes, *decoded))
+        decoded.reset();
+    return decoded;
 }
 
 void Preloader::skeleton(const std::string& json) {
@@ -78,14 +104,7 @@ void Preloader::work() {
         jobs_.pop_front();
         busy_ = true;
         lock.unlock();
-        // An absolute path: no search paths read off the engine's thread.
-        auto bytes = FileUtils().getDataFromFile(job.path);
-        // The checks of every picture read (a file that fails them is left for addImage to report).
-        std::string fault;
-        auto decoded = std::make_shared<Picture>();
-        if (!bytes || !PngHeader::check(*bytes, kMostPictureSide, fault) ||
-            !job.backend->decodePicture(*bytes, *decoded))
-            decoded.reset();
+        std::shared_ptr<const Picture> decoded = decode(job);
         // Shared: the engine's queue takes tasks it can copy.
         Director::getInstance().runOnEngineThread([this, job, decoded] {
             if (job.generation == generation_) arrived_.emplace_back(job, decoded);

@@ -54,6 +54,8 @@ class Preloader {
     void picture(const std::string& name);
     void skeleton(const std::string& json);
     void work();
+    // The picture of a job, decoded, or null when it is not one.
+    static std::shared_ptr<const Picture> decode(const Job& job);
     void adopt(const Job& job, const Picture* decoded);
 
     // Engine thread only.
@@ -68,6 +70,7 @@ class Preloader {
     bool busy_ = false, stop_ = false;
     uint64_t generation_ = 0;  // written on the engine's thread, under the lock
     std::thread worker_;
+    bool threads_ = true;  // false once a worker could not be started: jobs are done in place
 };
 
 }  // namespace engine
