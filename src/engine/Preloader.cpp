@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <memory>
-#include <system_error>
 
 #include "engine/Backend.h"
 #include "engine/Director.h"
@@ -14,6 +13,13 @@
 namespace engine {
 
 namespace {
+// The browser's build has no threads: its pictures are decoded on the engine's thread.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kWorkerThread = false;
+#else
+constexpr bool kWorkerThread = true;
+#endif
+
 bool endsWith(const std::string& s, std::string_view end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
@@ -56,25 +62,18 @@ void Preloader::picture(const std::string& name) {
     std::string path = director.getFileUtils().fullPathForFilename(name);
     if (path.empty()) return;
     ++outstanding_;
-    Job job{name, path, &director.getBackend(), generation_};
-    // Without threads (a browser's page) the picture is decoded here, on the engine's thread.
-    if (!threads_) {
-        arrived_.emplace_back(job, decode(job));
-        return;
-    }
     {
         std::lock_guard lock(mutex_);
-        if (!worker_.joinable()) {
-            try {
-                worker_ = std::thread([this] { work(); });
-            } catch (const std::system_error&) {
-                threads_ = false;
-            }
-        }
-        if (threads_) jobs_.push_back(job);
+        jobs_.push_back({name, path, &director.getBackend(), generation_});
+        if (kWorkerThread && !worker_.joinable()) worker_ = std::thread([this] { work(); });
     }
-    if (!threads_) arrived_.emplace_back(job, decode(job));
     wake_.notify_one();
+}
+
+void Preloader::skeleton(const std::string& json) {
+    const std::string atlas = stem(json) + ".atlas";
+    if (asked_.insert(json).second && Director::getInstance().getFileUtils().isFileExist(atlas))
+        skeletons_.emplace_back(json, atlas);
 }
 
 std::shared_ptr<const Picture> Preloader::decode(const Job& job) {
@@ -89,12 +88,6 @@ std::shared_ptr<const Picture> Preloader::decode(const Job& job) {
     return decoded;
 }
 
-void Preloader::skeleton(const std::string& json) {
-    const std::string atlas = stem(json) + ".atlas";
-    if (asked_.insert(json).second && Director::getInstance().getFileUtils().isFileExist(atlas))
-        skeletons_.emplace_back(json, atlas);
-}
-
 void Preloader::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -104,7 +97,7 @@ void Preloader::work() {
         jobs_.pop_front();
         busy_ = true;
         lock.unlock();
-        std::shared_ptr<const Picture> decoded = decode(job);
+        auto decoded = decode(job);
         // Shared: the engine's queue takes tasks it can copy.
         Director::getInstance().runOnEngineThread([this, job, decoded] {
             if (job.generation == generation_) arrived_.emplace_back(job, decoded);
@@ -112,6 +105,15 @@ void Preloader::work() {
         lock.lock();
         busy_ = false;
         done_.notify_all();
+    }
+}
+
+void Preloader::decodeHere(std::chrono::steady_clock::duration share) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!jobs_.empty() && std::chrono::steady_clock::now() - start < share) {
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        arrived_.emplace_back(job, decode(job));
     }
 }
 
@@ -124,6 +126,7 @@ void Preloader::adopt(const Job& job, const Picture* decoded) {
 void Preloader::tick() {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
+    if (!kWorkerThread) decodeHere(kShare);
     if (!arrived_.empty()) {
         // Textures of the pictures that have come, as many as fit in the frame's share; a skeleton
         // waits for a frame of its own.
@@ -141,6 +144,7 @@ void Preloader::tick() {
 }
 
 void Preloader::waitForPictures() {
+    if (!kWorkerThread) return decodeHere(std::chrono::steady_clock::duration::max());
     std::unique_lock lock(mutex_);
     done_.wait(lock, [this] { return jobs_.empty() && !busy_; });
 }
