@@ -13,6 +13,13 @@
 namespace engine {
 
 namespace {
+// The browser's build has no threads: its pictures are decoded on the engine's thread.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kWorkerThread = false;
+#else
+constexpr bool kWorkerThread = true;
+#endif
+
 bool endsWith(const std::string& s, std::string_view end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
@@ -58,7 +65,7 @@ void Preloader::picture(const std::string& name) {
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back({name, path, &director.getBackend(), generation_});
-        if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+        if (kWorkerThread && !worker_.joinable()) worker_ = std::thread([this] { work(); });
     }
     wake_.notify_one();
 }
@@ -67,6 +74,18 @@ void Preloader::skeleton(const std::string& json) {
     const std::string atlas = stem(json) + ".atlas";
     if (asked_.insert(json).second && Director::getInstance().getFileUtils().isFileExist(atlas))
         skeletons_.emplace_back(json, atlas);
+}
+
+std::shared_ptr<const Picture> Preloader::decode(const Job& job) {
+    // An absolute path: no search paths read off the engine's thread.
+    auto bytes = FileUtils().getDataFromFile(job.path);
+    // The checks of every picture read (a file that fails them is left for addImage to report).
+    std::string fault;
+    auto decoded = std::make_shared<Picture>();
+    if (!bytes || !PngHeader::check(*bytes, kMostPictureSide, fault) ||
+        !job.backend->decodePicture(*bytes, *decoded))
+        decoded.reset();
+    return decoded;
 }
 
 void Preloader::work() {
@@ -78,14 +97,7 @@ void Preloader::work() {
         jobs_.pop_front();
         busy_ = true;
         lock.unlock();
-        // An absolute path: no search paths read off the engine's thread.
-        auto bytes = FileUtils().getDataFromFile(job.path);
-        // The checks of every picture read (a file that fails them is left for addImage to report).
-        std::string fault;
-        auto decoded = std::make_shared<Picture>();
-        if (!bytes || !PngHeader::check(*bytes, kMostPictureSide, fault) ||
-            !job.backend->decodePicture(*bytes, *decoded))
-            decoded.reset();
+        auto decoded = decode(job);
         // Shared: the engine's queue takes tasks it can copy.
         Director::getInstance().runOnEngineThread([this, job, decoded] {
             if (job.generation == generation_) arrived_.emplace_back(job, decoded);
@@ -93,6 +105,15 @@ void Preloader::work() {
         lock.lock();
         busy_ = false;
         done_.notify_all();
+    }
+}
+
+void Preloader::decodeHere(std::chrono::steady_clock::duration share) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!jobs_.empty() && std::chrono::steady_clock::now() - start < share) {
+        Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        arrived_.emplace_back(job, decode(job));
     }
 }
 
@@ -105,6 +126,7 @@ void Preloader::adopt(const Job& job, const Picture* decoded) {
 void Preloader::tick() {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
+    if (!kWorkerThread) decodeHere(kShare);
     if (!arrived_.empty()) {
         // Textures of the pictures that have come, as many as fit in the frame's share; a skeleton
         // waits for a frame of its own.
@@ -122,6 +144,7 @@ void Preloader::tick() {
 }
 
 void Preloader::waitForPictures() {
+    if (!kWorkerThread) return decodeHere(std::chrono::steady_clock::duration::max());
     std::unique_lock lock(mutex_);
     done_.wait(lock, [this] { return jobs_.empty() && !busy_; });
 }

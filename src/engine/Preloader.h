@@ -19,10 +19,11 @@ struct Picture;
 
 // Reads what a screen is about to need while another still shows (a launch logo, a transition bar), so
 // that building it finds everything ready. Pictures are decoded on a worker thread, come back through the
-// engine's queue and become textures on the engine's thread, a few a frame; skeleton files are read on
-// the engine's thread, one a frame, once no picture is on its way. Only when the work is done changes: what
-// is asked for before it is ready loads as it always did, and a missing or unreadable file is left for that
-// load to report.
+// engine's queue and become textures on the engine's thread, a few a frame (a build without threads, the
+// browser's, decodes them on the engine's thread within the same share of a frame); skeleton files are read
+// on the engine's thread, one a frame, once no picture is on its way. Only when the work is done changes:
+// what is asked for before it is ready loads as it always did, and a missing or unreadable file is left for
+// that load to report.
 class Preloader {
   public:
     // Of a frame, for making textures of pictures that have come; at least one is made a frame.
@@ -54,6 +55,10 @@ class Preloader {
     void picture(const std::string& name);
     void skeleton(const std::string& json);
     void work();
+    // The file read, checked and decoded; null when it fails (the load that needs it reports why).
+    static std::shared_ptr<const Picture> decode(const Job& job);
+    // Without a worker thread: decodes waiting pictures on this thread for at most `share`.
+    void decodeHere(std::chrono::steady_clock::duration share);
     void adopt(const Job& job, const Picture* decoded);
 
     // Engine thread only.

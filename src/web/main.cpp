@@ -73,7 +73,9 @@ void start(bool kept) {
     director.setBackend(page.backend.get());
     director.setWinSize(page.canvas->sizeInPoints());
     game::GameEntry::start(page.settings);
-    page.input = std::make_unique<engine::SdlInput>(*page.canvas, director);
+    // As on the desktop: Escape is the back key only where the game plays as on Android.
+    page.input =
+        std::make_unique<engine::SdlInput>(*page.canvas, director, page.settings.platform == "android");
     page.loop = std::make_unique<engine::WebMainLoop>(*page.input, platform::WebStorage::flush);
     page.loop->start();
     pupcare_install_test_hook();
@@ -95,6 +97,9 @@ EMSCRIPTEN_KEEPALIVE int pupcare_win_width() {
 }
 EMSCRIPTEN_KEEPALIVE int pupcare_win_height() {
     return int(engine::Director::getInstance().getWinSize().height);
+}
+EMSCRIPTEN_KEEPALIVE double pupcare_engine_time() {
+    return engine::Director::getInstance().getTotalTime();
 }
 EMSCRIPTEN_KEEPALIVE int pupcare_frames() {
     return page.loop ? page.loop->frames() : 0;

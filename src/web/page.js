@@ -24,6 +24,9 @@ mergeInto(LibraryManager.library, {
             launchCount: () => _pupcare_launch_count(),
             // The game's window in points (what touches are given in).
             winSize: () => ({width: _pupcare_win_width(), height: _pupcare_win_height()}),
+            // Seconds of the game's own time: a slow machine's frames are clamped, so it runs slower
+            // than the wall clock.
+            time: () => _pupcare_engine_time(),
             // Frames done so far, and the milliseconds of work in one, averaged over the last ones.
             frames: () => _pupcare_frames(),
             tickMs: () => _pupcare_tick_ms(),

@@ -1,6 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlRendererChoice.h"
 
@@ -23,6 +26,19 @@ TEST(SdlRendererChoice, GlDrawnByTheCpuIsToldFromAGpu) {
         {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(SdlRendererChoice::isCpuGl(c.glRenderer), c.cpu) << c.glRenderer;
+}
+
+TEST(SdlRendererChoice, AGpuIsKnownByItsDeviceNode) {
+    const auto root = std::filesystem::temp_directory_path() / "pupcare-devices-test";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "dri");
+    EXPECT_FALSE(SdlRendererChoice::hasGpuDevice(root.string()));
+    for (const char* node : {"dri/renderD128", "dri/card0", "nvidia0"}) {
+        std::ofstream(root / node).put('\n');
+        EXPECT_TRUE(SdlRendererChoice::hasGpuDevice(root.string())) << node;
+        std::filesystem::remove(root / node);
+    }
+    std::filesystem::remove_all(root);
 }
 
 SDL_RendererInfo infoOf(const SdlCanvas& canvas) {
@@ -65,6 +81,9 @@ class OffscreenVideo : public ::testing::Test {
 };
 
 TEST_F(OffscreenVideo, GlOnTheCpuGivesWayToSoftwareUnlessTheAcceleratedRendererIsAskedFor) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "Mesa's GL driver leaks what it allocates; the plain build runs this";
+#endif
     auto accelerated = window(RendererKind::Accelerated);
     ASSERT_NE(accelerated, nullptr);
     if (infoOf(*accelerated).flags & SDL_RENDERER_SOFTWARE) GTEST_SKIP() << "no GL on this machine";

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -33,6 +35,11 @@ SDL_Renderer* software(SDL_Window* window, const std::string& why) {
 
 SDL_Renderer* choose(SDL_Window* window, RendererKind kind, bool vsync) {
     if (kind == RendererKind::Software) return software(window, "asked for");
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    // Without a GPU device GL can only be drawn on the CPU: not even loaded (its driver alone is tens of MB).
+    if (kind == RendererKind::Automatic && !SdlRendererChoice::hasGpuDevice("/dev"))
+        return software(window, "no GPU device");
+#endif
     SDL_Renderer* accelerated =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!accelerated) return software(window, "no accelerated renderer");
@@ -52,6 +59,16 @@ SDL_Renderer* choose(SDL_Window* window, RendererKind kind, bool vsync) {
 bool SdlRendererChoice::isCpuGl(const std::string& glRenderer) {
     for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"})
         if (glRenderer.find(cpu) != std::string::npos) return true;
+    return false;
+}
+
+bool SdlRendererChoice::hasGpuDevice(const std::string& devices) {
+    std::error_code ec;
+    if (std::filesystem::exists(devices + "/nvidia0", ec)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator(devices + "/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
     return false;
 }
 

@@ -68,7 +68,10 @@ int widthOf(TTF_Font* font, const std::string& text) {
 }
 }  // namespace
 
-SdlTextRenderer::SdlTextRenderer(std::shared_ptr<SdlCanvas> canvas) : canvas_(std::move(canvas)) {
+SdlTextRenderer::SdlTextRenderer(std::shared_ptr<SdlCanvas> canvas)
+    : canvas_(std::move(canvas)),
+      latinFile_(findFontFile(kLatinFace)),
+      chineseFile_(findFontFile(kChineseFace)) {
     if (TTF_Init() != 0) Log::print("SDL_ttf: ", TTF_GetError());
 }
 
@@ -98,7 +101,7 @@ TTF_Font* SdlTextRenderer::font(const char* file, int size) {
 SdlTextRenderer::Layout SdlTextRenderer::layout(const std::string& text, const TextStyle& style) {
     Layout out;
     const int size = std::max(1, int(std::lround(style.fontSize)));
-    out.font = font(hasChinese(text) ? kChineseFont : kLatinFont, size);
+    out.font = font(hasChinese(text) ? chineseFile_.c_str() : latinFile_.c_str(), size);
     if (!out.font || text.empty()) return out;
     out.lineSkip = TTF_FontLineSkip(out.font);
     const int maxWidth = int(style.dimensions.width);

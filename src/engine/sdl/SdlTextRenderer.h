@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Backend.h"
+#include "engine/sdl/SdlFontFinder.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -19,11 +20,14 @@ class SdlCanvas;
 // Text through SDL2_ttf: lines broken at newlines and, with a width, between words (or between any two
 // Chinese characters), aligned in the label's box, white glyphs that the label tints. Latin text
 // uses DejaVu Sans Bold (our "Arial-BoldMT"); a string with any CJK character uses WenQuanYi Micro
-// Hei. Rendered strings are kept, so an unchanged label is never rendered twice.
+// Hei; both found through fontconfig (SdlFontFinder). Rendered strings are kept, so an unchanged label
+// is never rendered twice.
 class SdlTextRenderer {
   public:
-    static constexpr const char* kLatinFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    static constexpr const char* kChineseFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    static constexpr SdlFontFace kLatinFace{"DejaVu Sans", "Bold",
+                                            "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
+    static constexpr SdlFontFace kChineseFace{"WenQuanYi Micro Hei", "Regular",
+                                              "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
 
     explicit SdlTextRenderer(std::shared_ptr<SdlCanvas> canvas);
     ~SdlTextRenderer();
@@ -48,6 +52,7 @@ class SdlTextRenderer {
     TTF_Font* font(const char* file, int size);
 
     std::shared_ptr<SdlCanvas> canvas_;
+    const std::string latinFile_, chineseFile_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     std::set<std::string> missingFonts_;
     std::unordered_map<std::string, Ptr<Texture>> rendered_;

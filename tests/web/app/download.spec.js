@@ -16,11 +16,15 @@ const MB = 1024 * 1024;
 function countDownloads(context) {
     const files = new Map();
     context.on("requestfinished", async (request) => {
-        const response = await request.response();
-        if (!response || response.fromServiceWorker()) return;
-        const sizes = await request.sizes();
-        const name = new URL(request.url()).pathname.replace(/^\//, "") || "(page)";
-        files.set(name, (files.get(name) || 0) + sizes.responseBodySize + sizes.responseHeadersSize);
+        try {
+            const response = await request.response();
+            if (!response || response.fromServiceWorker()) return;
+            const sizes = await request.sizes();
+            const name = new URL(request.url()).pathname.replace(/^\//, "") || "(page)";
+            files.set(name, (files.get(name) || 0) + sizes.responseBodySize + sizes.responseHeadersSize);
+        } catch (e) {
+            // A worker's request whose worker has gone since: its bytes are in the server's count.
+        }
     });
     return files;
 }

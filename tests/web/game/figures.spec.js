@@ -5,13 +5,13 @@
 "use strict";
 
 const {test} = require("@playwright/test");
-const {serveBuild, openGame, waitForTop, Finger} = require("./page");
+const {serveBuild, openGame, waitForTop, waitGame, Finger} = require("./page");
 
 const now = (page) => page.evaluate(() => performance.now());
 
 // The average work of a frame over the next two seconds of frames.
 async function frameWork(page) {
-    await page.waitForTimeout(2000);
+    await waitGame(page, 2.0);
     return page.evaluate(() => window.pupcare.tickMs());
 }
 
@@ -40,20 +40,20 @@ test("figures of the browser build", async ({page}) => {
         const finger = await Finger.on(page);
         await finger.tap(512, 170);
         await waitForTop(page, "ChooseLayer");
-        await page.waitForTimeout(500);
+        await waitGame(page, 0.5);
         await finger.drag(512, 500, 900, 40, 0.3);
         await waitForTop(page, "ParlourRoomArea");
         lines.push(`frame work, parlour: ${(await frameWork(page)).toFixed(2)} ms`);
 
         // The navigation list: unfolded, the bathroom at place 4.
         await finger.tap(80, 688);
-        await page.waitForTimeout(500);
+        await waitGame(page, 0.5);
         await finger.tap(80, 468);
         await waitForTop(page, "BathRoomArea");
         await finger.down(954, 334);
         await waitForTop(page, "ShowerGame");
         await finger.move(250, 250);
-        await page.waitForTimeout(1000);
+        await waitGame(page, 1.0);
         lines.push(`frame work, shower game: ${(await frameWork(page)).toFixed(2)} ms`);
         await finger.up();
         console.log(lines.join("\n"));

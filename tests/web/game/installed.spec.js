@@ -4,7 +4,7 @@
 "use strict";
 
 const {test, expect} = require("@playwright/test");
-const {serveBuild, openGame, waitForTop, Finger, feedTheDog, startStub} = require("./page");
+const {serveBuild, openGame, waitForTop, waitGame, Finger, feedTheDog, startStub} = require("./page");
 
 // Until the app's worker has cached the whole build and answers the page.
 async function installed(page) {
@@ -30,7 +30,7 @@ test("the promotion page opens in the asked rectangle over the canvas, cannot na
     try {
         await openGame(page, server, "promo-url=" + encodeURIComponent(stub.url));
         await waitForTop(page, "MainLayer");
-        await page.waitForTimeout(1500);
+        await waitGame(page, 1.5);
         const finger = await Finger.on(page);
         await finger.tap(950, 78); // the promotion button, bottom right
         await waitForTop(page, "PromoteLayerPop");

@@ -2,7 +2,7 @@
 "use strict";
 
 const {test, expect} = require("@playwright/test");
-const {serveBuild, openGame, waitForTop, Finger} = require("./page");
+const {serveBuild, openGame, waitForTop, waitGame, Finger} = require("./page");
 
 let server;
 test.beforeAll(async () => (server = await serveBuild()));
@@ -23,6 +23,7 @@ test("a hidden page is the app in the background: no frames, and back in front i
     const lines = await openGame(page, server);
     await waitForTop(page, "MainLayer");
     await setHidden(page, true);
+    // Wall-clock waits: a hidden game has no time of its own.
     await page.waitForTimeout(200);
     const hiddenAt = await frames(page);
     await page.waitForTimeout(500);
@@ -46,7 +47,7 @@ test("the game asking to end leaves a goodbye picture, gone at the next touch", 
     const lines = await openGame(page, server, "platform=android");
     await waitForTop(page, "MainLayer");
     await page.keyboard.press("Escape");
-    await page.waitForTimeout(600);
+    await waitGame(page, 0.6);
     const finger = await Finger.on(page);
     await finger.tap(362, 274);
     await expect(page.locator("#pupcare-goodbye")).toBeVisible();
@@ -60,7 +61,7 @@ test("a turned or resized viewport keeps the whole picture, and touches still la
     await openGame(page, server);
     await waitForTop(page, "MainLayer");
     await page.setViewportSize({width: 700, height: 900});
-    await page.waitForTimeout(200);
+    await waitGame(page, 0.2);
     const box = await page.evaluate(() => {
         const r = document.getElementById("canvas").getBoundingClientRect();
         return {left: r.left, top: r.top, width: r.width, height: r.height};

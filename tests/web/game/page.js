@@ -25,8 +25,14 @@ async function openGame(page, server, query = "") {
 
 const top = (page) => page.evaluate(() => window.pupcare.top());
 
-async function waitForTop(page, name, timeout = 20_000) {
+async function waitForTop(page, name, timeout = 40_000) {
     await expect.poll(() => top(page), {timeout, message: "the top screen"}).toBe(name);
+}
+
+// Waits `seconds` of the game's own time, which a busy machine stretches (frames are clamped).
+async function waitGame(page, seconds) {
+    const from = await page.evaluate(() => window.pupcare.time());
+    await page.waitForFunction((until) => window.pupcare.time() >= until, from + seconds, {timeout: 60_000});
 }
 
 // A point of the game (origin bottom-left, y up, in the window's points) as a point of the page.
@@ -70,7 +76,7 @@ class Finger {
 
     async tap(x, y) {
         await this.down(x, y);
-        await this.page.waitForTimeout(50);
+        await waitGame(this.page, 0.05);
         await this.up();
     }
 
@@ -81,7 +87,7 @@ class Finger {
         const steps = 12;
         await this.touch("touchStart", from);
         for (let i = 1; i <= steps; i++) {
-            await this.page.waitForTimeout((seconds * 1000) / steps);
+            await waitGame(this.page, seconds / steps);
             await this.touch("touchMove", {x: from.x + ((to.x - from.x) * i) / steps, y: from.y + ((to.y - from.y) * i) / steps});
         }
         await this.touch("touchEnd");
@@ -104,13 +110,14 @@ function startStub(...flags) {
 async function feedTheDog(page, finger) {
     await finger.tap(512, 174);
     await waitForTop(page, "ChooseLayer");
-    await page.waitForTimeout(500);
+    await waitGame(page, 0.5);
     await finger.drag(512, 500, 900, 40, 0.3);
     await waitForTop(page, "ParlourRoomArea");
-    await page.waitForTimeout(1000);
+    await waitGame(page, 1);
     await finger.drag(954, 574, 680, 210, 0.3);
     await waitForTop(page, "FoodGame");
-    await waitForTop(page, "ParlourRoomArea", 20_000);
+    // The game plays out by itself and hands the parlour back.
+    await waitForTop(page, "ParlourRoomArea");
 }
 
-module.exports = {serveBuild, openGame, top, waitForTop, pagePoint, Finger, feedTheDog, startStub};
+module.exports = {serveBuild, openGame, top, waitForTop, waitGame, pagePoint, Finger, feedTheDog, startStub};
