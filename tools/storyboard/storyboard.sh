@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs the game headless through walkthrough.txt in each language and window proportion and writes
-# one contact sheet per pair: OUT/storyboard-LANG-RATIO.png.
+# Runs the game headless through its walks (walkthrough.txt, night.txt, android.txt) in each language and
+# window proportion and writes one contact sheet per pair: OUT/storyboard-LANG-RATIO.png.
 #   tools/storyboard/storyboard.sh BUILD_DIR [OUT_DIR]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -14,39 +14,65 @@ mkdir -p "$out"
 ratios=("4x3 1024 768" "16x10 1152 720" "16x9 1280 720" "19.5x9 1560 720")
 languages=("1 cn" "2 tw" "3 en")
 
-for ratio in "${ratios[@]}"; do
-  read -r name width height <<<"$ratio"
-  # Every layer is scaled by width / 1024: x scales alone; y is counted from the bottom bar, the
-  # middle or the top bar, whichever the line's points belong to.
-  script="$out/walkthrough-$name.txt"
-  awk -v w="$width" -v h="$height" '
-    function place(y, anchor) {
+# The walks, each with the flags it needs: the main one through every screen, the night screen of
+# the play-time limit (a minute of the limit lasting a second) and Android's exit confirmation.
+walks=("walkthrough.txt" "night.txt --minute-seconds 1" "android.txt --platform android")
+
+# Writes the walk $1 with its design points placed in a window of $2 x $3. Most layers are scaled by
+# width / 1024: x scales alone; y is counted from the bottom bar, the middle or the top bar, whichever
+# the line's points belong to (`@top`, `@bottom`, none). Screens fitted whole into the window (`@fit-top`,
+# `@fit-mid`, `@fit-right` for points against the right edge) scale by the smaller axis factor; points
+# of window corners (`@win-right`) move with the right edge unscaled.
+place_walk() {
+  awk -v w="$2" -v h="$3" '
+    function px(x, anchor) {
+      if (anchor == "fit-right") return w - (1024 - x) * f
+      if (anchor ~ /^fit-/) return x * f
+      if (anchor == "win-right") return w - (1024 - x)
+      return x * s
+    }
+    function py(y, anchor) {
       if (anchor == "top") return h - (768 - y) * s
       if (anchor == "bottom") return y * s
+      if (anchor == "fit-top") return h - (768 - y) * f
+      if (anchor ~ /^fit-/) return h / 2 + (y - 384) * f
+      if (anchor == "win-right") return y
       return h / 2 + (y - 384) * s
     }
-    BEGIN { s = w / 1024 }
+    BEGIN { s = w / 1024; f = (h / 768 < s) ? h / 768 : s }
     /^[ \t]*(#|$)/ { next }
     {
       anchor = "mid"
       if ($1 ~ /^@/) { anchor = substr($1, 2); $1 = ""; $0 = substr($0, 2) }
-      n = split($0, f, " ")
-      if (f[1] == "tap" || f[1] == "down" || f[1] == "move" || f[1] == "up" || f[1] == "hold" || f[1] == "drag") {
-        last = (f[1] == "drag") ? 4 : 2
-        if (f[1] == "hold") last = 2
-        for (i = 2; i <= last + 1; i += 2) { f[i] = sprintf("%.0f", f[i] * s); f[i + 1] = sprintf("%.0f", place(f[i + 1], anchor)) }
+      n = split($0, p, " ")
+      if (p[1] == "tap" || p[1] == "down" || p[1] == "move" || p[1] == "up" || p[1] == "hold" || p[1] == "drag") {
+        last = (p[1] == "drag") ? 4 : 2
+        for (i = 2; i <= last + 1; i += 2) { x = p[i]; p[i] = sprintf("%.0f", px(x, anchor)); p[i + 1] = sprintf("%.0f", py(p[i + 1], anchor)) }
       }
-      line = f[1]; for (i = 2; i <= n; i++) line = line " " f[i]
+      line = p[1]; for (i = 2; i <= n; i++) line = line " " p[i]
       print line
-    }' "$here/walkthrough.txt" >"$script"
+    }' "$here/$1"
+}
+
+for ratio in "${ratios[@]}"; do
+  read -r name width height <<<"$ratio"
   for language in "${languages[@]}"; do
     read -r code tag <<<"$language"
     # STORYBOARD_ONLY="en-16x9" (a pattern) makes only the sheets whose names match.
     [[ "$tag-$name" =~ ${STORYBOARD_ONLY:-.} ]] || continue
     shots="$out/shots-$tag-$name"
     rm -rf "$shots" && mkdir -p "$shots"
-    "$pupcare" --script "$script" --shots "$shots" --width "$width" --height "$height" --language "$code" \
-      --seed 1 --no-ads >"$shots/run.log" 2>&1 || { echo "storyboard: the run for $tag $name failed:"; tail -5 "$shots/run.log"; exit 1; }
+    for walk in "${walks[@]}"; do
+      read -r file flags <<<"$walk"
+      script="$shots/${file%.txt}.script"
+      place_walk "$file" "$width" "$height" >"$script"
+      # Each walk on a fresh data folder, so every one starts from a first launch.
+      data="$shots/data-${file%.txt}"
+      # shellcheck disable=SC2086
+      "$pupcare" --script "$script" --shots "$shots" --width "$width" --height "$height" --language "$code" \
+        --seed 1 --no-ads --data-dir "$data" $flags >"$shots/${file%.txt}.log" 2>&1 ||
+        { echo "storyboard: the $file run for $tag $name failed:"; tail -5 "$shots/${file%.txt}.log"; exit 1; }
+    done
     "$sheet" --out "$out/storyboard-$tag-$name.png" --title "$tag $name ($width x $height)" "$shots"/*.png
   done
 done

@@ -46,6 +46,14 @@ void BaseScreenLayer::listenForBackKey(std::function<void()> backFunc) {
     addEventListener(keys);
 }
 
+void BaseScreenLayer::fitAnchorsInWindow() {
+    auto& tools = GameTools::getInstance();
+    for (auto& anchor : {m_top, m_mid, m_bottom}) {
+        tools.scaleFitInScreen(anchor.get());
+        anchor->setContentSize({tools.winSize.width / anchor->getScale(), anchor->getContentSize().height});
+    }
+}
+
 void BaseScreenLayer::refresh() {
     if (m_background) m_background->removeAllChildren();
     if (m_background_base) m_background_base->removeAllChildren();

@@ -32,6 +32,11 @@ class BaseScreenLayer : public engine::LayerColor {
     engine::Node* getMid() const { return m_mid; }
     engine::Node* getBottom() const { return m_bottom; }
 
+    // For screens whose whole design height must show (text, controls): the anchors take the fit-in
+    // scale and widen to the window's width, so nothing on them leaves a wide window at the top or
+    // bottom, and what is placed against their right edge stays against the window's.
+    void fitAnchorsInWindow();
+
     // Clears the background's and the anchor nodes' children, then builds the content again.
     virtual void refresh();
     virtual void initData() {}

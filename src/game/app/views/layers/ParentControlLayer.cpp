@@ -88,6 +88,8 @@ ParentControlLayer::ParentControlLayer()
     m_storeLabel = storeLabelOf(m_channel);
     // Outside initLayer: a refresh rebuilds the anchored content only.
     GameTools::getInstance().addLayerBg(kDir + "bg.png", this);
+    // Two columns of text and controls: on a wide window the width scale would push the top rows out.
+    fitAnchorsInWindow();
     initData();
     initLayer();
     auto& events = GBEventManager::instance();
