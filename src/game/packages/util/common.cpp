@@ -36,10 +36,6 @@ void resumeSound() {
     sound().resumeAllEffects();
 }
 
-void callNative(const char* name, const char* arg) {
-    platform::PlatformUtil::getInstance().callPlatformFunction(name, arg);
-}
-
 struct Message {
     const char* fun;
     void (*effect)();
@@ -110,6 +106,10 @@ void callLua(const std::string& param) {
             return;
         }
     }
+}
+
+std::string callNative(const std::string& name, const std::string& arg) {
+    return platform::PlatformUtil::getInstance().callPlatformFunction(name, arg);
 }
 
 std::string expand(const std::string& text, const std::map<std::string, std::string>& values) {

@@ -15,6 +15,8 @@ void applicationDidEnterBackground();
 void applicationWillEnterForeground();
 // A report of the native layer: a JSON object whose `fun` names it.
 void callLua(const std::string& param);
+// One call of the native layer's bridge, and its answer.
+std::string callNative(const std::string& name, const std::string& arg);
 
 // `text` with every "$" followed by letters or digits replaced by the value of that name; a name
 // without a value keeps its placeholder.

@@ -28,6 +28,7 @@
 #include "game/packages/managers/UILayerManager.h"
 #include "game/packages/util/GameTools.h"
 #include "game/packages/util/GlobalV.h"
+#include "game/packages/util/common.h"
 #include "platform/PlatformUtil.h"
 
 namespace game {
@@ -41,10 +42,6 @@ constexpr const char* kBark = "musics/effect_happy_dog.mp3";
 constexpr int kIntroTag = 4201;
 constexpr int kRateFromLaunch = 5;
 constexpr int kRateZOrder = 1008;
-
-std::string callNative(const std::string& name, const std::string& arg) {
-    return platform::PlatformUtil::getInstance().callPlatformFunction(name, arg);
-}
 
 // How the home-page animation of each language folder is shown.
 struct HomePageLook {

@@ -44,10 +44,6 @@ constexpr float kColumnRight = 20;
 constexpr float kSocialRow = 175;
 constexpr float kLogoRow = 70;
 
-std::string callNative(const std::string& name, const std::string& arg) {
-    return platform::PlatformUtil::getInstance().callPlatformFunction(name, arg);
-}
-
 std::string channelOf(const std::string& systemInfo) {
     nlohmann::json info = nlohmann::json::parse(systemInfo, nullptr, false);
     return engine::jsonfields::textOrEmpty(info, "channel");

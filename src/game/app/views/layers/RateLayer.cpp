@@ -13,6 +13,7 @@
 #include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/util/GameTools.h"
 #include "game/packages/util/GlobalV.h"
+#include "game/packages/util/common.h"
 #include "platform/PlatformUtil.h"
 
 namespace game {
@@ -23,10 +24,6 @@ const std::string kDir = "images/layer/RateLayer/";
 constexpr float kButtonScale = 0.8f;
 constexpr float kSlideDelay = 1;
 constexpr float kSlideSeconds = 0.2f;
-
-std::string callNative(const std::string& name, const std::string& arg) {
-    return platform::PlatformUtil::getInstance().callPlatformFunction(name, arg);
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/nodes/MenuItemSprite.h"
 #include "game/packages/util/GameTools.h"
 #include "game/packages/util/GlobalV.h"
+#include "game/packages/util/common.h"
 #include "platform/GameTool.h"
 #include "platform/PlatformUtil.h"
 
@@ -19,10 +20,6 @@ const std::string kDir = "images/layer/PopWinLayer/promote/";
 constexpr float kClosePressedScale = 1.1f;
 // Android builds on the store's channel that may not reach the social-media site promote as this one.
 constexpr const char* kRestrictedChannel = "47215";
-
-std::string callNative(const std::string& name, const std::string& arg) {
-    return platform::PlatformUtil::getInstance().callPlatformFunction(name, arg);
-}
 
 // The language code as a number; a reply that is none falls back to the code read at start-up.
 int languageNumber() {
