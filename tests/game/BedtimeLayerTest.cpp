@@ -38,15 +38,16 @@ TEST(BedtimeLayer, TheMoonShowsWholeAndClearOfTheButtonsAtEveryProportion) {
         engine::Sprite* moon = test::pictureOf(night, kDir + "moon.png");
         ASSERT_NE(moon, nullptr);
         const engine::Rect m = test::onWindow(moon);
-        EXPECT_TRUE(test::insideWindow(m, window)) << m.minX() << ", " << m.minY() << " to " << m.maxX() << ", "
-                                                   << m.maxY();
+        EXPECT_TRUE(test::insideWindow(m, window))
+            << m.minX() << ", " << m.minY() << " to " << m.maxX() << ", " << m.maxY();
         const engine::MenuItem* buttons[] = {night->lockButton, night->goOnButton, night->closeButton};
         for (size_t i = 0; i < 3; ++i) {
             ASSERT_NE(buttons[i], nullptr);
             const engine::Rect b = test::onWindow(buttons[i]);
             EXPECT_TRUE(test::insideWindow(b, window)) << i;
             EXPECT_FALSE(test::overlap(b, m)) << i;
-            for (size_t j = i + 1; j < 3; ++j) EXPECT_FALSE(test::overlap(b, test::onWindow(buttons[j]))) << i << j;
+            for (size_t j = i + 1; j < 3; ++j)
+                EXPECT_FALSE(test::overlap(b, test::onWindow(buttons[j]))) << i << j;
         }
     }
 }
