@@ -50,6 +50,8 @@ test("figures of the browser build", async ({page}) => {
         await waitGame(page, 0.5);
         await finger.tap(80, 468);
         await waitForTop(page, "BathRoomArea");
+        // The care list slides in after the room shows.
+        await waitGame(page, 1.0);
         await finger.down(954, 334);
         await waitForTop(page, "ShowerGame");
         await finger.move(250, 250);
