@@ -27,19 +27,15 @@ namespace game {
 
 namespace {
 
-const std::string kDir = "images/layer/Bedtime/";
-constexpr float kMusicVolume = 0.5f;
+const std::string kBedtimeDir = "images/layer/Bedtime/";
+constexpr float kBedtimeMusicVolume = 0.5f;
 constexpr float kNightFadeIn = 1.5f;
-constexpr float kPressedScale = 1.1f;
+constexpr float kBedtimePressedScale = 1.1f;
 // The adult's button sits small in the bottom-right corner; the two ways on side by side.
 constexpr float kLockInset = 60;
 constexpr float kChoiceGap = 110;
 constexpr const char* kHomeMusic = "musics/music_mainBGM.mp3";
-constexpr const char* kRoomMusic = "musics/music_Arealayer_BGM.mp3";
-
-engine::Node* topScreen() {
-    return UILayerManager::instance().getRecentLayer();
-}
+constexpr const char* kBedtimeRoomMusic = "musics/music_Arealayer_BGM.mp3";
 
 }  // namespace
 
@@ -77,7 +73,7 @@ BedtimeLayer::BedtimeLayer() {
 }
 
 AreaLayer* BedtimeLayer::room() {
-    return dynamic_cast<AreaLayer*>(topScreen());
+    return dynamic_cast<AreaLayer*>(UILayerManager::instance().getRecentLayer());
 }
 
 void BedtimeLayer::fallAsleep(AreaLayer& area) {
@@ -96,27 +92,27 @@ void BedtimeLayer::fadeMusic() {
         *left -= elapsed;
         auto& sound = SoundManager::instance();
         if (*left > 0) {
-            sound.setMusicVolume(kMusicVolume * *left / kFadeSeconds);
+            sound.setMusicVolume(kBedtimeMusicVolume * *left / kFadeSeconds);
             return;
         }
         unschedule(*handle);
         sound.stopMusic();
-        sound.setMusicVolume(kMusicVolume);
+        sound.setMusicVolume(kBedtimeMusicVolume);
     });
 }
 
 void BedtimeLayer::showNight() {
     auto& tools = GameTools::getInstance();
     const engine::Size win = tools.winSize;
-    auto night = engine::Sprite::create(kDir + "bg.png");
+    auto night = engine::Sprite::create(kBedtimeDir + "bg.png");
     night->setPosition(win.width / 2, win.height / 2);
     tools.scaleFitOutScreen(night.get());
     night->setOpacity(0);
     night->runAction(engine::FadeTo::create(kNightFadeIn, 255));
     addChild(night, 0);
 
-    auto lock =
-        tools.createSpriteItem(kDir + "lock.png", kPressedScale, [this](engine::MenuItem*) { openGate(); });
+    auto lock = tools.createSpriteItem(kBedtimeDir + "lock.png", kBedtimePressedScale,
+                                       [this](engine::MenuItem*) { openGate(); });
     lock->setAnchorPoint({0.5f, 0.5f});
     lock->setPosition(win.width - kLockInset, kLockInset);
     m_menu->addChild(lock);
@@ -134,13 +130,14 @@ void BedtimeLayer::showChoices() {
     if (goOnButton) return;
     auto& tools = GameTools::getInstance();
     const engine::Size win = tools.winSize;
-    auto on = tools.createSpriteItem(kDir + "goOn.png", kPressedScale, [this](engine::MenuItem*) { goOn(); });
+    auto on = tools.createSpriteItem(kBedtimeDir + "goOn.png", kBedtimePressedScale,
+                                     [this](engine::MenuItem*) { goOn(); });
     on->setAnchorPoint({0.5f, 0.5f});
     on->setPosition(win.width / 2 - kChoiceGap, win.height / 4);
     m_menu->addChild(on);
     goOnButton = on.get();
-    auto close =
-        tools.createSpriteItem(kDir + "close.png", kPressedScale, [this](engine::MenuItem*) { closeGame(); });
+    auto close = tools.createSpriteItem(kBedtimeDir + "close.png", kBedtimePressedScale,
+                                        [this](engine::MenuItem*) { closeGame(); });
     close->setAnchorPoint({0.5f, 0.5f});
     close->setPosition(win.width / 2 + kChoiceGap, win.height / 4);
     m_menu->addChild(close);
@@ -159,8 +156,10 @@ void BedtimeLayer::goOn() {
         area->setIsAddTickShow(true);
     }
     auto& sound = SoundManager::instance();
-    sound.setMusicVolume(kMusicVolume);
-    sound.playMusic(dynamic_cast<MainLayer*>(topScreen()) ? kHomeMusic : kRoomMusic);
+    sound.setMusicVolume(kBedtimeMusicVolume);
+    sound.playMusic(dynamic_cast<MainLayer*>(UILayerManager::instance().getRecentLayer())
+                        ? kHomeMusic
+                        : kBedtimeRoomMusic);
     removeFromParentAndCleanup(true);
 }
 
