@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "ScreenNodes.h"
 #include "engine/files/FileUtils.h"
@@ -27,12 +28,13 @@ namespace {
 
 const std::string kExitDir = "images/layer/PopWinLayer/exitGamePopWin/";
 
-// The popup's pictures, with sizes of their own: as much of a PNG as the headless backend reads.
+// The popup's pictures, with sizes of their own: as much of a PNG as the headless backend reads. The
+// panel is taller than a wide window's height at the width's scale.
 void addPictures(test::GameHarness& h) {
     const struct {
         const char* name;
         uint32_t w, h;
-    } pictures[] = {{"bg.png", 600, 400},          {"button.png", 200, 90}, {"bone.png", 100, 60},
+    } pictures[] = {{"bg.png", 600, 560},          {"button.png", 200, 90}, {"bone.png", 100, 60},
                     {"en_/exitWord.png", 400, 80}, {"en_/ok.png", 120, 50}, {"en_/cancle.png", 120, 50}};
     std::filesystem::path root = std::filesystem::path(h.writablePath()) / "res";
     for (const auto& p : pictures) {
@@ -215,4 +217,34 @@ TEST(BackKey, ElsewhereNoScreenListensForIt) {
     for (auto& l : screen->getEventListeners()) EXPECT_NE(l->getType(), engine::EventListener::Type::Key);
     h.back();
     EXPECT_EQ(exitPopups(), 0);
+}
+
+// On every proportion the whole panel shows, centred, with the bone, the question and the two buttons
+// on it and apart.
+TEST(PopWin_exitGameLayer, ThePanelShowsWholeAndCentredAtEveryProportion) {
+    for (const engine::Size window : test::kWindows) {
+        SCOPED_TRACE(testing::Message() << window.width << " x " << window.height);
+        test::GameHarness h(window);
+        LanguageGuard en("3");
+        addPictures(h);
+        auto popup = PopWin_exitGameLayer::create();
+        ASSERT_TRUE(PopWinUiManager::getInstance().popWin(popup));
+        h.advance(0.6f);
+        const engine::Rect panel = test::onWindow(popup->popwinBg);
+        EXPECT_TRUE(test::insideWindow(panel, window)) << panel.minY() << " to " << panel.maxY();
+        EXPECT_NEAR(panel.midX(), window.width / 2, 0.5f);
+        EXPECT_NEAR(panel.midY(), window.height / 2, 0.5f);
+        std::vector<engine::Rect> parts;
+        for (const char* picture : {"bone.png", "en_/exitWord.png"})
+            parts.push_back(test::onWindow(test::pictureOf(popup->popwinBg, kDir + picture)));
+        for (auto& item : popup->menu->getChildren()) parts.push_back(test::onWindow(item));
+        ASSERT_EQ(parts.size(), 4u);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(parts[i].minX() >= panel.minX() && parts[i].maxX() <= panel.maxX() &&
+                        parts[i].minY() >= panel.minY() && parts[i].maxY() <= panel.maxY())
+                << i;
+            for (size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(test::overlap(parts[i], parts[j])) << i << j;
+        }
+    }
 }

@@ -157,14 +157,6 @@ TEST(ParentControlLayer, LaysOutTheAboutTextLogosAndSocialLinkByLanguageAndChann
 
 namespace {
 
-// The window rectangle a node covers (the area rotates nothing).
-engine::Rect onWindow(const engine::Node* node) {
-    const engine::Size s = node->getContentSize();
-    const engine::Vec2 a = node->convertToWorldSpace({0, 0});
-    const engine::Vec2 b = node->convertToWorldSpace({s.width, s.height});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-}
-
 // What a parent reads or touches: every text, button and picture of the area, a button standing for the
 // pictures and texts it is made of.
 void collectShown(engine::Node* node, std::vector<engine::Node*>& out) {
@@ -183,8 +175,7 @@ void collectShown(engine::Node* node, std::vector<engine::Node*>& out) {
 }  // namespace
 
 TEST(ParentControlLayer, EveryTextAndButtonShowsWholeAndApartAtEveryProportion) {
-    const engine::Size windows[] = {{1024, 768}, {1152, 720}, {1280, 720}, {1560, 720}};
-    for (const engine::Size window : windows) {
+    for (const engine::Size window : test::kWindows) {
         for (const char* language : {"1", "2", "3"}) {
             SCOPED_TRACE(testing::Message() << window.width << " x " << window.height << " in " << language);
             test::GameHarness h(window);
@@ -195,18 +186,12 @@ TEST(ParentControlLayer, EveryTextAndButtonShowsWholeAndApartAtEveryProportion) 
             for (engine::Node* anchor : {area->getTop(), area->getMid(), area->getBottom()})
                 collectShown(anchor, shown);
             ASSERT_GT(shown.size(), 15u);
-            constexpr float kSlack = 0.5f;
             for (size_t i = 0; i < shown.size(); ++i) {
-                const engine::Rect a = onWindow(shown[i]);
-                EXPECT_TRUE(a.minX() >= -kSlack && a.minY() >= -kSlack && a.maxX() <= window.width + kSlack &&
-                            a.maxY() <= window.height + kSlack)
+                const engine::Rect a = test::onWindow(shown[i]);
+                EXPECT_TRUE(test::insideWindow(a, window))
                     << i << " at " << a.minX() << ", " << a.minY() << " to " << a.maxX() << ", " << a.maxY();
-                for (size_t j = i + 1; j < shown.size(); ++j) {
-                    const engine::Rect b = onWindow(shown[j]);
-                    const bool overlap = a.minX() + kSlack < b.maxX() && b.minX() + kSlack < a.maxX() &&
-                                         a.minY() + kSlack < b.maxY() && b.minY() + kSlack < a.maxY();
-                    EXPECT_FALSE(overlap) << i << " and " << j;
-                }
+                for (size_t j = i + 1; j < shown.size(); ++j)
+                    EXPECT_FALSE(test::overlap(a, test::onWindow(shown[j]))) << i << " and " << j;
             }
         }
     }

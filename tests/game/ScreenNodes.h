@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/Director.h"
@@ -25,5 +27,27 @@ inline void tapCentre(GameHarness& h, engine::Node* node) {
     engine::Vec2 at = node->convertToWorldSpace({s.width / 2, s.height / 2});
     h.tap(at.x, at.y);
 }
+
+// The window rectangle a node covers (for trees that rotate nothing).
+inline engine::Rect onWindow(const engine::Node* node) {
+    const engine::Size s = node->getContentSize();
+    const engine::Vec2 a = node->convertToWorldSpace({0, 0});
+    const engine::Vec2 b = node->convertToWorldSpace({s.width, s.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+// Half a point of rounding allowed: whether `r` lies inside `window`, and whether two rectangles overlap.
+inline constexpr float kRectSlack = 0.5f;
+inline bool insideWindow(const engine::Rect& r, engine::Size window) {
+    return r.minX() >= -kRectSlack && r.minY() >= -kRectSlack && r.maxX() <= window.width + kRectSlack &&
+           r.maxY() <= window.height + kRectSlack;
+}
+inline bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.minX() + kRectSlack < b.maxX() && b.minX() + kRectSlack < a.maxX() &&
+           a.minY() + kRectSlack < b.maxY() && b.minY() + kRectSlack < a.maxY();
+}
+
+// The window proportions every screen is composed for: 4:3, 16:10, 16:9 and a phone's 19.5:9.
+inline constexpr engine::Size kWindows[] = {{1024, 768}, {1152, 720}, {1280, 720}, {1560, 720}};
 
 }  // namespace test

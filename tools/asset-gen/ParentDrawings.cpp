@@ -17,6 +17,9 @@ constexpr Rgba kNight = rgb(0x243a6b);
 constexpr Rgba kNightDeep = rgb(0x141f40);
 constexpr Rgba kMoon = rgb(0xfff1b0);
 constexpr Rgba kStar = rgb(0xfff8d6, 0.9f);
+// The moon's picture: the crescent's circle and its faint halo (1.3 times as wide) with a margin.
+constexpr int kMoonSize = 440;
+constexpr float kMoonRadius = 150;
 
 std::vector<Shape> musicNote() {
     return figure({S::ellipse(34, 74, 16, 12, p::white), S::ellipse(74, 64, 16, 12, p::white),
@@ -87,6 +90,12 @@ std::vector<Shape> sleepingMoon(float cx, float cy, float r, float dx, float dy)
                  {S::ellipse(ex + r * 0.02f, ey + r * 0.08f, r * 0.07f, r * 0.045f, p::pink)}});
 }
 
+// The moon on its own picture, its halo touching the edges, so the game fits it inside any window.
+std::vector<Shape> moon() {
+    return sleepingMoon(kMoonSize / 2.0f, kMoonSize / 2.0f, kMoonRadius, 80, -50);
+}
+
+// The sky: stars and hills, painted to be cropped at the top or sides on a window of another shape.
 std::vector<Shape> nightScene() {
     std::vector<Shape> stars;
     const float spots[][3] = {{90, 120, 7},  {230, 60, 5},  {380, 150, 6}, {520, 80, 4},  {700, 70, 6},
@@ -100,7 +109,6 @@ std::vector<Shape> nightScene() {
     return join(
         {{S::box(0, 0, 1024, 768, 0, kNightDeep).fadeTo(kNight)},
          stars,
-         sleepingMoon(560, 300, 150, 80, -50),
          {S::ellipse(240, 760, 420, 120, rgb(0x1b2d55)), S::ellipse(820, 780, 460, 140, rgb(0x1b2d55))}});
 }
 
@@ -108,9 +116,13 @@ std::vector<Shape> nightScene() {
 
 const std::vector<Drawing>& parentDrawings() {
     static const std::vector<Drawing> all = {
-        {"musicNote", 100, 100, musicNote()}, {"speaker", 100, 100, speaker()},
-        {"offSlash", 100, 100, offSlash()},   {"hourglass", 100, 100, hourglass()},
-        {"padlock", 100, 100, padlock()},     {"nightScene", 1024, 768, nightScene()},
+        {"musicNote", 100, 100, musicNote()},
+        {"speaker", 100, 100, speaker()},
+        {"offSlash", 100, 100, offSlash()},
+        {"hourglass", 100, 100, hourglass()},
+        {"padlock", 100, 100, padlock()},
+        {"nightScene", 1024, 768, nightScene()},
+        {"moon", float(kMoonSize), float(kMoonSize), moon()},
     };
     return all;
 }
@@ -130,6 +142,7 @@ void addParentCorner(std::vector<AssetRow>& rows) {
         // Play time is up: the calm picture, the adult's way back through the gate, and after it the
         // two ways on (play on, close the game), pictures without words.
         {night, "bg.png", Lang::Shared, 1024, 768, Look::Scene, {}, "nightScene", {}, {}},
+        {night, "moon.png", Lang::Shared, kMoonSize, kMoonSize, Look::Clear, {}, "moon", {}, {}},
         {night, "lock.png", Lang::Shared, 84, 84, Look::Round, rgb(0x3b5694), "padlock", {}, {}},
         {night, "goOn.png", Lang::Shared, 140, 140, Look::Round, p::grassDeep, "play", {}, {}},
         {night, "close.png", Lang::Shared, 140, 140, Look::Round, p::red, "cross", {}, {}},

@@ -15,7 +15,6 @@ namespace game {
 
 namespace {
 constexpr int kPanelZOrder = 10;
-constexpr engine::Vec2 kPanelCentre{512, 384};
 constexpr float kPanelSeconds = 0.5f;
 constexpr const char* kTitleFont = "Arial-BoldMT";
 constexpr float kTitleSize = 42;
@@ -26,7 +25,9 @@ constexpr float kPopCloseScale = 1.1f;
 PopWinLayer::PopWinLayer(const PopWinParams& params) : BasePopWinLayer(params.type), m_params(params) {
     isDialogLayer = true;
     popwinBg = params.bgFile.empty() ? engine::Sprite::create() : engine::Sprite::create(params.bgFile);
-    popwinBg->setPosition(kPanelCentre);
+    if (params.fitInWindow) fitAnchorsInWindow();
+    const engine::Size mid = getMid()->getContentSize();
+    popwinBg->setPosition(mid.width / 2, mid.height / 2);
     getMid()->addChild(popwinBg, kPanelZOrder);
     engine::Size panel = popwinBg->getContentSize();
     if (!params.title.empty()) {

@@ -21,6 +21,8 @@ struct PopWinParams {
     bool isTouchClose = false;
     uint8_t opacity = 100;  // of the backdrop
     bool isCannotTouch = false;
+    // The anchors take the fit-in scale, so a tall panel shows whole on a wide window.
+    bool fitInWindow = false;
 };
 
 // The standard popup: a backdrop, a panel centred on the screen that scales in and out, and the

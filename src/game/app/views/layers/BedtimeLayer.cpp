@@ -34,6 +34,11 @@ constexpr float kBedtimePressedScale = 1.1f;
 // The adult's button sits small in the bottom-right corner; the two ways on side by side.
 constexpr float kLockInset = 60;
 constexpr float kChoiceGap = 110;
+constexpr float kChoiceHeight = 0.25f;  // of the window
+// The moon, fitted inside the window: a little right of the middle, high enough that its halo stays
+// clear of the two ways on below it.
+constexpr engine::Vec2 kMoonOffset{48, 0};
+constexpr float kMoonHeight = 0.65f;  // of the window
 constexpr const char* kHomeMusic = "musics/music_mainBGM.mp3";
 constexpr const char* kBedtimeRoomMusic = "musics/music_Arealayer_BGM.mp3";
 
@@ -104,12 +109,19 @@ void BedtimeLayer::fadeMusic() {
 void BedtimeLayer::showNight() {
     auto& tools = GameTools::getInstance();
     const engine::Size win = tools.winSize;
+    // The sky covers the window, standing on its bottom edge so the hills stay on a wide one.
     auto night = engine::Sprite::create(kBedtimeDir + "bg.png");
-    night->setPosition(win.width / 2, win.height / 2);
+    night->setAnchorPoint({0.5f, 0});
+    night->setPosition(win.width / 2, 0);
     tools.scaleFitOutScreen(night.get());
-    night->setOpacity(0);
-    night->runAction(engine::FadeTo::create(kNightFadeIn, 255));
-    addChild(night, 0);
+    auto moon = engine::Sprite::create(kBedtimeDir + "moon.png");
+    tools.scaleFitInScreen(moon.get());
+    moon->setPosition(win.width / 2 + kMoonOffset.x * moon->getScale(), win.height * kMoonHeight);
+    for (auto& picture : {night, moon}) {
+        picture->setOpacity(0);
+        picture->runAction(engine::FadeTo::create(kNightFadeIn, 255));
+        addChild(picture, 0);
+    }
 
     auto lock = tools.createSpriteItem(kBedtimeDir + "lock.png", kBedtimePressedScale,
                                        [this](engine::MenuItem*) { openGate(); });
@@ -133,13 +145,13 @@ void BedtimeLayer::showChoices() {
     auto on = tools.createSpriteItem(kBedtimeDir + "goOn.png", kBedtimePressedScale,
                                      [this](engine::MenuItem*) { goOn(); });
     on->setAnchorPoint({0.5f, 0.5f});
-    on->setPosition(win.width / 2 - kChoiceGap, win.height / 4);
+    on->setPosition(win.width / 2 - kChoiceGap, win.height * kChoiceHeight);
     m_menu->addChild(on);
     goOnButton = on.get();
     auto close = tools.createSpriteItem(kBedtimeDir + "close.png", kBedtimePressedScale,
                                         [this](engine::MenuItem*) { closeGame(); });
     close->setAnchorPoint({0.5f, 0.5f});
-    close->setPosition(win.width / 2 + kChoiceGap, win.height / 4);
+    close->setPosition(win.width / 2 + kChoiceGap, win.height * kChoiceHeight);
     m_menu->addChild(close);
     closeButton = close.get();
 }

@@ -25,7 +25,8 @@ PopWin_exitGameLayer::PopWin_exitGameLayer()
     : PopWinLayer({.type = PopWinDomain_type::PopWinType_warnDialog,
                    .tag = PopWinDomain_Tag::PopWinTag_exitGame_,
                    .bgFile = imageDir() + "bg.png",
-                   .opacity = 100}) {
+                   .opacity = 100,
+                   .fitInWindow = true}) {
     setName("PopWin_exitGameLayer");
     initLayer();
 }
