@@ -236,7 +236,7 @@ TEST(PopWin_exitGameLayer, ThePanelShowsWholeAndCentredAtEveryProportion) {
         EXPECT_NEAR(panel.midY(), window.height / 2, 0.5f);
         std::vector<engine::Rect> parts;
         for (const char* picture : {"bone.png", "en_/exitWord.png"})
-            parts.push_back(test::onWindow(test::pictureOf(popup->popwinBg, kDir + picture)));
+            parts.push_back(test::onWindow(test::pictureOf(popup->popwinBg, kExitDir + picture)));
         for (auto& item : popup->menu->getChildren()) parts.push_back(test::onWindow(item));
         ASSERT_EQ(parts.size(), 4u);
         for (size_t i = 0; i < parts.size(); ++i) {
