@@ -14,9 +14,9 @@ using namespace engine;
 
 namespace {
 
-constexpr Color4B kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
+constexpr Color4B kTopRed{255, 0, 0, 255}, kBottomBlue{0, 0, 255, 255}, kPageBlack{0, 0, 0, 255};
 
-bool near(Color4B a, Color4B b) {
+bool nearOnPage(Color4B a, Color4B b) {
     return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
 }
 
@@ -49,7 +49,7 @@ const char* kSkeleton = R"({
 
 TEST(RuntimePixels, SkeletonRegionsLandUprightTurnedMirroredAndSkewed) {
     test::SdlHarness h;
-    h.writePng("halves.png", 64, 64, kRed, kBlue);
+    h.writePng("halves.png", 64, 64, kTopRed, kBottomBlue);
     std::string base = (h.folder() / "pixels").string();
     std::ofstream(base + ".atlas") << kAtlas;
     std::ofstream(base + ".json") << kSkeleton;
@@ -59,20 +59,20 @@ TEST(RuntimePixels, SkeletonRegionsLandUprightTurnedMirroredAndSkewed) {
     h.scene()->addChild(node);
 
     auto p = h.draw();
-    EXPECT_TRUE(near(p.at(128, 134), kRed));
-    EXPECT_TRUE(near(p.at(128, 122), kBlue));
-    EXPECT_TRUE(near(p.at(176, 128), kRed));
-    EXPECT_TRUE(near(p.at(200, 128), kBlue));
-    EXPECT_TRUE(near(p.at(212, 128), kBlack));
+    EXPECT_TRUE(nearOnPage(p.at(128, 134), kTopRed));
+    EXPECT_TRUE(nearOnPage(p.at(128, 122), kBottomBlue));
+    EXPECT_TRUE(nearOnPage(p.at(176, 128), kTopRed));
+    EXPECT_TRUE(nearOnPage(p.at(200, 128), kBottomBlue));
+    EXPECT_TRUE(nearOnPage(p.at(212, 128), kPageBlack));
     // The skewed copy at (128, 68): its top points up and to the right.
-    EXPECT_TRUE(near(p.at(135, 71), kRed));
-    EXPECT_TRUE(near(p.at(121, 65), kBlue));
+    EXPECT_TRUE(nearOnPage(p.at(135, 71), kTopRed));
+    EXPECT_TRUE(nearOnPage(p.at(121, 65), kBottomBlue));
 
     node->setScaleX(-1);
     p = h.draw();
-    EXPECT_TRUE(near(p.at(56, 128), kBlue));
-    EXPECT_TRUE(near(p.at(80, 128), kRed));
-    EXPECT_TRUE(near(p.at(128, 134), kRed));  // mirroring keeps up up
+    EXPECT_TRUE(nearOnPage(p.at(56, 128), kBottomBlue));
+    EXPECT_TRUE(nearOnPage(p.at(80, 128), kTopRed));
+    EXPECT_TRUE(nearOnPage(p.at(128, 134), kTopRed));  // mirroring keeps up up
 }
 
 TEST(RuntimePixels, ArmatureAndParticlesShowWhereTheyAre) {
@@ -93,9 +93,9 @@ TEST(RuntimePixels, ArmatureAndParticlesShowWhereTheyAre) {
     stars->update(0.1f);  // one star, 20 points wide, at the emitter
 
     auto p = h.draw();
-    EXPECT_FALSE(near(p.at(128, 160), kBlack));  // the badge, 60 points wide at half size
-    EXPECT_FALSE(near(p.at(128 + 25, 160), kBlack));
-    EXPECT_TRUE(near(p.at(128 + 35, 175), kBlack));
-    EXPECT_FALSE(near(p.at(40, 20), kBlack));
-    EXPECT_TRUE(near(p.at(40 + 14, 20), kBlack));
+    EXPECT_FALSE(nearOnPage(p.at(128, 160), kPageBlack));  // the badge, 60 points wide at half size
+    EXPECT_FALSE(nearOnPage(p.at(128 + 25, 160), kPageBlack));
+    EXPECT_TRUE(nearOnPage(p.at(128 + 35, 175), kPageBlack));
+    EXPECT_FALSE(nearOnPage(p.at(40, 20), kPageBlack));
+    EXPECT_TRUE(nearOnPage(p.at(40 + 14, 20), kPageBlack));
 }

@@ -18,9 +18,9 @@ using namespace engine;
 
 namespace {
 
-constexpr Color4B kBars{255, 244, 220, 255}, kRed{255, 0, 0, 255};
+constexpr Color4B kBars{255, 244, 220, 255}, kPictureRed{255, 0, 0, 255};
 
-bool near(Color4B a, Color4B b) {
+bool nearInWindow(Color4B a, Color4B b) {
     return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
 }
 
@@ -40,12 +40,12 @@ SDL_Event key(SDL_Keycode sym, Uint16 mod = KMOD_NONE, Uint32 type = SDL_KEYDOWN
 
 // Opens the video subsystem on the dummy driver first and closes it last. (The offscreen driver's GL
 // surface keeps its first size, and the GL drivers it loads leak at exit.)
-struct OffscreenVideo {
-    OffscreenVideo() {
+struct OffscreenDisplay {
+    OffscreenDisplay() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     }
-    ~OffscreenVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~OffscreenDisplay() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
 std::shared_ptr<SdlCanvas> window200x100() {
@@ -58,11 +58,11 @@ std::shared_ptr<SdlCanvas> window200x100() {
 class SdlWindowTest : public ::testing::Test {
   protected:
     SdlWindowTest() {
-        auto red = Sprite::create(h.writePng("red.png", 200, 100, kRed));
+        auto red = Sprite::create(h.writePng("red.png", 200, 100, kPictureRed));
         red->setPosition(100, 50);
         h.scene()->addChild(red);
         auto menu = Menu::create();
-        auto button = h.writePng("button.png", 40, 20, kRed);
+        auto button = h.writePng("button.png", 40, 20, kPictureRed);
         menu->addChild(MenuItemSprite::create(Sprite::create(button), Sprite::create(button), nullptr,
                                               [this](MenuItem*) { ++presses; }));
         menu->setPosition(150, 50);
@@ -80,7 +80,7 @@ class SdlWindowTest : public ::testing::Test {
         EXPECT_TRUE(input.handle(click(SDL_MOUSEBUTTONUP, x, y)));
     }
 
-    OffscreenVideo video;
+    OffscreenDisplay video;
     test::SdlHarness h{window200x100()};
     SdlInput input{canvas(), Director::getInstance()};
     int presses = 0;
@@ -92,10 +92,10 @@ TEST_F(SdlWindowTest, AWiderWindowShowsTheWholePictureBetweenBarsAndClicksFollow
     EXPECT_EQ(canvas().sizeInPoints(), Size(200, 100));  // the layout stays
     auto p = h.draw();
     ASSERT_EQ(p.width, 400);
-    EXPECT_TRUE(near(p.at(50, 50), kBars));
-    EXPECT_TRUE(near(p.at(101, 50), kRed));
-    EXPECT_TRUE(near(p.at(298, 50), kRed));
-    EXPECT_TRUE(near(p.at(350, 50), kBars));
+    EXPECT_TRUE(nearInWindow(p.at(50, 50), kBars));
+    EXPECT_TRUE(nearInWindow(p.at(101, 50), kPictureRed));
+    EXPECT_TRUE(nearInWindow(p.at(298, 50), kPictureRed));
+    EXPECT_TRUE(nearInWindow(p.at(350, 50), kBars));
     // The button at (150, 50) of the layout shows at (250, 50) of the window: a click there presses it,
     // a click where it would be without the bars does not.
     press(250, 50);
@@ -110,9 +110,9 @@ TEST_F(SdlWindowTest, ATallerWindowScalesThePictureAndPutsBarsAboveAndBelow) {
     EXPECT_FLOAT_EQ(box.scale, 2);
     EXPECT_FLOAT_EQ(box.y, 100);
     auto p = h.draw();
-    EXPECT_TRUE(near(p.at(200, 350), kBars));  // y up: the top bar
-    EXPECT_TRUE(near(p.at(200, 200), kRed));
-    EXPECT_TRUE(near(p.at(200, 50), kBars));
+    EXPECT_TRUE(nearInWindow(p.at(200, 350), kBars));  // y up: the top bar
+    EXPECT_TRUE(nearInWindow(p.at(200, 200), kPictureRed));
+    EXPECT_TRUE(nearInWindow(p.at(200, 50), kBars));
     press(300, 200);  // the button's centre, scaled: (150 * 2, 100 + 50 * 2)
     EXPECT_EQ(presses, 1);
 }

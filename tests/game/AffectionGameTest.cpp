@@ -23,8 +23,8 @@ using test::playing;
 namespace {
 
 using test::kPastTheLaunch;
-constexpr float kUnfolded = 0.45f;
-constexpr float kSlide = 0.5f;
+constexpr float kAffectionUnfolded = 0.45f;
+constexpr float kAffectionSlide = 0.5f;
 // The yard's list places of the two, 110 points apart below the list's place.
 constexpr int kPalmPlace = 3;
 constexpr int kTeasePlace = 4;
@@ -44,7 +44,7 @@ struct AffectionGameTest : ::testing::Test {
         auto layer = AreaLayer::create(game::E_AREA_TYPE::YARD_ROOM);
         UILayerManager::instance().pushLayer(layer);
         room = layer.get();
-        h.advance(kUnfolded);
+        h.advance(kAffectionUnfolded);
     }
     game::PetNode* pet() const { return room->areaNode->petNode; }
     engine::Node* top() const { return UILayerManager::instance().getRecentLayer(); }
@@ -165,6 +165,6 @@ TEST_F(AffectionGameTest, TeaseHidesTheDogAndTheBannerBehindItsCloseUpAndBringsB
     EXPECT_EQ(shown.back().arg, "Bottom");
     EXPECT_EQ(shown[shown.size() - 2].arg, "Bottom");
     EXPECT_EQ(tease->mNode, nullptr);
-    h.advance(kSlide);
+    h.advance(kAffectionSlide);
     EXPECT_TRUE(listsHome());
 }

@@ -54,10 +54,10 @@ struct RoomFixture {
 };
 
 // A care-game touch handler holding a big icon, centred at a window point, and a hidden small icon.
-struct Handler : engine::Node, game::DropSource {
+struct RoomDragSource : engine::Node, game::DropSource {
     engine::Ptr<game::GameIcon> small = engine::make<game::GameIcon>();
 
-    Handler(engine::Node* parent, engine::Vec2 at) {
+    RoomDragSource(engine::Node* parent, engine::Vec2 at) {
         mDragSprite = engine::make<game::GameIcon>();
         mDragSprite->setContentSize({40, 40});
         mDragSprite->setAnchorPoint({0.5f, 0.5f});
@@ -248,7 +248,7 @@ TEST(AreaLayer, ADropGoesToTheFirstTargetUnderTheIconsCentreAndTheIconsGoBackEit
         scene->addChild(silent);
         f.room->touchNodeList = {first.get(), silent.get(), second.get()};
 
-        auto handler = engine::make<Handler>(scene, c.at);
+        auto handler = engine::make<RoomDragSource>(scene, c.at);
         engine::Ptr<game::GameIcon> big = handler->mDragSprite;
         game::GBEventManager::instance().sendGBEvent(game::GBEventMsg::GameNodeTouch, handler.get());
         EXPECT_EQ(first->drops.size(), c.drops[0]);
@@ -271,7 +271,7 @@ TEST(AreaLayer, OnlyTheVisibleRoomAnswersADrop) {
     auto shown = targetAt(scene, {0, 0, 1024, 768});
     below->touchNodeList = {hidden.get()};
     top->touchNodeList = {shown.get()};
-    auto handler = engine::make<Handler>(scene, engine::Vec2{512, 384});
+    auto handler = engine::make<RoomDragSource>(scene, engine::Vec2{512, 384});
     game::GBEventManager::instance().sendGBEvent(game::GBEventMsg::GameNodeTouch, handler.get());
     EXPECT_TRUE(hidden->drops.empty());
     EXPECT_EQ(shown->drops.size(), 1u);

@@ -25,7 +25,7 @@ namespace area = game::E_AREA_TYPE;
 namespace {
 
 using test::kPastTheLaunch;
-constexpr float kSlide = 0.5f;
+constexpr float kFrameSlide = 0.5f;
 
 // A tool game that counts its ticks.
 struct ToolGame : BaseGameLayer {
@@ -91,7 +91,7 @@ TEST_F(GameFrameTest, AToolGameRunsOverTheRoomWithTheToolUnderTheFingerUntilTheF
         EXPECT_FALSE(room->isAddTickShow);
 
         // The list slides off to the right while the tool stays under the still finger.
-        h.advance(kSlide);
+        h.advance(kFrameSlide);
         EXPECT_TRUE(listsAway(200));
         EXPECT_TRUE(room->mFuncListNode->setBtnList.closeBtn->isVisible());
         EXPECT_EQ(centreOf(*tool), down);
@@ -106,7 +106,7 @@ TEST_F(GameFrameTest, AToolGameRunsOverTheRoomWithTheToolUnderTheFingerUntilTheF
         EXPECT_TRUE(room->isAddTickShow);
         EXPECT_FALSE(game::SchedulerManager::instance().isHaveSchedulerInfo(game.get(), "updateSoap"));
         EXPECT_EQ(tool->getParent(), nullptr);
-        h.advance(kSlide);
+        h.advance(kFrameSlide);
         EXPECT_TRUE(listsAway(0));
         EXPECT_TRUE(room->mFuncListNode->setBtnList.closeBtn->isVisible());
         UILayerManager::instance().removeAllLayer(true);
@@ -125,7 +125,7 @@ TEST_F(GameFrameTest, GamesOpenedAndClosedInQuickSuccessionLeaveTheListAtHome) {
         h.advance(0.1f);
         EXPECT_EQ(game->ticks, 2);
     }
-    h.advance(kSlide);
+    h.advance(kFrameSlide);
     EXPECT_TRUE(listsAway(0));
 }
 

@@ -12,7 +12,7 @@ using game::BedtimeLayer;
 
 namespace {
 
-const std::string kDir = "images/layer/Bedtime/";
+const std::string kBedtimeDir = "images/layer/Bedtime/";
 
 }  // namespace
 
@@ -29,13 +29,13 @@ TEST(BedtimeLayer, TheMoonShowsWholeAndClearOfTheButtonsAtEveryProportion) {
         ASSERT_NE(night, nullptr);
         night->showChoices();
 
-        engine::Sprite* sky = test::pictureOf(night, kDir + "bg.png");
+        engine::Sprite* sky = test::pictureOf(night, kBedtimeDir + "bg.png");
         ASSERT_NE(sky, nullptr);
         const engine::Rect covered = test::onWindow(sky);
         EXPECT_TRUE(covered.minX() <= 0 && covered.minY() <= 0 && covered.maxX() >= window.width &&
                     covered.maxY() >= window.height);
 
-        engine::Sprite* moon = test::pictureOf(night, kDir + "moon.png");
+        engine::Sprite* moon = test::pictureOf(night, kBedtimeDir + "moon.png");
         ASSERT_NE(moon, nullptr);
         const engine::Rect m = test::onWindow(moon);
         EXPECT_TRUE(test::insideWindow(m, window))

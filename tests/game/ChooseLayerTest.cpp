@@ -16,6 +16,7 @@
 #include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/managers/UILayerManager.h"
 #include "support/GameHarness.h"
+#include "support/Playing.h"
 #include "support/ShownSlots.h"
 #include "support/StackedDialog.h"
 
@@ -25,7 +26,7 @@ using game::UILayerManager;
 namespace {
 
 using test::kPastTheLaunch;
-constexpr const char* kClick = "musics/effect_click_btn.mp3";
+constexpr const char* kChooseClick = "musics/effect_click_btn.mp3";
 
 // The game past its launch with a choose screen in place of the home screen, as its start button does.
 struct ChooseFixture {
@@ -53,11 +54,6 @@ std::vector<engine::SkeletonAnimation*> skeletonsIn(engine::Node* node) {
     for (auto& child : node->getChildren())
         if (auto* s = dynamic_cast<engine::SkeletonAnimation*>(child.get())) found.push_back(s);
     return found;
-}
-
-std::string playing(const engine::SkeletonAnimation* skeleton) {
-    const auto* current = skeleton->getState().getCurrent();
-    return current ? current->name : "";
 }
 
 // The scale the node shows at on screen, on each axis.
@@ -100,11 +96,11 @@ TEST(ChooseLayer, TheDogStandsWithoutItsClipByTheBoardWithPropsAtTheFitOutScaleO
     ASSERT_EQ(skeletons.size(), 3u);
     auto* flower = skeletons[0];
     EXPECT_EQ(flower->getPosition(), (engine::Vec2{100, 300}));
-    EXPECT_EQ(playing(flower), "dog_choose_flower");
+    EXPECT_EQ(test::playing(flower), "dog_choose_flower");
     EXPECT_EQ(flower->getScale(), fitOut);
     auto* butterfly = skeletons[1];
     EXPECT_EQ(butterfly->getPosition(), (engine::Vec2{150, 500}));
-    EXPECT_EQ(playing(butterfly), "dog_choose_butter");
+    EXPECT_EQ(test::playing(butterfly), "dog_choose_butter");
     EXPECT_TRUE(butterfly->getState().isLooping());
     EXPECT_EQ(butterfly->getScaleX(), 0.5f);  // half the fit-in scale, 1 here
     EXPECT_EQ(butterfly->getScaleY(), 0.5f);
@@ -118,7 +114,7 @@ TEST(ChooseLayer, TheDogStandsWithoutItsClipByTheBoardWithPropsAtTheFitOutScaleO
     ASSERT_TRUE(dog->isValid());
     EXPECT_EQ(dog->getSkeleton()->getData().file, "images/layer/gameLayer/Pet/hsq_bzm.json");
     EXPECT_EQ(dog->getPosition(), (engine::Vec2{size.width / 2, 150}));
-    EXPECT_EQ(playing(dog), "hsq_bzm_stand");
+    EXPECT_EQ(test::playing(dog), "hsq_bzm_stand");
     EXPECT_TRUE(dog->getState().isLooping());
     EXPECT_NEAR(onScreenScale(dog).x, fitOut, 1e-4);
     EXPECT_NEAR(onScreenScale(dog).y, fitOut, 1e-4);
@@ -187,7 +183,7 @@ TEST(ChooseLayer, ATouchThatBeginsOnTheAreaEntersANewParlourWhereverItEnds) {
         f.h.touchMove(c.up.x, c.up.y);
         f.h.touchUp(c.up.x, c.up.y);
         EXPECT_EQ(stack.getLayerList().size(), layers + c.enters);
-        EXPECT_EQ(f.played("playEffect", kClick), int(c.enters));
+        EXPECT_EQ(f.played("playEffect", kChooseClick), int(c.enters));
         if (c.enters) {
             EXPECT_EQ(f.topName(), "ParlourRoomArea");
             // The choose screen stays listed beneath.

@@ -26,7 +26,7 @@ using game::UILayerManager;
 
 namespace {
 
-const std::string kDir = "images/layer/PopWinLayer/exitGamePopWin/";
+const std::string kExitDir = "images/layer/PopWinLayer/exitGamePopWin/";
 
 // The popup's pictures, with sizes of their own: as much of a PNG as the headless backend reads. The
 // panel is taller than a wide window's height at the width's scale.
@@ -38,7 +38,7 @@ void addPictures(test::GameHarness& h) {
                     {"en_/exitWord.png", 400, 80}, {"en_/ok.png", 120, 50}, {"en_/cancle.png", 120, 50}};
     std::filesystem::path root = std::filesystem::path(h.writablePath()) / "res";
     for (const auto& p : pictures) {
-        test::writePng((root / kDir / p.name).string(), p.w, p.h);
+        test::writePng((root / kExitDir / p.name).string(), p.w, p.h);
     }
     h.director().getFileUtils().addSearchPath(root.string() + "/");
 }
@@ -83,15 +83,15 @@ TEST(PopWin_exitGameLayer, ItsPicturesComeFromTheLanguageFolderAndSitOnThePanel)
     EXPECT_EQ(popup->getType(), game::PopWinDomain_type::PopWinType_warnDialog);
     EXPECT_EQ(popup->getTag(), "exitGame");
     engine::Sprite* panel = popup->popwinBg;
-    EXPECT_EQ(panel, test::pictureOf(panel->getParent(), kDir + "bg.png"));
+    EXPECT_EQ(panel, test::pictureOf(panel->getParent(), kExitDir + "bg.png"));
     engine::Size size = panel->getContentSize();
     float w = size.width, hgt = size.height;
 
-    engine::Sprite* word = test::pictureOf(panel, kDir + "tw_/exitWord.png");
+    engine::Sprite* word = test::pictureOf(panel, kExitDir + "tw_/exitWord.png");
     ASSERT_NE(word, nullptr);
     EXPECT_EQ(word->getAnchorPoint(), engine::Vec2(0.5f, 0));
     EXPECT_EQ(word->getPosition(), engine::Vec2(w / 2, hgt / 2));
-    engine::Sprite* bone = test::pictureOf(panel, kDir + "bone.png");
+    engine::Sprite* bone = test::pictureOf(panel, kExitDir + "bone.png");
     ASSERT_NE(bone, nullptr);
     EXPECT_FLOAT_EQ(bone->getScale(), 0.75f);
     EXPECT_EQ(bone->getAnchorPoint(), engine::Vec2(0.5f, 0));
@@ -106,7 +106,7 @@ TEST(PopWin_exitGameLayer, ItsPicturesComeFromTheLanguageFolderAndSitOnThePanel)
     for (size_t i = 0; i < 2; ++i) {
         engine::Node* item = items[i];
         EXPECT_EQ(item->getPosition(), buttons[i].centre);
-        engine::Sprite* label = test::pictureOf(item, kDir + buttons[i].label);
+        engine::Sprite* label = test::pictureOf(item, kExitDir + buttons[i].label);
         ASSERT_NE(label, nullptr) << buttons[i].label;
         engine::Size s = item->getContentSize();
         EXPECT_EQ(label->getPosition(), engine::Vec2(s.width / 2, s.height / 2));
@@ -236,7 +236,7 @@ TEST(PopWin_exitGameLayer, ThePanelShowsWholeAndCentredAtEveryProportion) {
         EXPECT_NEAR(panel.midY(), window.height / 2, 0.5f);
         std::vector<engine::Rect> parts;
         for (const char* picture : {"bone.png", "en_/exitWord.png"})
-            parts.push_back(test::onWindow(test::pictureOf(popup->popwinBg, kDir + picture)));
+            parts.push_back(test::onWindow(test::pictureOf(popup->popwinBg, kExitDir + picture)));
         for (auto& item : popup->menu->getChildren()) parts.push_back(test::onWindow(item));
         ASSERT_EQ(parts.size(), 4u);
         for (size_t i = 0; i < parts.size(); ++i) {

@@ -34,8 +34,8 @@ using test::playing;
 namespace {
 
 using test::kPastTheLaunch;
-constexpr float kUnfolded = 0.45f;
-constexpr float kSlide = 0.5f;
+constexpr float kFeedingUnfolded = 0.45f;
+constexpr float kFeedingSlide = 0.5f;
 // Window points of the harness's 1024 x 768 window, where the background lies at scale 1.
 constexpr engine::Vec2 kOnTheBowlOnly{680, 210};
 constexpr engine::Vec2 kOnBowlAndDog{600, 260};
@@ -64,7 +64,7 @@ struct FeedingGameTest : ::testing::Test {
         auto layer = AreaLayer::create();
         UILayerManager::instance().pushLayer(layer);
         room = layer.get();
-        h.advance(kUnfolded);
+        h.advance(kFeedingUnfolded);
     }
     game::PetNode* pet() const { return room->areaNode->petNode; }
     BowlNode* bowl() const { return room->areaNode->bowlNode; }
@@ -100,8 +100,8 @@ std::multimap<int, std::string> picturesOf(const engine::Node& node) {
 const std::multimap<int, std::string> kBowlPictures{{0, "spr_bowl_2.png"}, {10, "spr_bowl_1.png"}};
 
 // A care-game touch handler holding a big icon of `key` over the bowl.
-struct Handler : game::DropSource {
-    explicit Handler(const std::string& key) { mDragSprite = game::GameIcon::create("", key, true); }
+struct FoodDragSource : game::DropSource {
+    explicit FoodDragSource(const std::string& key) { mDragSprite = game::GameIcon::create("", key, true); }
 };
 
 }  // namespace
@@ -161,14 +161,14 @@ TEST_F(FeedingGameTest, AFeedingIconLetGoOverTheBowlOrTheDogOpensItsGameOverTheR
         // The icons are back in the list either way.
         EXPECT_FALSE(room->mGameListNode->mGameNode->mDragSprite);
         if (!opened.empty()) dynamic_cast<game::BaseGameLayer*>(top())->clickBtnGoBack();
-        h.advance(kSlide);
+        h.advance(kFeedingSlide);
     }
 }
 
 TEST_F(FeedingGameTest, OnlyTheFourFeedingKeysAreServedInTheBowl) {
     for (const char* key : {"ball", "frisbee", "paper", "palm", "soap", ""}) {
         SCOPED_TRACE(key);
-        Handler handler(key);
+        FoodDragSource handler(key);
         bowl()->runEventWithTouch(handler, *room);
         EXPECT_EQ(top(), room);
     }
@@ -262,7 +262,7 @@ TEST_F(FeedingGameTest, EachGameRunsItsTimelineAndClosesIntoARefreshedRoom) {
         EXPECT_EQ(pet()->isHaveClip, c.clipAfter);
         EXPECT_TRUE(pet()->isUpdate);
         EXPECT_TRUE(room->isAddTickShow);
-        h.advance(kSlide);
+        h.advance(kFeedingSlide);
         EXPECT_TRUE(listsHome());
         EXPECT_TRUE(room->mFuncListNode->setBtnList.closeBtn->isVisible());
         // Nothing of the game is left on the background, and nothing sounds on.

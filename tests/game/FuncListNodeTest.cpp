@@ -20,14 +20,14 @@ namespace {
 
 using test::kPastTheLaunch;
 
-const std::string kDir = "images/layer/gameLayer/BtnList/";
+const std::string kFuncListDir = "images/layer/gameLayer/BtnList/";
 
 // The picture a one-button menu shows.
 std::string imageOf(engine::Menu* button) {
     auto* item = dynamic_cast<engine::MenuItemSprite*>(button->getChildByName("MenuItem"));
     auto* normal = dynamic_cast<engine::Sprite*>(item->getNormalImage());
     const std::string& path = normal->getTexture()->getPath();
-    return path.substr(path.find(kDir) + kDir.size());
+    return path.substr(path.find(kFuncListDir) + kFuncListDir.size());
 }
 
 void tapButton(test::GameHarness& h, engine::Menu* button) {

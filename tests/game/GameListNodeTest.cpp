@@ -24,7 +24,7 @@ namespace {
 using test::kPastTheLaunch;
 // Where the room screen places its list, in the window of the harness (mid anchor = window).
 constexpr engine::Vec2 kListAt{954, 654};
-constexpr float kUnfolded = 0.45f;
+constexpr float kListUnfolded = 0.45f;
 
 float stepOf(const std::string& room) {
     return room == area::PARLOUR_ROOM ? 90.f : 110.f;
@@ -111,7 +111,7 @@ TEST_F(GameListNodeTest, EachRoomListsItsGamesInOrderAndUnfoldsThemDownwardsInFo
 
         h.frame();
         for (size_t i = 0; i < r.keys.size(); ++i) EXPECT_FALSE(list.btnList[i]->isVisible());
-        h.advance(kUnfolded);
+        h.advance(kListUnfolded);
         for (size_t i = 0; i < r.keys.size(); ++i) {
             EXPECT_TRUE(list.btnList[i]->isVisible());
             EXPECT_EQ(list.btnList[i]->getPosition(), engine::Vec2(0, -stepOf(r.room) * float(i + 1)));
@@ -135,7 +135,7 @@ TEST_F(GameListNodeTest, TheBigIconFollowsTheFingerWithoutJumpingAndIsDroppedWhe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Room room(area::PARLOUR_ROOM);
-        h.advance(kUnfolded);
+        h.advance(kListUnfolded);
         GameNode& handler = room.handler();
         game::GameIcon* milk = room.icon("milk");
         const engine::Vec2 at = iconAt(area::PARLOUR_ROOM, 2);
@@ -164,7 +164,7 @@ TEST_F(GameListNodeTest, TheBigIconFollowsTheFingerWithoutJumpingAndIsDroppedWhe
 
 TEST_F(GameListNodeTest, PalmAndTeaseLiftLargerStayWhereTheyWereAndGoBackOnRelease) {
     Room room(area::YARD_ROOM);
-    h.advance(kUnfolded);
+    h.advance(kListUnfolded);
     GameNode& handler = room.handler();
     for (int place : {3, 4}) {
         const engine::Vec2 at = iconAt(area::YARD_ROOM, place);
@@ -185,7 +185,7 @@ TEST_F(GameListNodeTest, PalmAndTeaseLiftLargerStayWhereTheyWereAndGoBackOnRelea
 
 TEST_F(GameListNodeTest, ACancelledTouchIsReleasedLikeALiftedFinger) {
     Room room(area::BATH_ROOM);
-    h.advance(kUnfolded);
+    h.advance(kListUnfolded);
     const engine::Vec2 at = iconAt(area::BATH_ROOM, 1);
     h.touchDown(at.x, at.y);
     h.touchMove(at.x - 600, at.y);
@@ -197,7 +197,7 @@ TEST_F(GameListNodeTest, ACancelledTouchIsReleasedLikeALiftedFinger) {
 TEST_F(GameListNodeTest, AnIconLetGoWhileAnotherScreenCoversTheRoomGoesBackToTheList) {
     // The choose screen the loading overlay leads to can land while a finger still carries an icon.
     Room room(area::PARLOUR_ROOM);
-    h.advance(kUnfolded);
+    h.advance(kListUnfolded);
     const engine::Vec2 at = iconAt(area::PARLOUR_ROOM, 1);
     h.touchDown(at.x, at.y);
     h.touchMove(at.x - 600, at.y);
@@ -227,7 +227,7 @@ TEST_F(GameListNodeTest, OnlyAShownIconOfTheVisibleRoomLiftsAndTheEarlierOfTwoOv
     EXPECT_TRUE(room.settled());
 
     // A button's background below its icon: the button takes the touch, no icon lifts.
-    h.advance(kUnfolded);
+    h.advance(kListUnfolded);
     const engine::Vec2 below = iconAt(area::PARLOUR_ROOM, 1) - engine::Vec2(0, 45);
     h.touchDown(below.x, below.y);
     EXPECT_FALSE(handler.mDragSprite);
@@ -236,7 +236,7 @@ TEST_F(GameListNodeTest, OnlyAShownIconOfTheVisibleRoomLiftsAndTheEarlierOfTwoOv
 
     // The yard on top hides the parlour: the yard's icon at the same place is taken, not the parlour's.
     Room yard(area::YARD_ROOM);
-    h.advance(kUnfolded);
+    h.advance(kListUnfolded);
     const engine::Vec2 first = iconAt(area::PARLOUR_ROOM, 1);
     h.touchDown(first.x, first.y);
     EXPECT_FALSE(handler.mDragSprite);

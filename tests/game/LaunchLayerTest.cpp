@@ -63,7 +63,7 @@ int effectsPlayed(test::GameHarness& h, const std::string& file) {
     return n;
 }
 
-std::string read(const std::string& path) {
+std::string readLaunchFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -79,9 +79,9 @@ void addLogo(test::GameHarness& h, const std::string& languageFolder, const std:
     std::filesystem::create_directories(dir);
     const std::string data = std::string(PUPCARE_SOURCE_DIR) + "/tests/data/armature/logo";
     std::filesystem::copy_file(data + ".png", dir / "tallowfoxLogo.png");
-    std::string plist = read(data + ".plist");
+    std::string plist = readLaunchFile(data + ".plist");
     std::ofstream(dir / "tallowfoxLogo.plist") << plist;
-    std::string config = read(data + ".ExportJson");
+    std::string config = readLaunchFile(data + ".ExportJson");
     config.replace(config.find("\"logo\""), 6, "\"tallowfoxLogo\"");
     if (!from.empty()) config.replace(config.find(from), from.size(), to);
     std::ofstream(dir / "tallowfoxLogo.ExportJson") << config;

@@ -27,9 +27,9 @@ namespace {
 
 using test::kPastTheLaunch;
 constexpr const char* kBark = "musics/effect_happy_dog.mp3";
-constexpr const char* kClick = "musics/effect_click_btn.mp3";
+constexpr const char* kHomeClick = "musics/effect_click_btn.mp3";
 
-std::string read(const std::string& path) {
+std::string readHomeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -53,14 +53,14 @@ void addHomePageSkeletons(test::GameHarness& h) {
     for (const auto& f : folders) {
         std::filesystem::path dir = res / "images/layer/MainLayer" / f.folder;
         std::filesystem::create_directories(dir);
-        std::string json = read(data + ".json");
+        std::string json = readHomeFile(data + ".json");
         replaceAll(json, "\"spotted\"", std::string("\"") + f.skin + "\"");
         replaceAll(json, "\"wag\"", "\"homepage_start\"");
         replaceAll(json, "\"nod\"", "\"homepage_goon\"");
         replaceAll(json, "\"blink\"", "\"homepage_star\"");
         replaceAll(json, "\"jump\"", "\"homepage_anniu_light\"");
         std::ofstream(dir / "homepage.json") << json;
-        std::ofstream(dir / "homepage.atlas") << read(data + ".atlas");
+        std::ofstream(dir / "homepage.atlas") << readHomeFile(data + ".atlas");
         std::filesystem::copy_file(data + ".png", dir / "pup.png");
     }
     h.director().getFileUtils().addSearchPath(res.string() + "/");
@@ -182,9 +182,9 @@ TEST(MainLayer, TheTouchAreaClicksAndKeepsItsTouchesOnlyInside) {
     ASSERT_NE(home, nullptr);
     h.backend().audio().clearCalls();
     h.tap(512, 600);  // inside, above the start button
-    EXPECT_EQ(played(h, "playEffect", kClick), 1);
+    EXPECT_EQ(played(h, "playEffect", kHomeClick), 1);
     h.tap(150, 300);  // outside
-    EXPECT_EQ(played(h, "playEffect", kClick), 1);
+    EXPECT_EQ(played(h, "playEffect", kHomeClick), 1);
 }
 
 TEST(MainLayer, BarkingNeedsTheHomeScreenOnTopOfTheStackButNotAboveThePopups) {
@@ -229,7 +229,7 @@ TEST(MainLayer, TheParentsButtonIsThereExceptOnAndroid) {
         engine::Vec2 at = parents->convertToWorldSpace({});
         h.tap(at.x, at.y);
         EXPECT_TRUE(h.logged("MainLayer:clickBtnParent"));
-        EXPECT_EQ(played(h, "playEffect", kClick), 1);
+        EXPECT_EQ(played(h, "playEffect", kHomeClick), 1);
     }
 }
 
@@ -266,7 +266,7 @@ TEST(MainLayer, TheStartButtonLeavesHomeForTheChooseScreenWhoseMusicStartsBefore
     std::vector<std::string> sounds;
     for (const auto& call : h.backend().audio().calls())
         if (call.what == "playMusic" || call.what == "playEffect") sounds.push_back(call.path);
-    EXPECT_EQ(sounds, (std::vector<std::string>{"musics/music_Arealayer_BGM.mp3", kClick}));
+    EXPECT_EQ(sounds, (std::vector<std::string>{"musics/music_Arealayer_BGM.mp3", kHomeClick}));
 }
 
 TEST(MainLayer, ThePromotionButtonShowsWhenTheRecordHasMembers) {

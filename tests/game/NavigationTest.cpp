@@ -24,7 +24,7 @@ using test::stackNames;
 
 using test::kPastTheLaunch;
 constexpr float kTransition = 2.75f;
-constexpr const char* kClick = "musics/effect_click_btn.mp3";
+constexpr const char* kNavigationClick = "musics/effect_click_btn.mp3";
 
 // Window points of the navigation list's places on a 1024 x 768 window: the list sits at (80, 112) on
 // the top anchor, whose top edge is the window's.
@@ -65,7 +65,7 @@ struct Navigation : testing::Test {
     }
     int clicks() {
         int n = 0;
-        for (const auto& c : h.backend().audio().calls()) n += c.path == kClick;
+        for (const auto& c : h.backend().audio().calls()) n += c.path == kNavigationClick;
         return n;
     }
 };

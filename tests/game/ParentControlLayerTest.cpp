@@ -25,7 +25,7 @@ using game::UILayerManager;
 
 namespace {
 
-const std::string kDir = "images/layer/ParentControl/";
+const std::string kParentScreenDir = "images/layer/ParentControl/";
 constexpr const char* kSocial = "https://social.example/tallowfox?ref=\"parents\"";
 
 std::string systemInfo(const std::string& channel) {
@@ -130,12 +130,12 @@ TEST(ParentControlLayer, LaysOutTheAboutTextLogosAndSocialLinkByLanguageAndChann
         }
 
         const std::string folder = game::GameTools::getInstance().getCurLanguageDict();
-        engine::Sprite* title = test::pictureOf(area->getTop(), kDir + folder + "about.png");
+        engine::Sprite* title = test::pictureOf(area->getTop(), kParentScreenDir + folder + "about.png");
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->getPosition(), (engine::Vec2{512, 192 - 60}));
         EXPECT_EQ(backButton(*area)->getPosition(), (engine::Vec2{80, 192 - 60}));
 
-        engine::Sprite* maker = test::pictureOf(area->getMid(), kDir + folder + "logo.png");
+        engine::Sprite* maker = test::pictureOf(area->getMid(), kParentScreenDir + folder + "logo.png");
         engine::Sprite* game =
             test::pictureOf(area->getMid(), "images/layer/MainLayer/" + folder + "spr_main_logo.png");
         ASSERT_TRUE(maker && game);

@@ -74,7 +74,7 @@ bool showsOff(engine::MenuItem* control) {
     return control->getChildByName("off")->isVisible();
 }
 
-int audioCalls(test::GameHarness& h, const std::string& what) {
+int settingsAudioCalls(test::GameHarness& h, const std::string& what) {
     int n = 0;
     for (const auto& call : h.backend().audio().calls()) n += call.what == what;
     return n;
@@ -93,15 +93,15 @@ TEST(ParentSettings, SwitchedOffSoundStaysOffAtTheNextLaunch) {
         h.backend().audio().clearCalls();
         area = tapAndRebuild(h, area->getSettings()->musicSwitch);
         ASSERT_NE(area, nullptr);
-        EXPECT_EQ(audioCalls(h, "stopMusic"), 1);
+        EXPECT_EQ(settingsAudioCalls(h, "stopMusic"), 1);
         EXPECT_TRUE(showsOff(area->getSettings()->musicSwitch));
         area = tapAndRebuild(h, area->getSettings()->effectSwitch);
-        EXPECT_EQ(audioCalls(h, "stopAllEffects"), 1);
+        EXPECT_EQ(settingsAudioCalls(h, "stopAllEffects"), 1);
         EXPECT_TRUE(showsOff(area->getSettings()->effectSwitch));
         // Music on again plays at once; off again for the next launch.
         h.backend().audio().clearCalls();
         area = tapAndRebuild(h, area->getSettings()->musicSwitch);
-        EXPECT_EQ(audioCalls(h, "playMusic"), 1);
+        EXPECT_EQ(settingsAudioCalls(h, "playMusic"), 1);
         area = tapAndRebuild(h, area->getSettings()->musicSwitch);
     }
     test::GameHarness h;
@@ -113,8 +113,8 @@ TEST(ParentSettings, SwitchedOffSoundStaysOffAtTheNextLaunch) {
     EXPECT_TRUE(showsOff(area->getSettings()->musicSwitch));
     EXPECT_TRUE(showsOff(area->getSettings()->effectSwitch));
     // Neither the logo's sound, the home music nor a click was started on the way.
-    EXPECT_EQ(audioCalls(h, "playMusic"), 0);
-    EXPECT_EQ(audioCalls(h, "playEffect"), 0);
+    EXPECT_EQ(settingsAudioCalls(h, "playMusic"), 0);
+    EXPECT_EQ(settingsAudioCalls(h, "playEffect"), 0);
 }
 
 TEST(ParentSettings, TheChosenLanguageRebuildsTheAreaAndBeatsTheSystemAtTheNextLaunchButNotTheSetting) {

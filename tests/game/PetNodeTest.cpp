@@ -12,6 +12,7 @@
 #include "game/packages/managers/SchedulerManager.h"
 #include "platform/GameTool.h"
 #include "support/GameHarness.h"
+#include "support/Playing.h"
 #include "support/ShownSlots.h"
 
 using game::E_DIRECTION;
@@ -36,11 +37,6 @@ std::set<std::string> numbered(const std::string& group, int count) {
     std::set<std::string> slots;
     for (int i = 1; i <= count; ++i) slots.insert(group + "_" + std::to_string(i));
     return slots;
-}
-
-std::string playing(engine::SkeletonAnimation* skeleton) {
-    const auto* current = skeleton->getState().getCurrent();
-    return current ? current->name : "";
 }
 
 int skeletonsIn(const engine::Node& node) {
@@ -91,11 +87,11 @@ TEST(PetNode, EveryStatePlaysItsAnimationFromItsFamilyLoopedOrOnceAsCallersPlayI
         EXPECT_EQ(now->getSkeleton()->getData().file,
                   "images/layer/gameLayer/Pet/" + std::string(row.family) + ".json");
         EXPECT_EQ(game::PetNode::getFileNameWithStateType(row.state), row.family);
-        EXPECT_EQ(playing(now), row.animation);
+        EXPECT_EQ(test::playing(now), row.animation);
         EXPECT_EQ(now->getState().isLooping(), loop);
         f.h.advance(2.5f);
         EXPECT_EQ(now->getState().isComplete(), !loop);
-        EXPECT_EQ(playing(now), row.animation);
+        EXPECT_EQ(test::playing(now), row.animation);
     }
     // No missing picture, animation or slot on the way.
     EXPECT_FALSE(f.h.logged("skeleton \""));
@@ -136,11 +132,11 @@ TEST(PetNode, QueuedFollowUpsPlayInOrderAndTheLastStaysOnItsLastFrameUnlessItLoo
         auto* dog = f.pet->armature.get();
         EXPECT_EQ(dog->getState().getQueueLength(), c.queue.size());
         for (const std::string& name : c.played) {
-            EXPECT_EQ(playing(dog), name);
+            EXPECT_EQ(test::playing(dog), name);
             f.h.advance(dog->getState().getCurrent()->duration - dog->getState().getTime() + 0.05f);
         }
         f.h.advance(3);
-        EXPECT_EQ(playing(dog), c.played.back());
+        EXPECT_EQ(test::playing(dog), c.played.back());
         EXPECT_EQ(dog->getState().isComplete(), !c.endsLooping);
     }
 }
@@ -178,7 +174,7 @@ TEST(PetNode, AChangeToTheShownFamilyStillBuildsANewSkeletonAndReadsItsTables) {
     f.enter();
     // Held here so that the old skeleton can still be asked where it went once the pet drops it.
     const engine::Ptr<engine::SkeletonAnimation> first = f.pet->armature;
-    ASSERT_EQ(playing(first.get()), "hsq_bzm_stand");
+    ASSERT_EQ(test::playing(first.get()), "hsq_bzm_stand");
     // Something shown on the old skeleton only: its tables have it, the new skeleton's must not.
     platform::GameTool::setAttachmentWithSpineSkeleton(first.get(), CLIP, CLIP);
     f.pet->setArmatureData();
@@ -202,7 +198,7 @@ TEST(PetNode, OfTwoChangesInOneFrameOnlyTheSecondIsShownAndTheFirstIsDropped) {
     f.pet->changeState(E_PET_STATE::BZM_EAT_START, std::nullopt, false);
     EXPECT_EQ(superseded->getParent(), nullptr);
     f.h.frame();
-    EXPECT_EQ(playing(f.pet->armature.get()), "hsq_bzm_eatstart");
+    EXPECT_EQ(test::playing(f.pet->armature.get()), "hsq_bzm_eatstart");
     EXPECT_FALSE(superseded->isVisible());
     EXPECT_EQ(skeletonsIn(*f.pet), 1);
 }
@@ -240,14 +236,14 @@ TEST(PetNode, TheClipOverlayFollowsItsFlagOnBothSkeletonsAndSurvivesEveryChange)
 
 TEST(PetNode, TheBathroomDogStartsWithAHiddenBigFoamSkeletonAboveTheBody) {
     PetFixture f(game::E_AREA_TYPE::BATH_ROOM);
-    EXPECT_EQ(playing(f.pet->armature.get()), "dog_bzm_all");
+    EXPECT_EQ(test::playing(f.pet->armature.get()), "dog_bzm_all");
     EXPECT_TRUE(f.pet->armature->getState().isLooping());
     auto* big = f.pet->getChildByName<engine::SkeletonAnimation>("paopaobigArmature");
     ASSERT_NE(big, nullptr);
     EXPECT_EQ(big, f.pet->paopaobigArmature.get());
     EXPECT_EQ(big->getLocalZOrder(), 1);
     EXPECT_FALSE(big->isVisible());
-    EXPECT_EQ(playing(big), "dog_bzm_paopao_1");
+    EXPECT_EQ(test::playing(big), "dog_bzm_paopao_1");
 
     f.pet->createPAOPAO1();
     EXPECT_NE(f.pet->paopaobigArmature.get(), big);
@@ -312,7 +308,7 @@ TEST(PetNode, TheBlowersEndLeavesAFreshCleanDogWhateverTheWashingLeft) {
     EXPECT_EQ(f.pet->getChildByName("paopaobigArmature"), big);
     EXPECT_EQ(skeletonsIn(*f.pet), 2);
     EXPECT_TRUE(big->isVisible());
-    EXPECT_EQ(playing(dog), "dog_bzm_all");
+    EXPECT_EQ(test::playing(dog), "dog_bzm_all");
     for (const std::string group : {DIRTY, PAOPAO, SHUIDI})
         EXPECT_TRUE(test::shownSlots(dog, group).empty()) << group;
     EXPECT_TRUE(test::shownSlots(big, PAOPAO).empty());

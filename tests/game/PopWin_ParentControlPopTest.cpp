@@ -67,7 +67,7 @@ engine::Vec2 startButton(game::MainLayer& home) {
     return {};
 }
 
-game::MainLayer* bootToHome(test::GameHarness& h) {
+game::MainLayer* bootToGatedHome(test::GameHarness& h) {
     if (!h.boot()) return nullptr;
     h.advance(test::kPastTheLaunch);
     return dynamic_cast<game::MainLayer*>(UILayerManager::instance().getRecentLayer());
@@ -227,7 +227,7 @@ TEST(PopWin_ParentControlPop, DrawsEachGatesDirectionFromOneToFour) {
 
 TEST(PopWin_ParentControlPop, FromTheHomeScreenATapClosesItAndTheAskedSwipeOpensTheParentsArea) {
     test::GameHarness h;
-    game::MainLayer* home = bootToHome(h);
+    game::MainLayer* home = bootToGatedHome(h);
     ASSERT_NE(home, nullptr);
     engine::Vec2 button = parentsButton(*home);
     h.tap(button.x, button.y);

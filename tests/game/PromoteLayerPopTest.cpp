@@ -26,7 +26,7 @@ std::string systemInfo(const std::string& platform, const std::string& channel) 
 }
 
 // Boots to a home screen that offers a promotion.
-MainLayer* bootToHome(test::GameHarness& h) {
+MainLayer* bootToPromotingHome(test::GameHarness& h) {
     if (!h.boot()) return nullptr;
     GlobalV.promoteMsg = {{"proID", "p1"}};
     GlobalV.connectUtil.HOST_URL_GET_PROMOTE_PAGE = kPage;
@@ -54,7 +54,7 @@ TEST(PromoteLayerPop, ThePromotionButtonOpensThePageWithTheWebViewBelowTheBanner
         h.native().setAnswer("getSystemInfo", systemInfo("ios", "appstore"));
         h.native().setAnswer("getLanguage", "3");
         h.native().setAnswer("getDeviceType", "pad");
-        MainLayer* home = bootToHome(h);
+        MainLayer* home = bootToPromotingHome(h);
         ASSERT_NE(home, nullptr);
         h.advance(1.5f);
         test::tapCentre(h, home->bottomMenu->getChildren()[0]);
@@ -87,7 +87,7 @@ TEST(PromoteLayerPop, ThePromotionButtonOpensThePageWithTheWebViewBelowTheBanner
 
 TEST(PromoteLayerPop, CloseRemovesTheWebViewAndPopsBackToARefreshedHome) {
     test::GameHarness h;
-    MainLayer* home = bootToHome(h);
+    MainLayer* home = bootToPromotingHome(h);
     ASSERT_NE(home, nullptr);
     home->clickBtnPromote();
     PromoteLayerPop* page = topPage();
@@ -125,7 +125,7 @@ TEST(PromoteLayerPop, OnlyAndroidOnGoogleWithoutFacebookPromotesAsTheRestrictedC
         h.native().setAnswer("getFacebookStatus", c.facebook);
         h.native().setAnswer("getLanguage", "1");
         h.native().setAnswer("getDeviceType", "tablet");
-        MainLayer* home = bootToHome(h);
+        MainLayer* home = bootToPromotingHome(h);
         ASSERT_NE(home, nullptr);
         home->clickBtnPromote();
         auto requests = h.native().callsNamed("getPromoteHTML");
@@ -139,7 +139,7 @@ TEST(PromoteLayerPop, OnlyAndroidOnGoogleWithoutFacebookPromotesAsTheRestrictedC
 TEST(PromoteLayerPop, ALanguageReplyThatIsNoNumberFallsBackToTheStartUpLanguage) {
     test::GameHarness h;
     h.native().setAnswer("getLanguage", "2");
-    MainLayer* home = bootToHome(h);
+    MainLayer* home = bootToPromotingHome(h);
     ASSERT_NE(home, nullptr);
     h.native().setAnswer("getLanguage", "zh-TW");
     home->clickBtnPromote();

@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-using Json = nlohmann::json;
+using ArmatureJson = nlohmann::json;
 using jsonfields::Fault;
 using jsonfields::number;
 using jsonfields::text;
@@ -24,7 +24,8 @@ std::string inQuotes(const std::string& s) {
     return "\"" + s + "\"";
 }
 
-ArmatureData::Pose poseOf(const Json& json, const ArmatureData::Pose& base, const std::string& where) {
+ArmatureData::Pose poseOf(const ArmatureJson& json, const ArmatureData::Pose& base,
+                          const std::string& where) {
     ArmatureData::Pose p;
     p.x = number(json, "x", base.x, where);
     p.y = number(json, "y", base.y, where);
@@ -37,14 +38,14 @@ ArmatureData::Pose poseOf(const Json& json, const ArmatureData::Pose& base, cons
     return p;
 }
 
-const Json& listOf(const Json& object, const char* key, const std::string& where) {
-    static const Json empty = Json::array();
-    const Json* v = jsonfields::member(object, key, Json::value_t::array, where);
+const ArmatureJson& listOf(const ArmatureJson& object, const char* key, const std::string& where) {
+    static const ArmatureJson empty = ArmatureJson::array();
+    const ArmatureJson* v = jsonfields::member(object, key, ArmatureJson::value_t::array, where);
     return v ? *v : empty;
 }
 
-void readBones(ArmatureData& data, const Json& root) {
-    for (const Json& b : listOf(root, "bones", "")) {
+void readBones(ArmatureData& data, const ArmatureJson& root) {
+    for (const ArmatureJson& b : listOf(root, "bones", "")) {
         if (!b.is_object()) throw Fault("has a bone that is not an object");
         ArmatureData::Bone bone;
         bone.name = text(b, "name", "a bone");
@@ -64,15 +65,15 @@ void readBones(ArmatureData& data, const Json& root) {
     }
 }
 
-void readAnimations(ArmatureData& data, const Json& root) {
-    for (const Json& a : listOf(root, "animations", "")) {
+void readAnimations(ArmatureData& data, const ArmatureJson& root) {
+    for (const ArmatureJson& a : listOf(root, "animations", "")) {
         if (!a.is_object()) throw Fault("has an animation that is not an object");
         ArmatureData::Animation animation;
         animation.name = text(a, "name", "an animation");
         std::string where = "animation " + inQuotes(animation.name);
         float lastKey = 0;
-        static const Json none = Json::object();
-        const Json* bones = jsonfields::member(a, "bones", Json::value_t::object, where);
+        static const ArmatureJson none = ArmatureJson::object();
+        const ArmatureJson* bones = jsonfields::member(a, "bones", ArmatureJson::value_t::object, where);
         for (const auto& [boneName, keys] : (bones ? *bones : none).items()) {
             int bone = data.findBone(boneName);
             std::string keyWhere = where + " bone " + inQuotes(boneName);
@@ -80,7 +81,7 @@ void readAnimations(ArmatureData& data, const Json& root) {
             if (!keys.is_array()) throw Fault(keyWhere + " keys are not a list");
             ArmatureData::Track track{bone, {}};
             ArmatureData::Pose previous = data.bones[bone].setup;
-            for (const Json& k : keys) {
+            for (const ArmatureJson& k : keys) {
                 if (!k.is_object()) throw Fault(keyWhere + " has a key that is not an object");
                 ArmatureData::Key key;
                 key.time = number(k, "time", 0, keyWhere);
@@ -118,7 +119,7 @@ Ptr<ArmatureData> ArmatureData::read(const std::string& file) {
     try {
         auto textOfFile = Director::getInstance().getFileUtils().getStringFromFile(file);
         if (!textOfFile) throw Fault("is missing");
-        Json root = jsonfields::parse<Json>(*textOfFile);
+        ArmatureJson root = jsonfields::parse<ArmatureJson>(*textOfFile);
         if (!root.is_object()) throw Fault("is not a JSON object");
         data->name = text(root, "name", "");
         if (data->name.empty()) data->name = baseName(file);

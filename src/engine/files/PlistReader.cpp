@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-struct Fault : std::runtime_error {
+struct PlistFault : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
@@ -21,8 +21,8 @@ double numberOf(const tinyxml2::XMLElement& e) {
     char* end = nullptr;
     double value = text ? std::strtod(text, &end) : NAN;
     if (!text || end == text || *end != '\0' || !std::isfinite(value))
-        throw Fault(std::string("<") + e.Name() + "> on line " + std::to_string(e.GetLineNum()) +
-                    " is not a number");
+        throw PlistFault(std::string("<") + e.Name() + "> on line " + std::to_string(e.GetLineNum()) +
+                         " is not a number");
     return value;
 }
 
@@ -32,10 +32,11 @@ nlohmann::json valueOf(const tinyxml2::XMLElement& e) {
         nlohmann::json object = nlohmann::json::object();
         for (auto* key = e.FirstChildElement(); key; key = key->NextSiblingElement()) {
             if (std::strcmp(key->Name(), "key"))
-                throw Fault("<dict> on line " + std::to_string(e.GetLineNum()) +
-                            " holds a value without a <key>");
+                throw PlistFault("<dict> on line " + std::to_string(e.GetLineNum()) +
+                                 " holds a value without a <key>");
             auto* value = key->NextSiblingElement();
-            if (!value) throw Fault("<key> on line " + std::to_string(key->GetLineNum()) + " has no value");
+            if (!value)
+                throw PlistFault("<key> on line " + std::to_string(key->GetLineNum()) + " has no value");
             object[key->GetText() ? key->GetText() : ""] = valueOf(*value);
             key = value;
         }
@@ -51,8 +52,8 @@ nlohmann::json valueOf(const tinyxml2::XMLElement& e) {
     if (!std::strcmp(name, "integer") || !std::strcmp(name, "real")) return numberOf(e);
     if (!std::strcmp(name, "true")) return true;
     if (!std::strcmp(name, "false")) return false;
-    throw Fault(std::string("<") + name + "> on line " + std::to_string(e.GetLineNum()) +
-                " is not a plist value");
+    throw PlistFault(std::string("<") + name + "> on line " + std::to_string(e.GetLineNum()) +
+                     " is not a plist value");
 }
 
 }  // namespace
@@ -76,7 +77,7 @@ std::optional<nlohmann::json> PlistReader::read(const std::string& file, std::st
     }
     try {
         return valueOf(*root);
-    } catch (const Fault& f) {
+    } catch (const PlistFault& f) {
         fault = f.what();
         return std::nullopt;
     }

@@ -17,7 +17,7 @@ namespace engine {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using SkeletonJson = nlohmann::ordered_json;
 
 using jsonfields::Fault;
 using jsonfields::member;
@@ -28,9 +28,9 @@ std::string inQuotes(const std::string& s) {
     return "\"" + s + "\"";
 }
 
-const Json& objectOf(const Json& object, const char* key, const std::string& where) {
-    static const Json empty = Json::object();
-    const Json* v = member(object, key, Json::value_t::object, where);
+const SkeletonJson& objectOf(const SkeletonJson& object, const char* key, const std::string& where) {
+    static const SkeletonJson empty = SkeletonJson::object();
+    const SkeletonJson* v = member(object, key, SkeletonJson::value_t::object, where);
     return v ? *v : empty;
 }
 
@@ -39,7 +39,7 @@ class Builder {
     Builder(SkeletonData& data, const SkeletonAtlas& atlas, const std::string& atlasFile)
         : data_(data), atlas_(atlas), atlasFile_(atlasFile) {}
 
-    void build(const Json& root) {
+    void build(const SkeletonJson& root) {
         if (!root.is_object()) throw Fault("is not a JSON object");
         readBones(root);
         readSlots(root);
@@ -49,8 +49,8 @@ class Builder {
     }
 
   private:
-    void readBones(const Json& root) {
-        const Json* list = member(root, "bones", Json::value_t::array, "");
+    void readBones(const SkeletonJson& root) {
+        const SkeletonJson* list = member(root, "bones", SkeletonJson::value_t::array, "");
         if (!list) return;
         struct Raw {
             SkeletonData::Bone bone;
@@ -58,7 +58,7 @@ class Builder {
         };
         std::vector<Raw> raw;
         std::unordered_map<std::string, size_t> byName;
-        for (const Json& b : *list) {
+        for (const SkeletonJson& b : *list) {
             if (!b.is_object()) throw Fault("has a bone that is not an object");
             Raw r;
             r.bone.name = text(b, "name", "a bone");
@@ -101,10 +101,10 @@ class Builder {
         }
     }
 
-    void readSlots(const Json& root) {
-        const Json* list = member(root, "slots", Json::value_t::array, "");
+    void readSlots(const SkeletonJson& root) {
+        const SkeletonJson* list = member(root, "slots", SkeletonJson::value_t::array, "");
         if (!list) return;
-        for (const Json& s : *list) {
+        for (const SkeletonJson& s : *list) {
             if (!s.is_object()) throw Fault("has a slot that is not an object");
             SkeletonData::Slot slot;
             slot.name = text(s, "name", "a slot");
@@ -119,8 +119,8 @@ class Builder {
         }
     }
 
-    void readSkins(const Json& root) {
-        const Json& skins = objectOf(root, "skins", "");
+    void readSkins(const SkeletonJson& root) {
+        const SkeletonJson& skins = objectOf(root, "skins", "");
         data_.skins.push_back(
             {"default", std::vector<std::vector<SkeletonData::Attachment>>(data_.slots.size())});
         for (const auto& [name, skin] : skins.items()) {
@@ -131,7 +131,7 @@ class Builder {
         }
     }
 
-    void readSkin(SkeletonData::Skin& skin, const Json& json) {
+    void readSkin(SkeletonData::Skin& skin, const SkeletonJson& json) {
         std::string where = "skin " + inQuotes(skin.name);
         if (!json.is_object()) throw Fault(where + " is not an object");
         for (const auto& [slotName, attachments] : json.items()) {
@@ -144,7 +144,7 @@ class Builder {
         }
     }
 
-    SkeletonData::Attachment readAttachment(const std::string& name, const Json& json,
+    SkeletonData::Attachment readAttachment(const std::string& name, const SkeletonJson& json,
                                             const std::string& slot) {
         std::string where = "attachment " + inQuotes(name) + " of slot " + inQuotes(slot);
         if (!json.is_object()) throw Fault(where + " is not an object");
@@ -194,7 +194,7 @@ class Builder {
         }
     }
 
-    void readAnimations(const Json& root) {
+    void readAnimations(const SkeletonJson& root) {
         for (const auto& [name, json] : objectOf(root, "animations", "").items()) {
             std::string where = "animation " + inQuotes(name);
             if (!json.is_object()) throw Fault(where + " is not an object");
@@ -210,7 +210,7 @@ class Builder {
                     SkeletonAnimationData::BoneTimeline timeline{bone, boneKind(kindName, where), {}};
                     std::string keyWhere = where + " bone " + inQuotes(boneName) + " " + kindName;
                     bool isScale = timeline.kind == SkeletonAnimationData::BoneTimeline::Kind::Scale;
-                    forEachKey(keys, keyWhere, [&](const Json& k, float time) {
+                    forEachKey(keys, keyWhere, [&](const SkeletonJson& k, float time) {
                         SkeletonAnimationData::Key key{time, 0, 0, curveOf(k, keyWhere)};
                         if (timeline.kind == SkeletonAnimationData::BoneTimeline::Kind::Rotate) {
                             key.x = number(k, "angle", 0, keyWhere);
@@ -230,9 +230,10 @@ class Builder {
                 std::string keyWhere = where + " slot " + inQuotes(slotName);
                 if (!timelines.is_object()) throw Fault(keyWhere + " is not an object");
                 SkeletonAnimationData::SlotTimeline timeline{slot, {}};
-                const Json* keys = member(timelines, "attachment", Json::value_t::array, keyWhere);
+                const SkeletonJson* keys =
+                    member(timelines, "attachment", SkeletonJson::value_t::array, keyWhere);
                 if (keys) {
-                    forEachKey(*keys, keyWhere, [&](const Json& k, float time) {
+                    forEachKey(*keys, keyWhere, [&](const SkeletonJson& k, float time) {
                         std::string attachment;
                         if (auto it = k.find("name"); it != k.end() && !it->is_null())
                             attachment = text(k, "name", keyWhere);
@@ -261,7 +262,7 @@ class Builder {
         throw Fault(where + " has unknown bone keys " + inQuotes(name));
     }
 
-    static SkeletonAnimationData::Curve curveOf(const Json& key, const std::string& where) {
+    static SkeletonAnimationData::Curve curveOf(const SkeletonJson& key, const std::string& where) {
         std::string curve = text(key, "curve", where);
         if (curve.empty() || curve == "linear") return SkeletonAnimationData::Curve::Linear;
         if (curve == "stepped") return SkeletonAnimationData::Curve::Stepped;
@@ -269,10 +270,10 @@ class Builder {
     }
 
     template <class F>
-    static void forEachKey(const Json& keys, const std::string& where, F&& each) {
+    static void forEachKey(const SkeletonJson& keys, const std::string& where, F&& each) {
         if (!keys.is_array()) throw Fault(where + " keys are not a list");
         float previous = 0;
-        for (const Json& k : keys) {
+        for (const SkeletonJson& k : keys) {
             if (!k.is_object()) throw Fault(where + " has a key that is not an object");
             float time = number(k, "time", 0, where);
             if (time < previous) throw Fault(where + " has keys out of time order");
@@ -304,7 +305,7 @@ Ptr<SkeletonData> SkeletonReader::read(const std::string& jsonFile, const std::s
         }
         auto jsonText = files.getStringFromFile(jsonFile);
         if (!jsonText) throw Fault("is missing");
-        Json root = jsonfields::parse<Json>(*jsonText);
+        SkeletonJson root = jsonfields::parse<SkeletonJson>(*jsonText);
         for (const auto& page : atlas.getPages())
             data->pages.push_back(director.getTextureCache().addImage(jsonfields::besides(atlasFile, page)));
         Builder(*data, atlas, atlasFile).build(root);

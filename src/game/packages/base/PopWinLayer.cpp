@@ -19,7 +19,7 @@ constexpr float kPanelSeconds = 0.5f;
 constexpr const char* kTitleFont = "Arial-BoldMT";
 constexpr float kTitleSize = 42;
 constexpr const char* kCloseButton = "images/commonRes/closeBtn.png";
-constexpr float kClosePressedScale = 1.1f;
+constexpr float kPopCloseScale = 1.1f;
 }  // namespace
 
 PopWinLayer::PopWinLayer(const PopWinParams& params) : BasePopWinLayer(params.type), m_params(params) {
@@ -40,7 +40,7 @@ PopWinLayer::PopWinLayer(const PopWinParams& params) : BasePopWinLayer(params.ty
     menu->setPosition(0, 0);
     popwinBg->addChild(menu);
     if (params.isClose) {
-        closeItem = GameTools::getInstance().createSpriteItem(kCloseButton, kClosePressedScale,
+        closeItem = GameTools::getInstance().createSpriteItem(kCloseButton, kPopCloseScale,
                                                               [this](engine::MenuItem*) { PopBack(); });
         closeItem->setAnchorPoint({1, 1});
         closeItem->setPosition(panel.width - 45, panel.height - 70);

@@ -8,14 +8,14 @@ namespace game {
 
 namespace {
 
-const std::pair<const char*, const LanguageTexts*> kLanguages[] = {
+const std::pair<const char*, const LanguageTexts*> kTextsByLanguage[] = {
     {"1", &doc::cn_::texts},
     {"2", &doc::tw_::texts},
     {"3", &doc::en_::texts},
 };
 
 const LanguageTexts& textsOf(const std::string& language) {
-    for (const auto& [code, texts] : kLanguages)
+    for (const auto& [code, texts] : kTextsByLanguage)
         if (language == code) return *texts;
     return doc::en_::texts;
 }

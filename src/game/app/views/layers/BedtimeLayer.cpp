@@ -27,10 +27,10 @@ namespace game {
 
 namespace {
 
-const std::string kDir = "images/layer/Bedtime/";
-constexpr float kMusicVolume = 0.5f;
+const std::string kBedtimeDir = "images/layer/Bedtime/";
+constexpr float kBedtimeMusicVolume = 0.5f;
 constexpr float kNightFadeIn = 1.5f;
-constexpr float kPressedScale = 1.1f;
+constexpr float kBedtimePressedScale = 1.1f;
 // The adult's button sits small in the bottom-right corner; the two ways on side by side.
 constexpr float kLockInset = 60;
 constexpr float kChoiceGap = 110;
@@ -40,11 +40,7 @@ constexpr float kChoiceHeight = 0.25f;  // of the window
 constexpr engine::Vec2 kMoonOffset{48, 0};
 constexpr float kMoonHeight = 0.65f;  // of the window
 constexpr const char* kHomeMusic = "musics/music_mainBGM.mp3";
-constexpr const char* kRoomMusic = "musics/music_Arealayer_BGM.mp3";
-
-engine::Node* topScreen() {
-    return UILayerManager::instance().getRecentLayer();
-}
+constexpr const char* kBedtimeRoomMusic = "musics/music_Arealayer_BGM.mp3";
 
 }  // namespace
 
@@ -82,7 +78,7 @@ BedtimeLayer::BedtimeLayer() {
 }
 
 AreaLayer* BedtimeLayer::room() {
-    return dynamic_cast<AreaLayer*>(topScreen());
+    return dynamic_cast<AreaLayer*>(UILayerManager::instance().getRecentLayer());
 }
 
 void BedtimeLayer::fallAsleep(AreaLayer& area) {
@@ -101,12 +97,12 @@ void BedtimeLayer::fadeMusic() {
         *left -= elapsed;
         auto& sound = SoundManager::instance();
         if (*left > 0) {
-            sound.setMusicVolume(kMusicVolume * *left / kFadeSeconds);
+            sound.setMusicVolume(kBedtimeMusicVolume * *left / kFadeSeconds);
             return;
         }
         unschedule(*handle);
         sound.stopMusic();
-        sound.setMusicVolume(kMusicVolume);
+        sound.setMusicVolume(kBedtimeMusicVolume);
     });
 }
 
@@ -114,11 +110,11 @@ void BedtimeLayer::showNight() {
     auto& tools = GameTools::getInstance();
     const engine::Size win = tools.winSize;
     // The sky covers the window, standing on its bottom edge so the hills stay on a wide one.
-    auto night = engine::Sprite::create(kDir + "bg.png");
+    auto night = engine::Sprite::create(kBedtimeDir + "bg.png");
     night->setAnchorPoint({0.5f, 0});
     night->setPosition(win.width / 2, 0);
     tools.scaleFitOutScreen(night.get());
-    auto moon = engine::Sprite::create(kDir + "moon.png");
+    auto moon = engine::Sprite::create(kBedtimeDir + "moon.png");
     tools.scaleFitInScreen(moon.get());
     moon->setPosition(win.width / 2 + kMoonOffset.x * moon->getScale(), win.height * kMoonHeight);
     for (auto& picture : {night, moon}) {
@@ -127,8 +123,8 @@ void BedtimeLayer::showNight() {
         addChild(picture, 0);
     }
 
-    auto lock =
-        tools.createSpriteItem(kDir + "lock.png", kPressedScale, [this](engine::MenuItem*) { openGate(); });
+    auto lock = tools.createSpriteItem(kBedtimeDir + "lock.png", kBedtimePressedScale,
+                                       [this](engine::MenuItem*) { openGate(); });
     lock->setAnchorPoint({0.5f, 0.5f});
     lock->setPosition(win.width - kLockInset, kLockInset);
     m_menu->addChild(lock);
@@ -146,13 +142,14 @@ void BedtimeLayer::showChoices() {
     if (goOnButton) return;
     auto& tools = GameTools::getInstance();
     const engine::Size win = tools.winSize;
-    auto on = tools.createSpriteItem(kDir + "goOn.png", kPressedScale, [this](engine::MenuItem*) { goOn(); });
+    auto on = tools.createSpriteItem(kBedtimeDir + "goOn.png", kBedtimePressedScale,
+                                     [this](engine::MenuItem*) { goOn(); });
     on->setAnchorPoint({0.5f, 0.5f});
     on->setPosition(win.width / 2 - kChoiceGap, win.height * kChoiceHeight);
     m_menu->addChild(on);
     goOnButton = on.get();
-    auto close =
-        tools.createSpriteItem(kDir + "close.png", kPressedScale, [this](engine::MenuItem*) { closeGame(); });
+    auto close = tools.createSpriteItem(kBedtimeDir + "close.png", kBedtimePressedScale,
+                                        [this](engine::MenuItem*) { closeGame(); });
     close->setAnchorPoint({0.5f, 0.5f});
     close->setPosition(win.width / 2 + kChoiceGap, win.height * kChoiceHeight);
     m_menu->addChild(close);
@@ -171,8 +168,10 @@ void BedtimeLayer::goOn() {
         area->setIsAddTickShow(true);
     }
     auto& sound = SoundManager::instance();
-    sound.setMusicVolume(kMusicVolume);
-    sound.playMusic(dynamic_cast<MainLayer*>(topScreen()) ? kHomeMusic : kRoomMusic);
+    sound.setMusicVolume(kBedtimeMusicVolume);
+    sound.playMusic(dynamic_cast<MainLayer*>(UILayerManager::instance().getRecentLayer())
+                        ? kHomeMusic
+                        : kBedtimeRoomMusic);
     removeFromParentAndCleanup(true);
 }
 

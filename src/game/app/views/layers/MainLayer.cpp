@@ -35,9 +35,9 @@ namespace game {
 
 namespace {
 
-const std::string kDir = "images/layer/MainLayer/";
-constexpr const char* kClick = "musics/effect_click_btn.mp3";
-constexpr const char* kBark = "musics/effect_happy_dog.mp3";
+const std::string kHomeDir = "images/layer/MainLayer/";
+constexpr const char* kHomeClick = "musics/effect_click_btn.mp3";
+constexpr const char* kHomeBark = "musics/effect_happy_dog.mp3";
 // The animation start and the stars that follow it; stopped when the content is built again.
 constexpr int kIntroTag = 4201;
 constexpr int kRateFromLaunch = 5;
@@ -93,7 +93,7 @@ void MainLayer::initLayer() {
 void MainLayer::addBackground() {
     auto& tools = GameTools::getInstance();
     if (m_background) removeChild(m_background);
-    auto background = engine::Sprite::create(kDir + "bg/spr_main_Bg.png");
+    auto background = engine::Sprite::create(kHomeDir + "bg/spr_main_Bg.png");
     background->setPosition(tools.winSize.width / 2, tools.winSize.height / 2);
     tools.scaleFitOutScreen(background);
     addChild(background);
@@ -103,7 +103,7 @@ void MainLayer::addBackground() {
 void MainLayer::addHomePage() {
     auto& tools = GameTools::getInstance();
     const HomePageLook& look = currentLook();
-    auto homePage = tools.createBoneAnimationWithSpine(kDir + look.folder, "homepage");
+    auto homePage = tools.createBoneAnimationWithSpine(kHomeDir + look.folder, "homepage");
     homePage->setAnchorPoint({0.5f, 0});
     homePage->setPosition(512, 464);
     homePage->setScale(look.scale);
@@ -121,7 +121,7 @@ void MainLayer::addHomePage() {
         engine::DelayTime::create(0.5f),
         engine::CallFunc::create([mid = engine::Ptr<engine::Node>(getMid())] {
             for (engine::Vec2 at : {engine::Vec2{256, 546}, engine::Vec2{738, 636}, engine::Vec2{738, 516}}) {
-                auto stars = engine::ParticleSystem::create(kDir + "flashStar.plist");
+                auto stars = engine::ParticleSystem::create(kHomeDir + "flashStar.plist");
                 stars->setPosition(at);
                 mid->addChild(stars);
             }
@@ -134,7 +134,7 @@ void MainLayer::addHomePage() {
     // night of the play-time limit does.
     auto barkIfOnTop = [this] {
         if (UILayerManager::instance().getRecentLayer() == this && !BedtimeLayer::isShowing())
-            SoundManager::instance().playEffect(kBark);
+            SoundManager::instance().playEffect(kHomeBark);
     };
     homePage->runAction(engine::RepeatForever::create(engine::Sequence::create({
         engine::DelayTime::create(4),
@@ -146,7 +146,7 @@ void MainLayer::addHomePage() {
 }
 
 void MainLayer::addHomePageLoop(const char* animation) {
-    auto loop = GameTools::getInstance().createBoneAnimationWithSpine(kDir + "cn_", "homepage");
+    auto loop = GameTools::getInstance().createBoneAnimationWithSpine(kHomeDir + "cn_", "homepage");
     loop->setPosition(512, 20);
     loop->setScale(0.5f);
     loop->setAnimation(animation, true);
@@ -160,13 +160,13 @@ void MainLayer::addButtons() {
     getTop()->addChild(top, 10);
     topMenu = top;
     if (GlobalV.platform != "android") {
-        auto parent = tools.createSpriteMenu(kDir + tools.getCurLanguageDict() + "parentRect.png", 1,
+        auto parent = tools.createSpriteMenu(kHomeDir + tools.getCurLanguageDict() + "parentRect.png", 1,
                                              [this](engine::MenuItem*) { clickBtnParent(); });
         parent->setPosition(69, 123);
         top->addChild(parent);
     }
 
-    auto start = tools.createSpriteMenu(kDir + "spr_start_Btn.png", 1.1f,
+    auto start = tools.createSpriteMenu(kHomeDir + "spr_start_Btn.png", 1.1f,
                                         [this](engine::MenuItem*) { clickBtnStart(); });
     float height = start->getContentSize().height;
     start->setPosition(512, 384 - 150 - height / 2);
@@ -190,7 +190,7 @@ void MainLayer::addTouchArea() {
     listener->onTouchBegan = [target](const engine::Touch& touch) {
         engine::Vec2 p = target->convertToNodeSpace(touch.getLocation());
         if (!engine::Rect({}, target->getContentSize()).containsPoint(p)) return false;
-        SoundManager::instance().playEffect(kClick);
+        SoundManager::instance().playEffect(kHomeClick);
         return true;
     };
     area->addEventListener(listener);
@@ -208,7 +208,7 @@ void MainLayer::initBottomUI() {
     getBottom()->addChild(menu);
     bottomMenu = menu;
     auto button = tools.createJellyButon(
-        kDir + "promote_bg.png", {1, 0}, {1024, -1000}, [this](engine::MenuItem*) { clickBtnPromote(); },
+        kHomeDir + "promote_bg.png", {1, 0}, {1024, -1000}, [this](engine::MenuItem*) { clickBtnPromote(); },
         0.5f, true);
     button.item->setScale(0.5f);
     menu->addChild(button.item);
@@ -224,7 +224,7 @@ void MainLayer::initBottomUI() {
     icon->setPosition(panel.width / 2, panel.height * 7 / 16);
     button.picture->addChild(icon);
 
-    auto badge = engine::Sprite::create(kDir + "promote_new.png");
+    auto badge = engine::Sprite::create(kHomeDir + "promote_new.png");
     badge->setAnchorPoint({0, 1});
     badge->setPosition(0, icon->getContentSize().height);
     icon->addChild(badge);
@@ -240,12 +240,12 @@ void MainLayer::clickBtnStart() {
     stack.popLayer();
     // The choose screen starts its music before the click sounds.
     stack.pushLayer(ChooseLayer::create());
-    SoundManager::instance().playEffect(kClick);
+    SoundManager::instance().playEffect(kHomeClick);
 }
 
 void MainLayer::clickBtnParent() {
     engine::Log::line("MainLayer:clickBtnParent");
-    SoundManager::instance().playEffect(kClick);
+    SoundManager::instance().playEffect(kHomeClick);
     PopWinUiManager::getInstance().popWin(PopWin_ParentControlPop::create());
 }
 

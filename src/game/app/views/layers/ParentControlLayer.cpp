@@ -25,18 +25,18 @@ namespace game {
 
 namespace {
 
-const std::string kDir = "images/layer/ParentControl/";
-constexpr const char* kClick = "musics/effect_clickBtn.mp3";
-constexpr const char* kFont = "Arial-BoldMT";
-constexpr float kFontSize = 20;
-constexpr engine::Color4B kTextColour{3, 67, 89, 255};
+const std::string kParentScreenDir = "images/layer/ParentControl/";
+constexpr const char* kParentScreenClick = "musics/effect_clickBtn.mp3";
+constexpr const char* kParentScreenFont = "Arial-BoldMT";
+constexpr float kParentScreenFontSize = 20;
+constexpr engine::Color4B kParentScreenTextColour{3, 67, 89, 255};
 constexpr engine::Color4B kContactColour{1, 120, 241, 255};
 constexpr engine::Color3B kInsetColour{1, 178, 241};
 constexpr engine::Color3B kInsetPressedColour{255, 199, 27};
 constexpr float kBackPressedStretch = 1.08f;
 constexpr float kFaceBookPressedScale = 1.15f;
 constexpr float kGameLogoScale = 0.15f;
-constexpr float kTextLeft = 50;
+constexpr float kParentScreenTextLeft = 50;
 // Below the title: where the left column's first paragraph starts, from the middle anchor's top.
 constexpr float kTextTop = 135;
 // The right column's margin, and its rows at the bottom.
@@ -63,11 +63,11 @@ std::string storeLabelOf(const std::string& channel) {
 
 // The back button's picture: the frame carrying the tinted inset and the arrow, all centred.
 engine::Ptr<engine::Sprite> backPicture(engine::Color3B insetColour) {
-    auto frame = engine::Sprite::create(kDir + "backBg.png");
+    auto frame = engine::Sprite::create(kParentScreenDir + "backBg.png");
     const engine::Size size = frame->getContentSize();
-    auto inset = engine::Sprite::create(kDir + "backInsetBg.png");
+    auto inset = engine::Sprite::create(kParentScreenDir + "backInsetBg.png");
     inset->setColor(insetColour);
-    auto arrow = engine::Sprite::create(kDir + "back.png");
+    auto arrow = engine::Sprite::create(kParentScreenDir + "back.png");
     for (auto& part : {inset, arrow}) {
         part->setPosition(size.width / 2, size.height / 2);
         frame->addChild(part);
@@ -83,7 +83,7 @@ ParentControlLayer::ParentControlLayer()
     m_channel = channelOf(callNative("getSystemInfo", "{}"));
     m_storeLabel = storeLabelOf(m_channel);
     // Outside initLayer: a refresh rebuilds the anchored content only.
-    GameTools::getInstance().addLayerBg(kDir + "bg.png", this);
+    GameTools::getInstance().addLayerBg(kParentScreenDir + "bg.png", this);
     // Two columns of text and controls: on a wide window the width scale would push the top rows out.
     fitAnchorsInWindow();
     initData();
@@ -98,7 +98,8 @@ ParentControlLayer::ParentControlLayer()
 void ParentControlLayer::initLayer() {
     addBackButton();
     engine::Node* top = getTop();
-    auto title = engine::Sprite::create(kDir + GameTools::getInstance().getCurLanguageDict() + "about.png");
+    auto title = engine::Sprite::create(kParentScreenDir + GameTools::getInstance().getCurLanguageDict() +
+                                        "about.png");
     title->setPosition(top->getContentSize().width / 2, top->getContentSize().height - 60);
     top->addChild(title);
     content();
@@ -137,15 +138,15 @@ void ParentControlLayer::content() {
     for (size_t i = first; i < about.size(); ++i)
         if (!about[i].empty())
             texts.emplace_back(expand(about[i], {{"channelStore", m_storeLabel}}),
-                               i + 1 == about.size() ? kContactColour : kTextColour);
+                               i + 1 == about.size() ? kContactColour : kParentScreenTextColour);
     const auto& words = LanguageDict::ParentTexts;
-    texts.emplace_back(withService ? words.privacyWithService : words.privacy, kTextColour);
+    texts.emplace_back(withService ? words.privacyWithService : words.privacy, kParentScreenTextColour);
     float top = area.height - kTextTop - gap;
     for (const auto& [words, colour] : texts) {
-        auto text = engine::Label::createWithSystemFont(words, kFont, kFontSize);
+        auto text = engine::Label::createWithSystemFont(words, kParentScreenFont, kParentScreenFontSize);
         text->setTextColor(colour);
         text->setAnchorPoint({0, 1});
-        text->setPosition(kTextLeft, top);
+        text->setPosition(kParentScreenTextLeft, top);
         mid->addChild(text);
         top -= text->getContentSize().height + gap;
     }
@@ -157,7 +158,7 @@ void ParentControlLayer::content() {
     mid->addChild(settings);
     m_settings = settings.get();
 
-    auto makerLogo = engine::Sprite::create(kDir + tools.getCurLanguageDict() + "logo.png");
+    auto makerLogo = engine::Sprite::create(kParentScreenDir + tools.getCurLanguageDict() + "logo.png");
     makerLogo->setAnchorPoint({1, 0.5f});
     makerLogo->setPosition(area.width - kColumnRight, kLogoRow);
     mid->addChild(makerLogo);
@@ -173,7 +174,7 @@ void ParentControlLayer::content() {
     // Without a configured page the button would open nothing (the native layer refuses an empty
     // address) and still spare the next return its interstitial.
     if (simplifiedChinese || GlobalV.socialUrl.empty()) return;
-    auto button = tools.createSpriteItem(kDir + "en_/facebook.png", kFaceBookPressedScale,
+    auto button = tools.createSpriteItem(kParentScreenDir + "en_/facebook.png", kFaceBookPressedScale,
                                          [this](engine::MenuItem*) { goToFaceBook(); });
     button->setAnchorPoint({1, 0.5f});
     button->setPosition(area.width - kColumnRight, kSocialRow);
@@ -199,7 +200,7 @@ void ParentControlLayer::backFunc() {
     auto& sound = SoundManager::instance();
     sound.pauseBackgroundMusic();
     sound.pauseAllEffects();
-    sound.playEffect(kClick);
+    sound.playEffect(kParentScreenClick);
     callNative("showInterstitialAds", "{}");
     if (callNative("getUmengState", "adChoose") == "adupward") onAdmobActivityNoReady();
 }

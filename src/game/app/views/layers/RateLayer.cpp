@@ -20,7 +20,7 @@ namespace game {
 
 namespace {
 
-const std::string kDir = "images/layer/RateLayer/";
+const std::string kRateDir = "images/layer/RateLayer/";
 constexpr float kButtonScale = 0.8f;
 constexpr float kSlideDelay = 1;
 constexpr float kSlideSeconds = 0.2f;
@@ -44,9 +44,9 @@ void RateLayer::initLayer() {
     getBottom()->addChild(menu);
 
     auto button =
-        tools.createSpriteItem(kDir + "bg_rateUs.png", 1, [this](engine::MenuItem*) { rateFunc(); });
+        tools.createSpriteItem(kRateDir + "bg_rateUs.png", 1, [this](engine::MenuItem*) { rateFunc(); });
     engine::Size size = button->getContentSize();
-    auto label = engine::Sprite::create(kDir + tools.getCurLanguageDict() + "rateUs.png");
+    auto label = engine::Sprite::create(kRateDir + tools.getCurLanguageDict() + "rateUs.png");
     label->setPosition(size.width / 2, size.height / 2);
     button->addChild(label);
     button->setAnchorPoint({0, 0});

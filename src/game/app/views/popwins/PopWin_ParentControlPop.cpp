@@ -17,13 +17,13 @@ namespace game {
 
 namespace {
 
-const std::string kDir = "images/layer/ParentControl/";
-constexpr const char* kFont = "Arial-BoldMT";
-constexpr float kFontSize = 40;
-constexpr engine::Color4B kTextColour{255, 255, 255, 255};
+const std::string kGateDir = "images/layer/ParentControl/";
+constexpr const char* kGateFont = "Arial-BoldMT";
+constexpr float kGateFontSize = 40;
+constexpr engine::Color4B kGateTextColour{255, 255, 255, 255};
 // The prompt box around the text: its margins, and where the text starts in it.
 constexpr engine::Size kBoxMargin{180, 90};
-constexpr float kTextLeft = 50;
+constexpr float kGateTextLeft = 50;
 constexpr float kFingerGap = 5;
 constexpr uint8_t kBackdropOpacity = 150;
 
@@ -49,21 +49,21 @@ void PopWin_ParentControlPop::initLayer() {
     const std::string prompt = size_t(n) <= tips.size() ? tips[size_t(n) - 1].name : "";
 
     // The box is centred on the panel, itself centred on the screen.
-    auto box = engine::Scale9Sprite::create(kDir + "noticeBg.png");
+    auto box = engine::Scale9Sprite::create(kGateDir + "noticeBg.png");
     const float middle = box->getOriginalSize().height / 2;
-    auto text = engine::Label::createWithSystemFont(prompt, kFont, kFontSize);
-    text->setTextColor(kTextColour);
+    auto text = engine::Label::createWithSystemFont(prompt, kGateFont, kGateFontSize);
+    text->setTextColor(kGateTextColour);
     const engine::Size textSize = text->getContentSize();
     box->setPreferredSize({textSize.width + kBoxMargin.width, textSize.height + kBoxMargin.height});
     popwinBg->addChild(box);
 
     text->setAnchorPoint({0, 0.5f});
-    text->setPosition(kTextLeft, middle);
+    text->setPosition(kGateTextLeft, middle);
     box->addChild(text);
 
-    auto finger = engine::Sprite::create(kDir + "finger.png");
+    auto finger = engine::Sprite::create(kGateDir + "finger.png");
     finger->setAnchorPoint({0, 0.5f});
-    finger->setPosition(kTextLeft + textSize.width + kFingerGap, middle);
+    finger->setPosition(kGateTextLeft + textSize.width + kFingerGap, middle);
     box->addChild(finger);
 }
 

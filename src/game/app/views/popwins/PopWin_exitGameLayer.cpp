@@ -17,7 +17,7 @@ std::string imageDir() {
     return std::string(GameConfig::RES_PACKAGEPATH_::RES_IMAGE_) + "layer/PopWinLayer/exitGamePopWin/";
 }
 
-constexpr float kPressedScale = 1.05f;
+constexpr float kExitPressedScale = 1.05f;
 
 }  // namespace
 
@@ -56,7 +56,7 @@ void PopWin_exitGameLayer::initLayer() {
         {"cancle.png", 3 * w / 4, [this] { PopBack(); }},
     };
     for (auto& b : buttons) {
-        auto item = tools.createSpriteItem(dir + "button.png", kPressedScale,
+        auto item = tools.createSpriteItem(dir + "button.png", kExitPressedScale,
                                            [tap = b.tap](engine::MenuItem*) { tap(); });
         auto label = engine::Sprite::create(lang + b.label);
         engine::Size size = item->getContentSize();

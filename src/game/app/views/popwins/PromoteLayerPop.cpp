@@ -16,8 +16,8 @@ namespace game {
 
 namespace {
 
-const std::string kDir = "images/layer/PopWinLayer/promote/";
-constexpr float kClosePressedScale = 1.1f;
+const std::string kPromoteDir = "images/layer/PopWinLayer/promote/";
+constexpr float kPromoteCloseScale = 1.1f;
 // Android builds on the store's channel that may not reach the social-media site promote as this one.
 constexpr const char* kRestrictedChannel = "47215";
 
@@ -51,7 +51,7 @@ PromoteLayerPop::PromoteLayerPop()
 
 void PromoteLayerPop::addBackground() {
     auto& tools = GameTools::getInstance();
-    auto background = engine::Sprite::create(kDir + "promote_bg.png");
+    auto background = engine::Sprite::create(kPromoteDir + "promote_bg.png");
     background->setPosition(tools.winSize.width / 2, tools.winSize.height / 2);
     tools.scaleFitOutScreen(background);
     addChild(background);
@@ -63,7 +63,7 @@ void PromoteLayerPop::addBanner() {
     auto holder = tools.createFitNodeByuser_defined({1024, 0}, {0.5f, 1}, {win.width / 2, win.height}, 0);
     addChild(holder);
 
-    auto banner = engine::Sprite::create(kDir + "banner.png");
+    auto banner = engine::Sprite::create(kPromoteDir + "banner.png");
     banner->setAnchorPoint({0.5f, 1});
     banner->setPosition(512, 0);
     holder->addChild(banner);
@@ -72,7 +72,7 @@ void PromoteLayerPop::addBanner() {
     auto buttons = engine::Menu::create();
     buttons->setPosition(0, 0);
     banner->addChild(buttons);
-    auto close = tools.createSpriteItem(kDir + "close.png", kClosePressedScale,
+    auto close = tools.createSpriteItem(kPromoteDir + "close.png", kPromoteCloseScale,
                                         [this](engine::MenuItem*) { closeFunc(); });
     close->setAnchorPoint({1, 0.5f});
     engine::Size bannerSize = banner->getContentSize();

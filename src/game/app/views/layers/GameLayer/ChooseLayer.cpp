@@ -25,8 +25,8 @@ namespace game {
 
 namespace {
 
-const std::string kDir = "images/layer/chooseLayer";
-constexpr const char* kClick = "musics/effect_click_btn.mp3";
+const std::string kChooseDir = "images/layer/chooseLayer";
+constexpr const char* kChooseClick = "musics/effect_click_btn.mp3";
 constexpr float kLightOn = 0.5f;
 constexpr int kButterflySkins = 3;
 // From the top edge down, over the middle half of the design width.
@@ -40,7 +40,7 @@ bool isTopScreen() {
 }  // namespace
 
 ChooseLayer::ChooseLayer()
-    : BaseScreenLayer({255, 0, 0, 0}, kDir + "/spr_background.png", false, false,
+    : BaseScreenLayer({255, 0, 0, 0}, kChooseDir + "/spr_background.png", false, false,
                       [] { PopWin_exitGameLayer::present(); }) {
     setName(E_AREA_TYPE::CHOOSE_LAYER);
     auto& sound = SoundManager::instance();
@@ -67,7 +67,7 @@ void ChooseLayer::initLayer() {
 
     // The board and its light share their place and scale.
     auto onBoard = [&](const char* file) {
-        auto sprite = engine::Sprite::create(kDir + file);
+        auto sprite = engine::Sprite::create(kChooseDir + file);
         sprite->setAnchorPoint({0.5f, 1});
         sprite->setPosition(size.width * 5 / 12, size.height);
         tools.scalePropScreen(sprite, background);
@@ -79,13 +79,13 @@ void ChooseLayer::initLayer() {
     light->setVisible(false);
     pLight = light.get();
 
-    auto flower = tools.createBoneAnimationWithSpine(kDir, "dog_choose_flower");
+    auto flower = tools.createBoneAnimationWithSpine(kChooseDir, "dog_choose_flower");
     flower->setPosition(100, 300);
     flower->setAnimation("dog_choose_flower", true);
     tools.scaleFitOutScreen(flower);
     background->addChild(flower);
 
-    auto butterfly = tools.createBoneAnimationWithSpine(kDir, "dog_choose");
+    auto butterfly = tools.createBoneAnimationWithSpine(kChooseDir, "dog_choose");
     butterfly->setPosition(150, 500);
     butterfly->setSkin("dog_choose_butter_" + std::to_string(engine::Random::between(1, kButterflySkins)));
     butterfly->setAnimation("dog_choose_butter", true);
@@ -123,7 +123,7 @@ void ChooseLayer::initButton() {
     };
     // Wherever the finger is lifted.
     listener->onTouchEnded = [](const engine::Touch&) {
-        SoundManager::instance().playEffect(kClick);
+        SoundManager::instance().playEffect(kChooseClick);
         UILayerManager::instance().pushLayer(AreaLayer::create());
     };
     area->addEventListener(listener);

@@ -18,7 +18,7 @@ namespace game {
 
 namespace {
 
-const std::string kDir = "images/layer/gameLayer/Common/";
+const std::string kProgresserDir = "images/layer/gameLayer/Common/";
 constexpr engine::Vec2 kBottomCentre{0.5f, 0};
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 constexpr engine::Vec2 kLeftMiddle{0, 0.5f};
@@ -77,7 +77,7 @@ UIProgresser::UIProgresser(float curProgress, float tarProgress, const std::stri
     tools.scaleFitOutScreen(content);
     addChild(content);
 
-    auto barBackground = engine::Sprite::create(kDir + "spr_progress_bg.png");
+    auto barBackground = engine::Sprite::create(kProgresserDir + "spr_progress_bg.png");
     const float barWidth = barBackground->getContentSize().width;
     addScenery(content, barWidth);
     barBackground->setAnchorPoint(kCentre);
@@ -91,7 +91,7 @@ void UIProgresser::addScenery(engine::Node* content, float barWidth) {
     std::vector<engine::Sprite*> pieces;
     for (const Piece& piece : kScenery) {
         const engine::Vec2 origin = piece.fromBarLeft ? engine::Vec2{-barWidth / 2, 0} : engine::Vec2{};
-        auto sprite = engine::Sprite::create(kDir + piece.file);
+        auto sprite = engine::Sprite::create(kProgresserDir + piece.file);
         sprite->setAnchorPoint(piece.anchor);
         sprite->setPosition(origin + piece.at);
         if (piece.driftTo) sprite->runAction(engine::MoveTo::create(progressTime, origin + *piece.driftTo));
@@ -113,7 +113,7 @@ void UIProgresser::addBar(engine::Node* content, float barWidth) {
     bar->setPosition(-barWidth / 2, 0);
     content->addChild(bar);
     auto piece = [&](const char* file) {
-        auto sprite = engine::Sprite::create(kDir + file);
+        auto sprite = engine::Sprite::create(kProgresserDir + file);
         sprite->setAnchorPoint(kLeftMiddle);
         bar->addChild(sprite);
         return sprite.get();

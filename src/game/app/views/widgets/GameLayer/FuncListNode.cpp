@@ -22,9 +22,9 @@ namespace game {
 
 namespace {
 
-const std::string kDir = "images/layer/gameLayer/BtnList/";
-constexpr float kPressedScale = 1.05f;
-constexpr const char* kClick = "musics/effect_click_btn.mp3";
+const std::string kFuncListDir = "images/layer/gameLayer/BtnList/";
+constexpr float kFuncListPressedScale = 1.05f;
+constexpr const char* kFuncListClick = "musics/effect_click_btn.mp3";
 constexpr float kEmpty = 0, kFull = 100;
 // How long the screen change after home or choose waits: the time the transition's bar takes.
 constexpr float kChangeSeconds = UIProgresser::progressTime;
@@ -72,7 +72,7 @@ FuncListNode::FuncListNode(const Params& params) : areaType(params.areaType), ta
             const Button* button = layout->places[slot];
             if (!button) continue;
             auto action = button->action;
-            auto item = tools.createSpriteMenu(kDir + button->image, kPressedScale,
+            auto item = tools.createSpriteMenu(kFuncListDir + button->image, kFuncListPressedScale,
                                                [this, action](engine::MenuItem*) { (this->*action)(); });
             item->setPosition(kPlaceOffsets[0]);
             item->setVisible(false);
@@ -82,10 +82,11 @@ FuncListNode::FuncListNode(const Params& params) : areaType(params.areaType), ta
     }
 
     auto settings = [&](const char* image, ListState next) {
-        auto item = tools.createSpriteMenu(kDir + image, kPressedScale, [this, next](engine::MenuItem*) {
-            changeSetBtnState(next);
-            setBtnListMoveEffect(next);
-        });
+        auto item = tools.createSpriteMenu(kFuncListDir + image, kFuncListPressedScale,
+                                           [this, next](engine::MenuItem*) {
+                                               changeSetBtnState(next);
+                                               setBtnListMoveEffect(next);
+                                           });
         item->setPosition(kPlaceOffsets[0]);
         menu->addChild(item);
         return item.get();
@@ -124,7 +125,7 @@ void FuncListNode::pushTransition(const std::string& destination, bool isPopLaye
 void FuncListNode::clickHome() {
     engine::Log::line("FuncListNode:clickHome");
     fold();
-    SoundManager::instance().playEffect(kClick);
+    SoundManager::instance().playEffect(kFuncListClick);
     // The transition only shows the running dog here: the stack is cleared before its end step.
     runAction(engine::Sequence::create(
         {engine::CallFunc::create([this] { pushTransition(E_AREA_TYPE::HOME_LAYER); }),
@@ -137,7 +138,7 @@ void FuncListNode::clickHome() {
 
 void FuncListNode::clickBack() {
     engine::Log::line("FuncListNode:clickBack");
-    SoundManager::instance().playEffect(kClick);
+    SoundManager::instance().playEffect(kFuncListClick);
     fold();
     std::vector<engine::Node*> screens = UILayerManager::instance().getBaseLayerVec();
     if (screens.size() < 2) return;

@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 const std::string kButtonFile = GAME_ICON_DIR_ + "btn_gamelist_btnbg.png";
-constexpr float kPressedScale = 1.05f;
+constexpr float kGameListPressedScale = 1.05f;
 constexpr float kIconLift = 10;
 // Above the buttons.
 constexpr int kDragLayerZ = 1400;
@@ -51,7 +51,7 @@ void GameListNode::initLayer() {
 }
 
 void GameListNode::addButton(size_t place, const GameKeyRow& row) {
-    auto button = GameTools::getInstance().createSpriteMenu(kButtonFile, kPressedScale, {});
+    auto button = GameTools::getInstance().createSpriteMenu(kButtonFile, kGameListPressedScale, {});
     button->setPosition(0, 0);
     button->setVisible(false);
     menu->addChild(button);

@@ -15,25 +15,25 @@ namespace game {
 
 namespace {
 
-const std::string kDir = "images/layer/ParentControl/";
-constexpr const char* kClick = "musics/effect_clickBtn.mp3";
+const std::string kSettingsDir = "images/layer/ParentControl/";
+constexpr const char* kSettingsClick = "musics/effect_clickBtn.mp3";
 // The parents' area is reached from the home screen, whose track a switch turned on brings back.
 constexpr const char* kHomeMusic = "musics/music_mainBGM.mp3";
-constexpr float kMusicVolume = 0.5f;
-constexpr const char* kFont = "Arial-BoldMT";
+constexpr float kSettingsMusicVolume = 0.5f;
+constexpr const char* kSettingsFont = "Arial-BoldMT";
 constexpr float kCaptionSize = 22;
 constexpr float kChoiceSize = 24;
-constexpr engine::Color4B kTextColour{3, 67, 89, 255};
+constexpr engine::Color4B kSettingsTextColour{3, 67, 89, 255};
 constexpr engine::Color4B kChosenText{255, 255, 255, 255};
 constexpr engine::Color3B kChosenTint{79, 163, 224};
-constexpr float kPressedScale = 1.08f;
+constexpr float kSettingsPressedScale = 1.08f;
 
 // Each language's name in its own script, so a parent finds theirs whatever is shown now.
 struct LanguageName {
     const char* code;
     const char* name;
 };
-constexpr LanguageName kLanguages[] = {{"1", "简体中文"}, {"2", "繁體中文"}, {"3", "English"}};
+constexpr LanguageName kLanguageNames[] = {{"1", "简体中文"}, {"2", "繁體中文"}, {"3", "English"}};
 
 // Rows of the column, top-down, in the column's own points (the middle anchor's height).
 constexpr float kSwitchRow = 610;
@@ -61,14 +61,14 @@ ParentSettingsNode::ParentSettingsNode(std::function<void()> onChanged) : m_onCh
 
     addCaption(words.language, {0, kLanguageCaptionRow});
     const float languageStep = kWidth / 3;
-    for (size_t i = 0; i < std::size(kLanguages); ++i) {
-        const std::string code = kLanguages[i].code;
-        languageChoices.push_back(addChoice(kLanguages[i].name, GlobalV.language == code,
+    for (size_t i = 0; i < std::size(kLanguageNames); ++i) {
+        const std::string code = kLanguageNames[i].code;
+        languageChoices.push_back(addChoice(kLanguageNames[i].name, GlobalV.language == code,
                                             {languageStep * (float(i) + 0.5f), kLanguageRow}, 0.92f,
                                             [this, code] { chooseLanguage(code); }));
     }
 
-    auto hourglass = engine::Sprite::create(kDir + "playTime.png");
+    auto hourglass = engine::Sprite::create(kSettingsDir + "playTime.png");
     hourglass->setAnchorPoint({0, 0.5f});
     hourglass->setScale(0.6f);
     hourglass->setPosition(0, kLimitCaptionRow);
@@ -87,10 +87,10 @@ ParentSettingsNode::ParentSettingsNode(std::function<void()> onChanged) : m_onCh
 
 engine::MenuItem* ParentSettingsNode::addSwitch(const std::string& file, bool on, float x,
                                                 const std::string& caption, std::function<void()> toggle) {
-    auto item = GameTools::getInstance().createSpriteItem(kDir + file, kPressedScale,
+    auto item = GameTools::getInstance().createSpriteItem(kSettingsDir + file, kSettingsPressedScale,
                                                           [toggle](engine::MenuItem*) { toggle(); });
     const engine::Size size = item->getContentSize();
-    auto slash = engine::Sprite::create(kDir + "switchOff.png");
+    auto slash = engine::Sprite::create(kSettingsDir + "switchOff.png");
     slash->setName("off");
     slash->setPosition(size.width / 2, size.height / 2);
     slash->setVisible(!on);
@@ -98,8 +98,8 @@ engine::MenuItem* ParentSettingsNode::addSwitch(const std::string& file, bool on
     item->setPosition(x, kSwitchRow);
     m_menu->addChild(item);
 
-    auto label = engine::Label::createWithSystemFont(caption, kFont, kCaptionSize);
-    label->setTextColor(kTextColour);
+    auto label = engine::Label::createWithSystemFont(caption, kSettingsFont, kCaptionSize);
+    label->setTextColor(kSettingsTextColour);
     label->setPosition(x, kSwitchCaptionRow);
     addChild(label);
     return item.get();
@@ -107,15 +107,15 @@ engine::MenuItem* ParentSettingsNode::addSwitch(const std::string& file, bool on
 
 engine::MenuItem* ParentSettingsNode::addChoice(const std::string& text, bool chosen, engine::Vec2 at,
                                                 float scale, std::function<void()> choose) {
-    auto item = GameTools::getInstance().createSpriteItem(kDir + "choiceBg.png", kPressedScale,
-                                                          [choose](engine::MenuItem*) { choose(); });
+    auto item = GameTools::getInstance().createSpriteItem(
+        kSettingsDir + "choiceBg.png", kSettingsPressedScale, [choose](engine::MenuItem*) { choose(); });
     if (chosen)
         for (engine::Node* picture : {item->getNormalImage(), item->getSelectedImage()})
             picture->setColor(kChosenTint);
     const engine::Size size = item->getContentSize();
     // The same size of words on every choice, whatever the scale of its button.
-    auto label = engine::Label::createWithSystemFont(text, kFont, kChoiceSize / scale);
-    label->setTextColor(chosen ? kChosenText : kTextColour);
+    auto label = engine::Label::createWithSystemFont(text, kSettingsFont, kChoiceSize / scale);
+    label->setTextColor(chosen ? kChosenText : kSettingsTextColour);
     label->setPosition(size.width / 2, size.height / 2 + 3);
     item->addChild(label, 1);
     item->setScale(scale);
@@ -125,8 +125,8 @@ engine::MenuItem* ParentSettingsNode::addChoice(const std::string& text, bool ch
 }
 
 void ParentSettingsNode::addCaption(const std::string& text, engine::Vec2 at) {
-    auto label = engine::Label::createWithSystemFont(text, kFont, kCaptionSize);
-    label->setTextColor(kTextColour);
+    auto label = engine::Label::createWithSystemFont(text, kSettingsFont, kCaptionSize);
+    label->setTextColor(kSettingsTextColour);
     label->setAnchorPoint({0, 0.5f});
     label->setPosition(at);
     addChild(label);
@@ -138,7 +138,7 @@ void ParentSettingsNode::toggleMusic() {
     const bool on = !sound.isMusicOpen;
     sound.setIsMusicOpen(on);
     if (on) {
-        sound.setMusicVolume(kMusicVolume);
+        sound.setMusicVolume(kSettingsMusicVolume);
         sound.playMusic(kHomeMusic);
     } else {
         sound.stopMusic();
@@ -168,7 +168,7 @@ void ParentSettingsNode::choosePlayTimeLimit(int minutes) {
 }
 
 void ParentSettingsNode::changed() {
-    SoundManager::instance().playEffect(kClick);
+    SoundManager::instance().playEffect(kSettingsClick);
     if (m_onChanged) m_onChanged();
 }
 

@@ -8,17 +8,18 @@ namespace game {
 namespace {
 
 // In the background's points: shares of its size plus offsets.
-constexpr RoomDecoration kDecorations[] = {
+constexpr RoomDecoration kBathDecorations[] = {
     {"dog_jz", "dog_jz", {0.75f, 0.6f}, {0, -30}, 0.5f, false},
     {"wangwang_maojin_ani1", "work", {0.5f, 1}, {0, -150}, 0.5f, false},
     {"wangwang_maojin_ani2", "work", {0.25f, 0.5f}, {0, 100}, 0.5f, false},
 };
 
-constexpr RoomLook kLook{E_AREA_TYPE::BATH_ROOM, "images/layer/gameLayer/BathRoom", kDecorations, false};
+constexpr RoomLook kBathLook{E_AREA_TYPE::BATH_ROOM, "images/layer/gameLayer/BathRoom", kBathDecorations,
+                             false};
 
 }  // namespace
 
-BathRoomArea::BathRoomArea(AreaLayer& parent) : RoomArea(parent, kLook) {}
+BathRoomArea::BathRoomArea(AreaLayer& parent) : RoomArea(parent, kBathLook) {}
 
 void BathRoomArea::onEnter() {
     RoomArea::onEnter();

@@ -18,17 +18,18 @@ constexpr engine::Size kBowlSize{150, 100};
 constexpr engine::Vec2 kBowlCorner{550, 190};
 
 // On the parlour picture, in its own points.
-constexpr RoomDecoration kDecorations[] = {
+constexpr RoomDecoration kParlourDecorations[] = {
     {"dog_shinei", "dog_shinei_cl", {0, 0}, {650, 500}, 1, true},
     {"dog_shinei", "dog_shinei_sunmaoj_1", {0, 0}, {960, 500}, 1, true},
     {"dog_shinei", "dog_shinei_sunfl", {0, 0}, {740, 350}, 1, true},
 };
 
-constexpr RoomLook kLook{E_AREA_TYPE::PARLOUR_ROOM, "images/layer/gameLayer/ParlourRoom", kDecorations, true};
+constexpr RoomLook kParlourLook{E_AREA_TYPE::PARLOUR_ROOM, "images/layer/gameLayer/ParlourRoom",
+                                kParlourDecorations, true};
 
 }  // namespace
 
-ParlourRoomArea::ParlourRoomArea(AreaLayer& parent) : RoomArea(parent, kLook) {
+ParlourRoomArea::ParlourRoomArea(AreaLayer& parent) : RoomArea(parent, kParlourLook) {
     engine::Node* background = parent.m_background.get();
     auto bowl = BowlNode::create({kBowlSize.width, kBowlSize.height});
     // Sits by its corner and scales about its bottom centre, like the dog, and is drawn above it.

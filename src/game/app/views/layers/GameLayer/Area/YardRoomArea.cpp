@@ -7,15 +7,16 @@ namespace game {
 namespace {
 
 // In the background's points: shares of its size plus offsets.
-constexpr RoomDecoration kDecorations[] = {
+constexpr RoomDecoration kYardDecorations[] = {
     {"dog_huwai", "dog_huwai_hua", {0.25f, 0.5f}, {0, -70}, 1, false},
     {"dog_huwai", "dog_huwai_mg", {0.75f, 0.5f}, {-25, -25}, 1, false},
 };
 
-constexpr RoomLook kLook{E_AREA_TYPE::YARD_ROOM, "images/layer/gameLayer/YardRoom", kDecorations, true};
+constexpr RoomLook kYardLook{E_AREA_TYPE::YARD_ROOM, "images/layer/gameLayer/YardRoom", kYardDecorations,
+                             true};
 
 }  // namespace
 
-YardRoomArea::YardRoomArea(AreaLayer& parent) : RoomArea(parent, kLook) {}
+YardRoomArea::YardRoomArea(AreaLayer& parent) : RoomArea(parent, kYardLook) {}
 
 }  // namespace game

@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kBallFile = "images/layer/gameLayer/BtnList/btn_gamelist_Bigball.png";
 constexpr const char* kHeadSound = "musics/effect_top_ball.mp3";
 // Taps throw at least this many whole seconds apart; the first counts from the game's start.
-constexpr int kThrowSeconds = 2;
+constexpr int kBallThrowSeconds = 2;
 constexpr float kThrowMaskSeconds = 1.2f;
 constexpr float kLandedWait = 0.5f;
 
@@ -44,7 +44,7 @@ constexpr ThrowGame::Path kMissBack{endPos, midPos_throw, endPos_throw};
 
 }  // namespace
 
-BallGame::BallGame() : ThrowGame("BallGame", kThrowSeconds, 0) {}
+BallGame::BallGame() : ThrowGame("BallGame", kBallThrowSeconds, 0) {}
 
 void BallGame::initProps() {
     mBall = addProp(kBallFile, beginPos_up);

@@ -18,7 +18,7 @@ namespace {
 constexpr float kToolTickSeconds = 0.1f;
 constexpr float kThrowMusicVolume = 0.5f;
 constexpr const char* kThrowMusic = "musics/music_gameBGM.mp3";
-constexpr const char* kRoomMusic = "musics/music_Arealayer_BGM.mp3";
+constexpr const char* kCareGameRoomMusic = "musics/music_Arealayer_BGM.mp3";
 constexpr const char* kGoBackFile = "images/layer/gameLayer/Common/btn_go_back.png";
 constexpr float kGoBackPressedScale = 1.05f;
 constexpr float kGoBackInset = 80;
@@ -133,7 +133,7 @@ void BaseGameLayer::clickBtnGoBack() {
         mNode->removeFromParent();
         mNode = nullptr;
     }
-    if (m_kind == E_GAME_KIND::THROW) playMusic(kRoomMusic);
+    if (m_kind == E_GAME_KIND::THROW) playMusic(kCareGameRoomMusic);
     resetBtnList(false);
     resetPetNode(false);
     goBackLast();

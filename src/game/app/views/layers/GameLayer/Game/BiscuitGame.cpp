@@ -13,12 +13,12 @@ namespace game {
 
 namespace {
 
-constexpr engine::Vec2 kNodeAt{620, 280};
+constexpr engine::Vec2 kBiscuitNodeAt{620, 280};
 constexpr const char* kFrames = "spr_biscuit_frame_%d.png";
 constexpr int kFrameCount = 6;
 constexpr float kFrameSeconds = 0.3f;
 constexpr float kBiscuitScale = 1.5f;  // times the prop scale
-constexpr const char* kEatSound = "musics/effect_game_eat_biscuit.mp3";
+constexpr const char* kBiscuitEatSound = "musics/effect_game_eat_biscuit.mp3";
 
 }  // namespace
 
@@ -27,7 +27,7 @@ BiscuitGame::BiscuitGame() : BaseGameLayer("BiscuitGame", E_GAME_KIND::TIMELINE)
 void BiscuitGame::initProps() {
     engine::Node* background = tarLayer->m_background.get();
     mNode = engine::Node::create();
-    mNode->setPosition(kNodeAt);
+    mNode->setPosition(kBiscuitNodeAt);
     background->addChild(mNode);
     tarLayer->areaNode->bowlNode->addCopiesTo(mNode.get());
 
@@ -41,7 +41,7 @@ void BiscuitGame::runBiscuitAction() {
     runAction(GameTimeline::create({
         {0,
          [this] {
-             SoundManager::instance().playEffect(kEatSound, true);
+             SoundManager::instance().playEffect(kBiscuitEatSound, true);
              pet().changeState(E_PET_STATE::BZM_EAT_START, E_DIRECTION::RIGHT, false);
          }},
         {0.2f,

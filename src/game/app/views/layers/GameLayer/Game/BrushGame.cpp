@@ -5,7 +5,7 @@
 namespace game {
 
 namespace {
-constexpr const char* kRubSound = "musics/effect_rub_branch.mp3";
+constexpr const char* kBrushRubSound = "musics/effect_rub_branch.mp3";
 }  // namespace
 
 BrushGame::BrushGame() : ToolGameLayer("BrushGame", "updateBrush") {}
@@ -18,7 +18,7 @@ void BrushGame::updateBrush() {
     const HitResult big = hitBigFoam(E_ANIMATION_TYPE::PAOPAO, true, {.quads = &lather});
     PetNode::setRectInfo(small.hits, dog.paopaoInfo, false);
     PetNode::setRectInfo(big.hits, dog.paopaobigInfo, true);
-    if (!small.hits.empty() || !big.hits.empty()) SoundManager::instance().playEffect(kRubSound);
+    if (!small.hits.empty() || !big.hits.empty()) SoundManager::instance().playEffect(kBrushRubSound);
 }
 
 }  // namespace game

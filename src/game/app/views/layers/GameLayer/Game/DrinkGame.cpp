@@ -7,7 +7,7 @@
 namespace game {
 
 namespace {
-constexpr const char* kBark = "musics/effect_wang.mp3";
+constexpr const char* kDrinkBark = "musics/effect_wang.mp3";
 // From the start of the drinking.
 constexpr float kSoundStops = 2.5f;
 constexpr float kBarkAt = 3;
@@ -29,7 +29,7 @@ void DrinkGame::runFoodAction() {
                                {{d.goon, false}, {d.end, false}, {E_PET_STATE::BZM_SHOUT, false}});
          }},
         {d.startAt + kSoundStops, [] { SoundManager::instance().stopAllEffects(); }},
-        {d.startAt + kBarkAt, [] { SoundManager::instance().playEffect(kBark); }},
+        {d.startAt + kBarkAt, [] { SoundManager::instance().playEffect(kDrinkBark); }},
         {d.startAt + kCloseAt, [this] { clickBtnGoBack(); }},
     }));
 }

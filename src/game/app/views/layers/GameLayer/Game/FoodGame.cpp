@@ -19,12 +19,12 @@ namespace game {
 
 namespace {
 
-constexpr engine::Vec2 kNodeAt{700, 480};
+constexpr engine::Vec2 kFoodNodeAt{700, 480};
 constexpr const char* kBag = "images/layer/gameLayer/BtnList/btn_gamelist_Bigfood.png";
 constexpr const char* kPiece = "images/layer/gameLayer/ParlourRoom/spr_food_frame.png";
 constexpr const char* kFallSound = "musics/effect_game_fall_food.mp3";
-constexpr const char* kEatSound = "musics/effect_game_eat_food.mp3";
-constexpr const char* kBark = "musics/effect_wang.mp3";
+constexpr const char* kFoodEatSound = "musics/effect_game_eat_food.mp3";
+constexpr const char* kFoodBark = "musics/effect_wang.mp3";
 
 constexpr float kBagTilt = -45;
 constexpr float kRock = 50;
@@ -51,7 +51,7 @@ FoodGame::FoodGame() : BaseGameLayer("FoodGame", E_GAME_KIND::TIMELINE) {}
 
 void FoodGame::initProps() {
     mNode = engine::Node::create();
-    mNode->setPosition(kNodeAt);
+    mNode->setPosition(kFoodNodeAt);
     tarLayer->m_background->addChild(mNode);
     tarLayer->areaNode->bowlNode->addCopiesTo(mNode.get());
 }
@@ -64,7 +64,7 @@ void FoodGame::runFoodAction() {
              SoundManager::instance().stopAllEffects();
              mFood->stopAllActions();
              mFood->setVisible(false);
-             SoundManager::instance().playEffect(kEatSound, true);
+             SoundManager::instance().playEffect(kFoodEatSound, true);
              pet().changeState(E_PET_STATE::BZM_EAT_START, E_DIRECTION::RIGHT, false);
          }},
         {4.8f,
@@ -80,9 +80,9 @@ void FoodGame::runFoodAction() {
         {9.2f,
          [this] {
              pet().changeState(E_PET_STATE::BZM_SHOUT, E_DIRECTION::RIGHT, false);
-             SoundManager::instance().playEffect(kBark);
+             SoundManager::instance().playEffect(kFoodBark);
          }},
-        {9.6f, [] { SoundManager::instance().playEffect(kBark); }},
+        {9.6f, [] { SoundManager::instance().playEffect(kFoodBark); }},
         {10.7f,
          [this] {
              standPet();

@@ -19,7 +19,7 @@ constexpr const char* kFrisbeeFile = "images/layer/gameLayer/BtnList/btn_gamelis
 constexpr const char* kCatchSound = "musics/effect_fribee.mp3";
 constexpr const char* kRunSound = "musics/effect_run.mp3";
 // Taps throw at least this many whole seconds apart; the first may come as soon as the dog sits.
-constexpr int kThrowSeconds = 4;
+constexpr int kFrisbeeThrowSeconds = 4;
 constexpr float kRunSpeed = 600;  // points per second
 // The timed mask lasts this much longer than the dog's two runs; the catch replaces it by one that
 // lasts to the end.
@@ -42,7 +42,7 @@ constexpr std::array<ThrowGame::Path, 2> kPaths{{
 
 }  // namespace
 
-FrisbeeGame::FrisbeeGame() : ThrowGame("FrisbeeGame", kThrowSeconds, kThrowSeconds) {}
+FrisbeeGame::FrisbeeGame() : ThrowGame("FrisbeeGame", kFrisbeeThrowSeconds, kFrisbeeThrowSeconds) {}
 
 void FrisbeeGame::initProps() {
     mFrisbee = addProp(kFrisbeeFile, beginPos);

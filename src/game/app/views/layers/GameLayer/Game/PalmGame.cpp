@@ -13,10 +13,10 @@ namespace game {
 namespace {
 constexpr float kNodeLeftOfMiddle = 10;
 constexpr float kNodeY = 230;
-constexpr const char* kLickSound = "musics/effect_lick_hand.mp3";
+constexpr const char* kHandLickSound = "musics/effect_lick_hand.mp3";
 // The sound falls in the middle of each second.
 constexpr float kHalfSecond = 0.5f;
-constexpr float kLength = 3;
+constexpr float kPalmLength = 3;
 }  // namespace
 
 PalmGame::PalmGame() : BaseGameLayer("PalmGame", E_GAME_KIND::TIMELINE) {
@@ -33,11 +33,11 @@ void PalmGame::initProps() {
 void PalmGame::runFoodAction() {
     runAction(GameTimeline::create({
         {0, [this] { pet().changeState(E_PET_STATE::BZM_LICK_END, E_DIRECTION::RIGHT, true); }},
-        {kLength, [this] { clickBtnGoBack(); }},
+        {kPalmLength, [this] { clickBtnGoBack(); }},
     }));
     runAction(engine::RepeatForever::create(engine::Sequence::create({
         engine::DelayTime::create(kHalfSecond),
-        engine::CallFunc::create([] { SoundManager::instance().playEffect(kLickSound); }),
+        engine::CallFunc::create([] { SoundManager::instance().playEffect(kHandLickSound); }),
         engine::DelayTime::create(kHalfSecond),
     })));
 }

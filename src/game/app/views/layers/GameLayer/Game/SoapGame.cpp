@@ -13,7 +13,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kRubSound = "musics/effect_rub_soap.mp3";
+constexpr const char* kSoapRubSound = "musics/effect_rub_soap.mp3";
 // Reach of the hit-test modes, in window points.
 constexpr float kNormalReach = 50;
 constexpr float kCornerCap = 1000;
@@ -102,7 +102,7 @@ void SoapGame::updateSoap() {
     const HitResult big = hitBigFoam(E_ANIMATION_TYPE::PAOPAO, false);
     PetNode::setRectInfo(small.hits, dog.paopaoInfo, true);
     PetNode::setRectInfo(big.hits, dog.paopaobigInfo, false);
-    if (!small.hits.empty() || !big.hits.empty()) SoundManager::instance().playEffect(kRubSound);
+    if (!small.hits.empty() || !big.hits.empty()) SoundManager::instance().playEffect(kSoapRubSound);
 }
 
 }  // namespace game

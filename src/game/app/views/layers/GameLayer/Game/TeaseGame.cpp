@@ -12,12 +12,12 @@ namespace game {
 
 namespace {
 
-constexpr const char* kLickSound = "musics/effect_lick_screen.mp3";
+constexpr const char* kScreenLickSound = "musics/effect_lick_screen.mp3";
 constexpr const char* kCloseUpDir = "images/layer/gameLayer/Pet";
 constexpr const char* kCloseUp = "hsq_zm";
 // Each later one drawn above the earlier.
 constexpr const char* kCloseUps[] = {"hsq_zm_hand", "hsq_zm_lickscreen", "hsq_zm_slobber"};
-constexpr float kLength = 3;
+constexpr float kTeaseLength = 3;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ void TeaseGame::runFoodAction() {
     runAction(GameTimeline::create({
         {0,
          [this] {
-             SoundManager::instance().playEffect(kLickSound);
+             SoundManager::instance().playEffect(kScreenLickSound);
              pet().setVisible(false);
              for (const char* animation : kCloseUps) {
                  auto closeUp = GameTools::getInstance().createBoneAnimationWithSpine(kCloseUpDir, kCloseUp);
@@ -50,7 +50,7 @@ void TeaseGame::runFoodAction() {
                  mNode->addChild(closeUp);
              }
          }},
-        {kLength,
+        {kTeaseLength,
          [this] {
              pet().setVisible(true);
              clickBtnGoBack();
