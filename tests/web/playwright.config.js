@@ -20,8 +20,8 @@ module.exports = defineConfig({
         launchOptions: {executablePath: process.env.PUPCARE_CHROMIUM || "/usr/bin/chromium", args: chromiumArgs},
     },
     projects: [
-        {name: "app", testMatch: "app/*.spec.js"},
-        {name: "tablet", testMatch: "game/*.spec.js", use: tablet},
-        {name: "phone", testMatch: "game/home.spec.js", use: phone},
+        {name: "app", testMatch: "app/*.test.js"},
+        {name: "tablet", testMatch: "game/*.test.js", use: tablet},
+        {name: "phone", testMatch: "game/home.test.js", use: phone},
     ],
 });
