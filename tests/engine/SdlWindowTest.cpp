@@ -71,8 +71,17 @@ class SdlWindowTest : public ::testing::Test {
     // As the main loop would, takes the events the change makes, which the renderer follows.
     void resize(int w, int h) {
         SDL_SetWindowSize(canvas().window(), w, h);
+        settle();
+    }
+    void settle() {
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    SDL_Rect windowRect() {
+        SDL_Rect r{};
+        SDL_GetWindowPosition(canvas().window(), &r.x, &r.y);
+        SDL_GetWindowSize(canvas().window(), &r.w, &r.h);
+        return r;
     }
     SdlCanvas& canvas() { return h.backend().canvas(); }
     void press(int x, int y) {
@@ -131,6 +140,41 @@ TEST_F(SdlWindowTest, F11AndAltEnterToggleFullScreenAndEscapeLeavesIt) {
     EXPECT_FALSE(full());
     input.handle(key(SDLK_ESCAPE));
     EXPECT_FALSE(full());  // Escape never enters it
+}
+
+// Where no window manager does full screen (X11 without one), the window covers the display itself,
+// shows the whole picture there, and F11 or Escape put it back where it was, at its size.
+TEST_F(SdlWindowTest, WithoutAWindowManagerTheWindowCoversTheDisplayAndGoesBack) {
+    SDL_SetWindowPosition(canvas().window(), 30, 40);
+    settle();
+    const SDL_Rect before = windowRect();
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0) << SDL_GetError();
+    for (SDL_Keycode leave : {SDLK_F11, SDLK_ESCAPE}) {
+        canvas().setFullscreen(true, false);
+        settle();
+        EXPECT_TRUE(canvas().isFullscreen());
+        EXPECT_EQ(SDL_GetWindowFlags(canvas().window()) & SDL_WINDOW_FULLSCREEN, 0u);
+        const SDL_Rect covering = windowRect();
+        EXPECT_EQ(covering.x, display.x);
+        EXPECT_EQ(covering.y, display.y);
+        EXPECT_EQ(covering.w, display.w);
+        EXPECT_EQ(covering.h, display.h);
+        EXPECT_EQ(canvas().sizeInPoints(), Size(200, 100));
+        const auto p = h.draw();
+        ASSERT_EQ(p.width, display.w);
+        EXPECT_TRUE(nearInWindow(p.at(display.w / 2, display.h / 2), kPictureRed));
+        EXPECT_TRUE(nearInWindow(p.at(display.w / 2, 2), kBars));  // wider than the display is tall
+
+        input.handle(key(leave));
+        settle();
+        EXPECT_FALSE(canvas().isFullscreen()) << SDL_GetKeyName(leave);
+        const SDL_Rect after = windowRect();
+        EXPECT_EQ(after.x, before.x);
+        EXPECT_EQ(after.y, before.y);
+        EXPECT_EQ(after.w, 200);
+        EXPECT_EQ(after.h, 100);
+    }
 }
 
 TEST(SdlLetterboxTest, FitsWholeAndCentredAndMapsBack) {

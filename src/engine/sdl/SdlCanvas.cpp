@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/sdl/SdlRendererChoice.h"
+#include "engine/sdl/SdlWindowManager.h"
 
 namespace engine {
 
@@ -14,8 +17,9 @@ std::shared_ptr<SdlCanvas> SdlCanvas::createWindow(const WindowOptions& options)
         return nullptr;
     }
     std::shared_ptr<SdlCanvas> canvas(new SdlCanvas);
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE |
-                   (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // A window to open in full screen is shown once it is: which way that goes needs the window.
+    Uint32 flags =
+        SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_HIDDEN : 0);
     canvas->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options.width, options.height, flags);
     if (!canvas->window_) {
@@ -29,6 +33,10 @@ std::shared_ptr<SdlCanvas> SdlCanvas::createWindow(const WindowOptions& options)
         } else {
             Log::print("window icon: ", IMG_GetError());
         }
+    }
+    if (options.fullscreen) {
+        canvas->setFullscreen(true);
+        SDL_ShowWindow(canvas->window_);
     }
     // The layout follows the window as it opened (a window fitted to the screen, or full screen).
     int w = 0, h = 0;
@@ -72,12 +80,37 @@ float SdlCanvas::pixelsPerWindowPoint() const {
 }
 
 void SdlCanvas::setFullscreen(bool on) {
-    if (window_ && SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    if (window_) setFullscreen(on, windowManagerDoesFullScreen(window_));
+}
+
+void SdlCanvas::setFullscreen(bool on, bool byWindowManager) {
+    if (!window_ || on == isFullscreen()) return;
+    // Left the way it was entered.
+    if (coveringDisplay_ || (on && !byWindowManager)) return coverDisplay(on);
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::print("full screen: ", SDL_GetError());
 }
 
+void SdlCanvas::coverDisplay(bool on) {
+    if (on) {
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) != 0)
+            return Log::print("full screen: ", SDL_GetError());
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+    } else {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+    coveringDisplay_ = on;
+}
+
 bool SdlCanvas::isFullscreen() const {
-    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    return window_ && (coveringDisplay_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0);
 }
 
 Size SdlCanvas::sizeInPixels() const {

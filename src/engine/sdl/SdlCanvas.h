@@ -51,16 +51,25 @@ class SdlCanvas {
     Color4B background() const { return background_; }
 
     // Full screen at the desktop's resolution, or back to the window; nothing for an offscreen canvas.
+    // Where no window manager will do it, the window covers its display itself, borderless, and goes
+    // back to where it was.
     void setFullscreen(bool on);
+    // The same with who does it given: the window manager (through SDL), or the window itself.
+    void setFullscreen(bool on, bool byWindowManager);
     bool isFullscreen() const;
 
   private:
     SdlCanvas() = default;
+    void coverDisplay(bool on);
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     Size design_;
+    bool coveringDisplay_ = false;
+    struct {
+        int x = 0, y = 0, width = 0, height = 0;
+    } windowed_;  // where the window was before it covered the display
     Color4B background_{0, 0, 0, 255};
 };
 
