@@ -29,6 +29,7 @@
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlMainLoop.h"
 #include "game/GameEntry.h"
+#include "game/app/manager/SQLManager.h"
 #include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/UILayerManager.h"
 #include "platform/GameTool.h"
@@ -78,6 +79,8 @@ void stopGame() {
     // The screen stack and the popups hold nodes, whose textures must go while their renderer lives.
     game::PopWinUiManager::reset();
     game::UILayerManager::instance().reset();
+    // Closing the store copies its write-ahead log back: the database file alone holds every save.
+    game::SQLManager::reset();
     auto& director = engine::Director::getInstance();
     director.reset();
     director.setBackend(nullptr);

@@ -98,6 +98,21 @@ TEST(SQLManager, FirstLaunchCreatesTheFileAndLaterLaunchesUpdateTheOneCountRow) 
     EXPECT_EQ(OtherConnection(dbPath(h)).rows(), (Rows{{kCount, "2"}}));
 }
 
+// Saves are written ahead into a log beside the file; a program killed before it closes the file
+// keeps them, and the next launch reads them.
+TEST(SQLManager, SavesOutliveAProgramKilledBeforeItClosesTheFile) {
+    test::GameHarness h;
+    launch();
+    SoundManager::instance().setIsMusicOpen(false);
+    ASSERT_TRUE(std::filesystem::exists(dbPath(h) + "-wal"));
+    // The files as a killed program leaves them, while the connection is still open.
+    const std::string killed = h.writablePath() + "killed/";
+    std::filesystem::create_directories(killed);
+    for (const char* suffix : {"", "-wal"})
+        std::filesystem::copy_file(dbPath(h) + suffix, killed + SQLDomain::SQL_PATH_ + suffix);
+    EXPECT_EQ(OtherConnection(killed + SQLDomain::SQL_PATH_).rows(), (Rows{{kCount, "1"}, {kMusic, "0"}}));
+}
+
 TEST(SQLManager, StoredTextsLoadAsTheirOwnersReadThem) {
     struct Case {
         std::string key, content;
@@ -370,9 +385,14 @@ TEST(SQLManager, AFileDamagedAtASaveIsReplacedAndTheSaveIsKept) {
     storeFiveAndSwitchesOff(h);
     SQLManager::getInstance().readAll(kTable);
     ASSERT_TRUE(damagedCopies(h).empty());
-    // The table's page garbled, and the change counter moved so the open connection reads it again.
+    // Another program's commit, copied back into the file, makes the open connection read the file
+    // again; then the table's page is garbled there.
+    {
+        OtherConnection other(dbPath(h));
+        ASSERT_EQ(other.exec("UPDATE user_data SET content = content"), SQLITE_OK);
+        ASSERT_EQ(other.exec("PRAGMA wal_checkpoint(TRUNCATE)"), SQLITE_OK);
+    }
     overwrite(dbPath(h), 4096, std::string(4096, '\x5a'));
-    overwrite(dbPath(h), 24, std::string("\x7f\x7f\x7f\x7f", 4));
     launch();
     EXPECT_TRUE(h.logged("insert into user_data error from errorCode: " + std::to_string(SQLITE_CORRUPT)));
     ASSERT_EQ(damagedCopies(h).size(), 1u);

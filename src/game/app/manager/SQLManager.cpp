@@ -99,9 +99,10 @@ void SQLManager::replaceDamaged() {
     const std::string path = databasePath(), aside = damagedName();
     std::error_code ec;
     std::filesystem::rename(path, aside, ec);
-    // A journal belongs to the file it was written for.
-    if (!ec && std::filesystem::exists(path + "-journal"))
-        std::filesystem::rename(path + "-journal", aside + "-journal", ec);
+    // A journal or write-ahead log (and its index) belongs to the file it was written for.
+    for (const char* companion : {"-journal", "-wal", "-shm"})
+        if (!ec && std::filesystem::exists(path + companion))
+            std::filesystem::rename(path + companion, aside + companion, ec);
     if (ec || sql::_openDB(SQLDomain::SQL_PATH_) != sql::Opened::ok) {
         sql::_closeDB();
         return logNoSaving();

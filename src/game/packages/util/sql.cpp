@@ -60,20 +60,42 @@ int runWithKeyAndContent(const std::string& text, const std::string& key, const 
     return s.code;
 }
 
+// Runs a statement into `value`: the first column of its first row. Returns SQLite's result code.
+int firstValue(const char* text, std::string& value) {
+    auto keepFirst = [](void* out, int, char** values, char**) {
+        auto& kept = *static_cast<std::string*>(out);
+        if (kept.empty() && values[0]) kept = values[0];
+        return 0;
+    };
+    return sqlite3_exec(db, text, keepFirst, &value, nullptr);
+}
+
 // Runs the quick check: SQLITE_OK when it finds nothing wrong, SQLITE_CORRUPT when it reports damage,
 // else the code it failed with.
 int quickCheck() {
     std::string verdict;
-    auto firstRow = [](void* out, int, char** values, char**) {
-        auto& text = *static_cast<std::string*>(out);
-        if (text.empty() && values[0]) text = values[0];
-        return 0;
-    };
-    int rc = sqlite3_exec(db, "PRAGMA quick_check", firstRow, &verdict, nullptr);
+    int rc = firstValue("PRAGMA quick_check", verdict);
     if (rc != SQLITE_OK) return rc;
     if (verdict == "ok") return SQLITE_OK;
     engine::Log::print("sqlite quick_check: ", verdict);
     return SQLITE_CORRUPT;
+}
+
+// Saves go to a write-ahead log, synced to the disk only when it is copied back into the file: a save
+// costs microseconds instead of the rollback journal's fsyncs, which take tens of milliseconds of a
+// frame on a slow or busy disk. An ended program, even a killed one, loses nothing; a power cut may
+// lose the last saves but leaves the file whole. The browser keeps the rollback journal: its files
+// live in memory and are written to IndexedDB whole, so there is no fsync to save, and its file
+// system has no shared memory for the log's index. Where the log cannot be had (another connection
+// holding the file), the store goes on with the journal the file has.
+void useWriteAheadLog() {
+#ifndef __EMSCRIPTEN__
+    std::string mode;
+    int rc = firstValue("PRAGMA journal_mode=WAL", mode);
+    if (rc != SQLITE_OK) return engine::Log::print("sqlite write-ahead log unavailable from errorCode: ", rc);
+    if (mode != "wal") return engine::Log::print("sqlite write-ahead log unavailable, journal mode: ", mode);
+    sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+#endif
 }
 
 }  // namespace
@@ -93,6 +115,7 @@ Opened _openDB(const std::string& fileName) {
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = quickCheck();
+    if (rc == SQLITE_OK) useWriteAheadLog();
     if (db) sqlite3_busy_timeout(db, 0);
     if (rc == SQLITE_OK) return Opened::ok;
     engine::Log::print("sqlite open error from errorCode: ", rc);
