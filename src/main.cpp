@@ -48,7 +48,7 @@ constexpr int kUsageError = 2;
 constexpr engine::Color4B kBackground{255, 244, 220, 255};
 constexpr int kNoShotsFolder = 3;
 
-// A headless run without --data-dir must not touch the player's saved game.
+// A scripted run without --data-dir must not touch the player's saved game.
 class TemporaryFolder {
   public:
     TemporaryFolder() {
@@ -176,11 +176,7 @@ bool hasDisplay() {
     return (driver != "offscreen" && driver != "dummy") || (asked && driver == asked);
 }
 
-int runWindow(platform::Settings settings) {
-    std::vector<platform::ScriptLine> lines;
-    if (int status = readScript(settings.scriptPath, lines)) return status;
-    TemporaryFolder scratch;
-    if (settings.dataDir.empty()) settings.dataDir = scratch.path();
+int runWindow(const platform::Settings& settings, const std::vector<platform::ScriptLine>& lines) {
     LogToFile log(settings.dataDir, settings.verbose);
     if (!hasDisplay()) {
         std::fputs("no display: pupcare needs a desktop session, or use --headless\n", stderr);
@@ -203,20 +199,18 @@ int runWindow(platform::Settings settings) {
         FrameStatsRun frames;
         if (!settings.frameStatsPath.empty())
             frames.stats = engine::FrameStats::open(settings.frameStatsPath);
-        auto& director = engine::Director::getInstance();
+        engine::SdlInput input(*canvas, engine::Director::getInstance(), settings.platform == "android");
         if (settings.scriptPath.empty()) {
             engine::SdlBackend backend(canvas, std::make_unique<engine::SdlAudio>());
             platform::DesktopPlatform native(settings);
             platform::PlatformUtil::setInstance(&native);
             startGame(backend, settings);
-            engine::SdlInput input(*canvas, director, settings.platform == "android");
             engine::SdlMainLoop(input).run();
             stopGame();
         } else {
             auto audio = std::make_unique<engine::HeadlessAudio>();
             engine::HeadlessAudio& recorded = *audio;
             engine::SdlBackend backend(canvas, std::move(audio));
-            engine::SdlInput input(*canvas, director, settings.platform == "android");
             engine::SdlMainLoop loop(input);
             status = replay(backend, recorded, settings, lines, &loop);
         }
@@ -226,12 +220,7 @@ int runWindow(platform::Settings settings) {
     return status;
 }
 
-int runHeadless(platform::Settings settings) {
-    std::vector<platform::ScriptLine> lines;
-    if (int status = readScript(settings.scriptPath, lines)) return status;
-    TemporaryFolder scratch;
-    if (settings.dataDir.empty()) settings.dataDir = scratch.path();
-
+int runHeadless(const platform::Settings& settings, const std::vector<platform::ScriptLine>& lines) {
     auto canvas = engine::SdlCanvas::createOffscreen(settings.windowWidth, settings.windowHeight);
     if (!canvas) return EXIT_FAILURE;
     auto audio = std::make_unique<engine::HeadlessAudio>();
@@ -305,5 +294,9 @@ int main(int argc, char** argv) {
                      looked.c_str());
         return EXIT_FAILURE;
     }
-    return settings.headless ? runHeadless(settings) : runWindow(settings);
+    std::vector<platform::ScriptLine> lines;
+    if (int status = readScript(settings.scriptPath, lines)) return status;
+    TemporaryFolder scratch;
+    if (settings.dataDir.empty()) settings.dataDir = scratch.path();
+    return settings.headless ? runHeadless(settings, lines) : runWindow(settings, lines);
 }
