@@ -2,18 +2,14 @@
 // window.pupcare, which asks what a scripted run's checks ask.
 mergeInto(LibraryManager.library, {
     // "?promo-url=http://127.0.0.1:8765&language=2" as "--promo-url=http://127.0.0.1:8765\n--language=2",
-    // made with malloc: the caller frees it.
-    pupcare_page_flags__deps: ["malloc"],
+    // made with malloc (web_platform.js's pupcareText): the caller frees it.
+    pupcare_page_flags__deps: ["$pupcareText"],
     pupcare_page_flags: function () {
         // (No destructuring here: emscripten's minifier of this version garbles it.)
         const flags = [];
         new URLSearchParams(location.search).forEach((value, name) =>
             flags.push(value === "" ? "--" + name : "--" + name + "=" + value));
-        const joined = flags.join("\n");
-        const size = lengthBytesUTF8(joined) + 1;
-        const at = _malloc(size);
-        stringToUTF8(joined, at, size);
-        return at;
+        return pupcareText(flags.join("\n"));
     },
 
     pupcare_install_test_hook: function () {
