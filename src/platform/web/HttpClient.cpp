@@ -27,6 +27,12 @@ std::map<int, Pending>& pending() {
     static std::map<int, Pending> requests;
     return requests;
 }
+
+// A request's end reaches its caller at the next frame, never from inside the call.
+void handOver(HttpClient::Done done, HttpClient::Result result) {
+    engine::Director::getInstance().runOnEngineThread(
+        [done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); });
+}
 }  // namespace
 
 bool HttpClient::hasWebScheme(const std::string& url) {
@@ -34,12 +40,8 @@ bool HttpClient::hasWebScheme(const std::string& url) {
 }
 
 void HttpClient::request(const std::string& url, const Limits& limits, Done done) {
-    auto answer = [&done](Result result) {
-        engine::Director::getInstance().runOnEngineThread(
-            [done = std::move(done), result = std::move(result)]() mutable { done(std::move(result)); });
-    };
-    if (!hasWebScheme(url)) return answer({false, {}, "not an http or https address"});
-    if (limits.totalTimeout.count() <= 0) return answer({false, {}, "no time left"});
+    if (!hasWebScheme(url)) return handOver(std::move(done), {false, {}, "not an http or https address"});
+    if (limits.totalTimeout.count() <= 0) return handOver(std::move(done), {false, {}, "no time left"});
     static int nextId = 0;
     int id = ++nextId;
     pending()[id] = {std::move(done), limits.abort};
@@ -65,6 +67,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pupcare_fetch_done(int id, int ok, const ch
     } else {
         result.error = error ? error : "failed";
     }
-    engine::Director::getInstance().runOnEngineThread(
-        [done = std::move(request.done), result = std::move(result)]() mutable { done(std::move(result)); });
+    platform::handOver(std::move(request.done), std::move(result));
 }
