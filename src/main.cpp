@@ -16,6 +16,7 @@
 #include "AppScriptHooks.h"
 #include "BridgeRecorder.h"
 #include "BuildInfo.h"
+#include "GameStart.h"
 #include "engine/Director.h"
 #include "engine/FrameStats.h"
 #include "engine/WallClock.h"
@@ -28,7 +29,6 @@
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlMainLoop.h"
-#include "game/GameEntry.h"
 #include "game/app/manager/SQLManager.h"
 #include "game/packages/base/PopWinUiManager.h"
 #include "game/packages/managers/UILayerManager.h"
@@ -64,14 +64,6 @@ class TemporaryFolder {
   private:
     std::string path_;
 };
-
-// The entry sequence on this backend.
-void startGame(engine::SdlBackend& backend, const platform::Settings& settings) {
-    auto& director = engine::Director::getInstance();
-    director.setBackend(&backend);
-    director.setWinSize(backend.canvas().sizeInPoints());
-    game::GameEntry::start(settings);
-}
 
 void stopGame() {
     // Downloads decode through the backend on their own threads: give them up before it goes.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "GameStart.h"
 #include "TopScreen.h"
 #include "engine/Director.h"
 #include "engine/base/Log.h"
@@ -20,7 +21,6 @@
 #include "engine/sdl/SdlInput.h"
 #include "engine/web/WebCanvas.h"
 #include "engine/web/WebMainLoop.h"
-#include "game/GameEntry.h"
 #include "game/app/entitys/PlayerEntity.h"
 #include "platform/SettingsParser.h"
 #include "platform/web/WebPlatform.h"
@@ -69,13 +69,10 @@ void start(bool kept) {
     page.backend = std::make_unique<engine::SdlBackend>(page.canvas, std::make_unique<engine::SdlAudio>());
     page.native = std::make_unique<platform::WebPlatform>(page.settings);
     platform::PlatformUtil::setInstance(page.native.get());
-    auto& director = engine::Director::getInstance();
-    director.setBackend(page.backend.get());
-    director.setWinSize(page.canvas->sizeInPoints());
-    game::GameEntry::start(page.settings);
+    startGame(*page.backend, page.settings);
     // As on the desktop: Escape is the back key only where the game plays as on Android.
-    page.input =
-        std::make_unique<engine::SdlInput>(*page.canvas, director, page.settings.platform == "android");
+    page.input = std::make_unique<engine::SdlInput>(*page.canvas, engine::Director::getInstance(),
+                                                    page.settings.platform == "android");
     page.loop = std::make_unique<engine::WebMainLoop>(*page.input, platform::WebStorage::flush);
     page.loop->start();
     pupcare_install_test_hook();
