@@ -29,7 +29,7 @@
             goFullScreen();
         }
         // Until the game has made its audio context, every gesture tries again.
-        if (startAudio() && fullScreenAsked) for (const type of GESTURES) removeEventListener(type, onGesture, true);
+        if (startAudio()) for (const type of GESTURES) removeEventListener(type, onGesture, true);
     }
 
     // The events that count as a user's gesture in every browser we aim at.
