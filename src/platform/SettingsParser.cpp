@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <sstream>
+#include <type_traits>
 
 // The build's contact line (a CMake cache variable); a build without one has none.
 #ifndef PUPCARE_DEFAULT_CONTACT
@@ -31,12 +33,19 @@ struct Option {
     Clear clear = nullptr;
 };
 
-std::string toSize(int& out, const std::string& text) {
-    int v = 0;
+// The whole of `text` as a number from `least` to `most`, in `out`; false, and `out` as it was, otherwise.
+template <class Number>
+bool toWhole(const std::string& text, std::type_identity_t<Number> least, std::type_identity_t<Number> most,
+             Number& out) {
+    Number v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || v < 1 || v > 16384)
-        return "'" + text + "' is not a size in points (1 to 16384)";
+    if (ec != std::errc() || end != text.data() + text.size() || v < least || v > most) return false;
     out = v;
+    return true;
+}
+
+std::string toSize(int& out, const std::string& text) {
+    if (!toWhole(text, 1, 16384, out)) return "'" + text + "' is not a size in points (1 to 16384)";
     return {};
 }
 
@@ -118,8 +127,7 @@ const Option kOptions[] = {
      "seed the random draws with N (0 to 4294967295) instead of the clock, so a run replays the same",
      [](Settings& s, const std::string& v) {
          std::uint32_t n = 0;
-         auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-         if (ec != std::errc() || end != v.data() + v.size())
+         if (!toWhole(v, 0, std::numeric_limits<std::uint32_t>::max(), n))
              return "'" + v + "' is not a whole number from 0 to 4294967295";
          s.seed = n;
          return std::string();
@@ -128,9 +136,7 @@ const Option kOptions[] = {
      "seconds a minute of the play-time limit lasts (default 60; shorter for tests and demonstrations)",
      [](Settings& s, const std::string& v) {
          int seconds = 0;
-         auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seconds);
-         if (ec != std::errc() || end != v.data() + v.size() || seconds < 1 || seconds > 60)
-             return "'" + v + "' is not a whole number of seconds from 1 to 60";
+         if (!toWhole(v, 1, 60, seconds)) return "'" + v + "' is not a whole number of seconds from 1 to 60";
          s.playMinuteSeconds = float(seconds);
          return std::string();
      }},
