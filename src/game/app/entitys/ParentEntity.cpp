@@ -14,14 +14,6 @@
 
 namespace game {
 
-namespace {
-
-bool isLanguage(const std::string& code) {
-    return code == "1" || code == "2" || code == "3";
-}
-
-}  // namespace
-
 ParentEntity& ParentEntity::instance() {
     static ParentEntity parent;
     return parent;
@@ -35,7 +27,7 @@ void ParentEntity::initData() {
 }
 
 void ParentEntity::loadLanguage(const std::string& content) {
-    if (isLanguage(content)) language = content;
+    if (LanguageDict::isLanguage(content)) language = content;
 }
 
 void ParentEntity::loadPlayTimeLimit(const std::string& content) {
@@ -58,7 +50,7 @@ void ParentEntity::loadPlayedToday(const std::string& content) {
 }
 
 void ParentEntity::setLanguage(const std::string& code) {
-    if (!isLanguage(code)) return;
+    if (!LanguageDict::isLanguage(code)) return;
     language = code;
     SQLManager::saveUserData(SQLDomain::DB_ID_USERDATA_LANGUAGE_, code);
     GlobalV.language = code;
