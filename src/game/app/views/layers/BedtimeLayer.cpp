@@ -1,5 +1,6 @@
 #include "game/app/views/layers/BedtimeLayer.h"
 
+#include <functional>
 #include <memory>
 
 #include "engine/Director.h"
@@ -41,6 +42,17 @@ constexpr engine::Vec2 kMoonOffset{48, 0};
 constexpr float kMoonHeight = 0.65f;  // of the window
 constexpr const char* kHomeMusic = "musics/music_mainBGM.mp3";
 constexpr const char* kBedtimeRoomMusic = "musics/music_Arealayer_BGM.mp3";
+
+// One of the night's buttons, centred on `at`, into the layer's menu.
+engine::MenuItem* addButton(engine::Menu& menu, const char* file, engine::Vec2 at,
+                            std::function<void()> tap) {
+    auto item = GameTools::getInstance().createSpriteItem(kBedtimeDir + file, kBedtimePressedScale,
+                                                          [tap](engine::MenuItem*) { tap(); });
+    item->setAnchorPoint({0.5f, 0.5f});
+    item->setPosition(at);
+    menu.addChild(item);
+    return item.get();
+}
 
 }  // namespace
 
@@ -123,12 +135,7 @@ void BedtimeLayer::showNight() {
         addChild(picture, 0);
     }
 
-    auto lock = tools.createSpriteItem(kBedtimeDir + "lock.png", kBedtimePressedScale,
-                                       [this](engine::MenuItem*) { openGate(); });
-    lock->setAnchorPoint({0.5f, 0.5f});
-    lock->setPosition(win.width - kLockInset, kLockInset);
-    m_menu->addChild(lock);
-    lockButton = lock.get();
+    lockButton = addButton(*m_menu, "lock.png", {win.width - kLockInset, kLockInset}, [this] { openGate(); });
 }
 
 void BedtimeLayer::openGate() {
@@ -140,20 +147,10 @@ void BedtimeLayer::openGate() {
 
 void BedtimeLayer::showChoices() {
     if (goOnButton) return;
-    auto& tools = GameTools::getInstance();
-    const engine::Size win = tools.winSize;
-    auto on = tools.createSpriteItem(kBedtimeDir + "goOn.png", kBedtimePressedScale,
-                                     [this](engine::MenuItem*) { goOn(); });
-    on->setAnchorPoint({0.5f, 0.5f});
-    on->setPosition(win.width / 2 - kChoiceGap, win.height * kChoiceHeight);
-    m_menu->addChild(on);
-    goOnButton = on.get();
-    auto close = tools.createSpriteItem(kBedtimeDir + "close.png", kBedtimePressedScale,
-                                        [this](engine::MenuItem*) { closeGame(); });
-    close->setAnchorPoint({0.5f, 0.5f});
-    close->setPosition(win.width / 2 + kChoiceGap, win.height * kChoiceHeight);
-    m_menu->addChild(close);
-    closeButton = close.get();
+    const engine::Size win = GameTools::getInstance().winSize;
+    const float row = win.height * kChoiceHeight;
+    goOnButton = addButton(*m_menu, "goOn.png", {win.width / 2 - kChoiceGap, row}, [this] { goOn(); });
+    closeButton = addButton(*m_menu, "close.png", {win.width / 2 + kChoiceGap, row}, [this] { closeGame(); });
 }
 
 void BedtimeLayer::goOn() {
