@@ -11,6 +11,7 @@
 #include "engine/nodes/MenuItemSprite.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
+#include "game/GameConfig.h"
 #include "game/app/manager/PlayTimeKeeper.h"
 #include "game/app/views/layers/GameLayer/Area/RoomArea.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
@@ -29,7 +30,6 @@ namespace game {
 namespace {
 
 const std::string kBedtimeDir = "images/layer/Bedtime/";
-constexpr float kBedtimeMusicVolume = 0.5f;
 constexpr float kNightFadeIn = 1.5f;
 constexpr float kBedtimePressedScale = 1.1f;
 // The adult's button sits small in the bottom-right corner; the two ways on side by side.
@@ -40,8 +40,6 @@ constexpr float kChoiceHeight = 0.25f;  // of the window
 // clear of the two ways on below it.
 constexpr engine::Vec2 kMoonOffset{48, 0};
 constexpr float kMoonHeight = 0.65f;  // of the window
-constexpr const char* kHomeMusic = "musics/music_mainBGM.mp3";
-constexpr const char* kBedtimeRoomMusic = "musics/music_Arealayer_BGM.mp3";
 
 // One of the night's buttons, centred on `at`, into the layer's menu.
 engine::MenuItem* addButton(engine::Menu& menu, const char* file, engine::Vec2 at,
@@ -109,12 +107,12 @@ void BedtimeLayer::fadeMusic() {
         *left -= elapsed;
         auto& sound = SoundManager::instance();
         if (*left > 0) {
-            sound.setMusicVolume(kBedtimeMusicVolume * *left / kFadeSeconds);
+            sound.setMusicVolume(GameConfig::MUSIC_::VOLUME_ * *left / kFadeSeconds);
             return;
         }
         unschedule(*handle);
         sound.stopMusic();
-        sound.setMusicVolume(kBedtimeMusicVolume);
+        sound.setMusicVolume(GameConfig::MUSIC_::VOLUME_);
     });
 }
 
@@ -165,10 +163,10 @@ void BedtimeLayer::goOn() {
         area->setIsAddTickShow(true);
     }
     auto& sound = SoundManager::instance();
-    sound.setMusicVolume(kBedtimeMusicVolume);
+    sound.setMusicVolume(GameConfig::MUSIC_::VOLUME_);
     sound.playMusic(dynamic_cast<MainLayer*>(UILayerManager::instance().getRecentLayer())
-                        ? kHomeMusic
-                        : kBedtimeRoomMusic);
+                        ? GameConfig::MUSIC_::HOME_
+                        : GameConfig::MUSIC_::ROOMS_);
     removeFromParentAndCleanup(true);
 }
 

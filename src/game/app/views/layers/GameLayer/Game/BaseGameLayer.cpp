@@ -1,6 +1,7 @@
 #include "game/app/views/layers/GameLayer/Game/BaseGameLayer.h"
 
 #include "engine/actions/MoveTo.h"
+#include "game/GameConfig.h"
 #include "game/app/views/layers/GameLayer/Area/RoomArea.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
 #include "game/app/views/widgets/GameLayer/FuncListNode.h"
@@ -16,9 +17,7 @@ namespace game {
 namespace {
 
 constexpr float kToolTickSeconds = 0.1f;
-constexpr float kThrowMusicVolume = 0.5f;
 constexpr const char* kThrowMusic = "musics/music_gameBGM.mp3";
-constexpr const char* kCareGameRoomMusic = "musics/music_Arealayer_BGM.mp3";
 constexpr const char* kGoBackFile = "images/layer/gameLayer/Common/btn_go_back.png";
 constexpr float kGoBackPressedScale = 1.05f;
 constexpr float kGoBackInset = 80;
@@ -31,7 +30,7 @@ constexpr int kListMoveTag = 0x6A3E;
 
 void playMusic(const char* file) {
     auto& sound = SoundManager::instance();
-    sound.setMusicVolume(kThrowMusicVolume);
+    sound.setMusicVolume(GameConfig::MUSIC_::VOLUME_);
     sound.playMusic(file);
 }
 
@@ -133,7 +132,7 @@ void BaseGameLayer::clickBtnGoBack() {
         mNode->removeFromParent();
         mNode = nullptr;
     }
-    if (m_kind == E_GAME_KIND::THROW) playMusic(kCareGameRoomMusic);
+    if (m_kind == E_GAME_KIND::THROW) playMusic(GameConfig::MUSIC_::ROOMS_);
     resetBtnList(false);
     resetPetNode(false);
     goBackLast();
