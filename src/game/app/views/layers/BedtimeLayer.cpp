@@ -15,7 +15,6 @@
 #include "game/app/manager/PlayTimeKeeper.h"
 #include "game/app/views/layers/GameLayer/Area/RoomArea.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
-#include "game/app/views/layers/GameLayer/Game/BaseGameLayer.h"
 #include "game/app/views/layers/MainLayer.h"
 #include "game/app/views/popwins/PopWin_ParentControlPop.h"
 #include "game/app/views/widgets/GameLayer/PetNode.h"
@@ -94,7 +93,7 @@ AreaLayer* BedtimeLayer::room() {
 void BedtimeLayer::fallAsleep(AreaLayer& area) {
     area.setIsPetUpdate(false);
     area.setIsAddTickShow(false);
-    BaseGameLayer::slideLists(area, true);
+    area.slideLists(true);
     // The yawn into sleep, then the sleep held until play goes on.
     area.areaNode->petNode->changeState(E_PET_STATE::BZM_SLEEP_START, E_DIRECTION::RIGHT, false,
                                         {{E_PET_STATE::BZM_SLEEP_GOON, true}});
@@ -156,7 +155,7 @@ void BedtimeLayer::goOn() {
     engine::Ptr<BedtimeLayer> keep(this);
     PlayTimeKeeper::goOn();
     if (AreaLayer* area = room()) {
-        BaseGameLayer::slideLists(*area, false);
+        area->slideLists(false);
         area->areaNode->petNode->changeState(E_PET_STATE::BZM_WAKEUP, E_DIRECTION::RIGHT, false,
                                              {{E_PET_STATE::BZM_STAND, true}});
         area->setIsPetUpdate(true);
