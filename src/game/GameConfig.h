@@ -23,4 +23,11 @@ inline constexpr std::array<const char*, 1> CCZPATH_ = {
 };
 }  // namespace RESPATH_
 
+namespace MUSIC_ {
+// The home screen's track, and the one of the choose screen and the rooms; every track plays at VOLUME_.
+inline constexpr const char* HOME_ = "musics/music_mainBGM.mp3";
+inline constexpr const char* ROOMS_ = "musics/music_Arealayer_BGM.mp3";
+inline constexpr float VOLUME_ = 0.5f;
+}  // namespace MUSIC_
+
 }  // namespace game::GameConfig

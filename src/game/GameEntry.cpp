@@ -65,7 +65,7 @@ json decodeSystemInfo(const std::string& text) {
 }
 
 std::string checkedLanguage(const std::string& code) {
-    if (code == "1" || code == "2" || code == "3") return code;
+    if (LanguageDict::isLanguage(code)) return code;
     engine::Log::print("getLanguage gave \"", code, "\": using English");
     return "3";
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,22 @@ TEST(Expand, FillsDollarNamesFromTheTable) {
         {"", ""},
     };
     for (auto [text, want] : cases) EXPECT_EQ(game::expand(text, values), want) << text;
+}
+
+TEST(WholeNumber, ReadsOnlyAWholeDecimalThatFits) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"0", 0},
+        {"42", 42},
+        {"-7", -7},
+        {"", std::nullopt},
+        {"+3", std::nullopt},
+        {" 3", std::nullopt},
+        {"3 ", std::nullopt},
+        {"1.5", std::nullopt},
+        {"12a", std::nullopt},
+        {"99999999999", std::nullopt},
+    };
+    for (auto [text, want] : cases) EXPECT_EQ(game::wholeNumber(text), want) << text;
 }
 
 TEST_F(Lifecycle, ResumingHonoursTheSoundSwitches) {

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <filesystem>
+#include <string>
+
 #include "engine/Preloader.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonDataCache.h"
+#include "game/app/entitys/ParentEntity.h"
 #include "game/packages/managers/UILayerManager.h"
 #include "support/GameHarness.h"
 
@@ -72,6 +77,34 @@ TEST_F(Preload, EachScreenFindsItsPicturesAndSkeletonsLoadedWhenItIsPushed) {
         ASSERT_EQ(top(), move.room);
         EXPECT_EQ(loaded(), before) << move.room;
     }
+}
+
+// The logo reads the home screen in the language the parents chose, not the system's it replaces.
+TEST(PreloadInTheParentsLanguage, TheHomeScreenFindsItsLanguageFolderLoaded) {
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / ("pupcare-preload-" + std::to_string(getpid()))).string() +
+        "/";
+    std::filesystem::create_directories(folder);
+    {
+        test::GameHarness h;
+        h.settings().dataDir = folder;
+        h.native().setAnswer("getLanguage", "3");
+        ASSERT_TRUE(h.boot());
+        game::ParentEntity::instance().setLanguage("2");
+    }
+    test::GameHarness h;
+    h.settings().dataDir = folder;
+    h.native().setAnswer("getLanguage", "3");
+    ASSERT_TRUE(h.boot());
+    h.advance(1);
+    h.settlePreloads();
+    const size_t before = h.director().getTextureCache().size();
+    h.advance(test::kPastTheLaunch - 1.f);
+    auto* home = game::UILayerManager::instance().getRecentLayer();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->getName(), "MainLayer");
+    EXPECT_EQ(h.director().getTextureCache().size(), before);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

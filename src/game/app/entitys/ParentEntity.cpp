@@ -1,9 +1,10 @@
 #include "game/app/entitys/ParentEntity.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <ctime>
+#include <optional>
+#include <string_view>
 
 #include "engine/WallClock.h"
 #include "engine/base/Log.h"
@@ -11,16 +12,9 @@
 #include "game/app/manager/SQLManager.h"
 #include "game/packages/doc/LanguageDict.h"
 #include "game/packages/util/GlobalV.h"
+#include "game/packages/util/common.h"
 
 namespace game {
-
-namespace {
-
-bool isLanguage(const std::string& code) {
-    return code == "1" || code == "2" || code == "3";
-}
-
-}  // namespace
 
 ParentEntity& ParentEntity::instance() {
     static ParentEntity parent;
@@ -35,30 +29,27 @@ void ParentEntity::initData() {
 }
 
 void ParentEntity::loadLanguage(const std::string& content) {
-    if (isLanguage(content)) language = content;
+    if (LanguageDict::isLanguage(content)) language = content;
 }
 
 void ParentEntity::loadPlayTimeLimit(const std::string& content) {
-    int minutes = -1;
-    auto [end, ec] = std::from_chars(content.data(), content.data() + content.size(), minutes);
-    const bool whole = ec == std::errc() && end == content.data() + content.size();
-    if (whole && std::find(kPlayTimeLimits.begin(), kPlayTimeLimits.end(), minutes) != kPlayTimeLimits.end())
-        playTimeLimit = minutes;
+    const std::optional<int> minutes = wholeNumber(content);
+    if (minutes &&
+        std::find(kPlayTimeLimits.begin(), kPlayTimeLimits.end(), *minutes) != kPlayTimeLimits.end())
+        playTimeLimit = *minutes;
 }
 
 void ParentEntity::loadPlayedToday(const std::string& content) {
     const size_t space = content.find(' ');
     if (space == std::string::npos) return;
-    int seconds = -1;
-    const char* from = content.data() + space + 1;
-    auto [end, ec] = std::from_chars(from, content.data() + content.size(), seconds);
-    if (ec != std::errc() || end != content.data() + content.size() || seconds < 0) return;
+    const std::optional<int> seconds = wholeNumber(std::string_view(content).substr(space + 1));
+    if (!seconds || *seconds < 0) return;
     playedDay = content.substr(0, space);
-    playedSeconds = seconds;
+    playedSeconds = *seconds;
 }
 
 void ParentEntity::setLanguage(const std::string& code) {
-    if (!isLanguage(code)) return;
+    if (!LanguageDict::isLanguage(code)) return;
     language = code;
     SQLManager::saveUserData(SQLDomain::DB_ID_USERDATA_LANGUAGE_, code);
     GlobalV.language = code;

@@ -1,8 +1,8 @@
 #include "game/app/manager/SQLManager.h"
 
-#include <charconv>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,6 +14,7 @@
 #include "game/app/entitys/PlayerEntity.h"
 #include "game/app/manager/SQLDomain.h"
 #include "game/packages/managers/SoundManager.h"
+#include "game/packages/util/common.h"
 #include "game/packages/util/sql.h"
 
 namespace game {
@@ -22,10 +23,8 @@ namespace {
 
 // Anything but plain decimal digits reads as no launches.
 int launchCount(const std::string& content) {
-    int count = 0;
-    auto [end, ec] = std::from_chars(content.data(), content.data() + content.size(), count);
-    bool whole = ec == std::errc() && end == content.data() + content.size();
-    return whole && count >= 0 ? count : 0;
+    const std::optional<int> count = wholeNumber(content);
+    return count && *count >= 0 ? *count : 0;
 }
 
 using Loader = void (*)(const std::string& content);

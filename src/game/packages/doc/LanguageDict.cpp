@@ -39,4 +39,10 @@ void LanguageDict::load(const std::string& language, const std::vector<std::stri
                    texts.playTimeOff, texts.minutes, texts.privacy,  texts.privacyWithService};
 }
 
+bool LanguageDict::isLanguage(const std::string& code) {
+    for (const auto& row : kTextsByLanguage)
+        if (code == row.first) return true;
+    return false;
+}
+
 }  // namespace game

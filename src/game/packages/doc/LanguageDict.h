@@ -27,6 +27,8 @@ class LanguageDict {
     // `language` "1", "2" or "3" (simplified Chinese, traditional Chinese, English); any other code
     // loads English. Outside simplified Chinese only the e-mail lines (those with an "@") are listed.
     static void load(const std::string& language, const std::vector<std::string>& contactLines);
+    // True for the codes of the three languages the table holds.
+    static bool isLanguage(const std::string& code);
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/packages/util/common.h"
 
 #include <cctype>
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "engine/Director.h"
@@ -128,6 +129,13 @@ std::string expand(const std::string& text, const std::map<std::string, std::str
         }
     }
     return out;
+}
+
+std::optional<int> wholeNumber(std::string_view text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
 namespace common {

@@ -1,5 +1,6 @@
 #include "game/app/views/layers/BedtimeLayer.h"
 
+#include <functional>
 #include <memory>
 
 #include "engine/Director.h"
@@ -10,10 +11,10 @@
 #include "engine/nodes/MenuItemSprite.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
+#include "game/GameConfig.h"
 #include "game/app/manager/PlayTimeKeeper.h"
 #include "game/app/views/layers/GameLayer/Area/RoomArea.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
-#include "game/app/views/layers/GameLayer/Game/BaseGameLayer.h"
 #include "game/app/views/layers/MainLayer.h"
 #include "game/app/views/popwins/PopWin_ParentControlPop.h"
 #include "game/app/views/widgets/GameLayer/PetNode.h"
@@ -28,7 +29,6 @@ namespace game {
 namespace {
 
 const std::string kBedtimeDir = "images/layer/Bedtime/";
-constexpr float kBedtimeMusicVolume = 0.5f;
 constexpr float kNightFadeIn = 1.5f;
 constexpr float kBedtimePressedScale = 1.1f;
 // The adult's button sits small in the bottom-right corner; the two ways on side by side.
@@ -39,8 +39,17 @@ constexpr float kChoiceHeight = 0.25f;  // of the window
 // clear of the two ways on below it.
 constexpr engine::Vec2 kMoonOffset{48, 0};
 constexpr float kMoonHeight = 0.65f;  // of the window
-constexpr const char* kHomeMusic = "musics/music_mainBGM.mp3";
-constexpr const char* kBedtimeRoomMusic = "musics/music_Arealayer_BGM.mp3";
+
+// One of the night's buttons, centred on `at`, into the layer's menu.
+engine::MenuItem* addButton(engine::Menu& menu, const char* file, engine::Vec2 at,
+                            std::function<void()> tap) {
+    auto item = GameTools::getInstance().createSpriteItem(kBedtimeDir + file, kBedtimePressedScale,
+                                                          [tap](engine::MenuItem*) { tap(); });
+    item->setAnchorPoint({0.5f, 0.5f});
+    item->setPosition(at);
+    menu.addChild(item);
+    return item.get();
+}
 
 }  // namespace
 
@@ -84,7 +93,7 @@ AreaLayer* BedtimeLayer::room() {
 void BedtimeLayer::fallAsleep(AreaLayer& area) {
     area.setIsPetUpdate(false);
     area.setIsAddTickShow(false);
-    BaseGameLayer::slideLists(area, true);
+    area.slideLists(true);
     // The yawn into sleep, then the sleep held until play goes on.
     area.areaNode->petNode->changeState(E_PET_STATE::BZM_SLEEP_START, E_DIRECTION::RIGHT, false,
                                         {{E_PET_STATE::BZM_SLEEP_GOON, true}});
@@ -97,12 +106,12 @@ void BedtimeLayer::fadeMusic() {
         *left -= elapsed;
         auto& sound = SoundManager::instance();
         if (*left > 0) {
-            sound.setMusicVolume(kBedtimeMusicVolume * *left / kFadeSeconds);
+            sound.setMusicVolume(GameConfig::MUSIC_::VOLUME_ * *left / kFadeSeconds);
             return;
         }
         unschedule(*handle);
         sound.stopMusic();
-        sound.setMusicVolume(kBedtimeMusicVolume);
+        sound.setMusicVolume(GameConfig::MUSIC_::VOLUME_);
     });
 }
 
@@ -123,12 +132,7 @@ void BedtimeLayer::showNight() {
         addChild(picture, 0);
     }
 
-    auto lock = tools.createSpriteItem(kBedtimeDir + "lock.png", kBedtimePressedScale,
-                                       [this](engine::MenuItem*) { openGate(); });
-    lock->setAnchorPoint({0.5f, 0.5f});
-    lock->setPosition(win.width - kLockInset, kLockInset);
-    m_menu->addChild(lock);
-    lockButton = lock.get();
+    lockButton = addButton(*m_menu, "lock.png", {win.width - kLockInset, kLockInset}, [this] { openGate(); });
 }
 
 void BedtimeLayer::openGate() {
@@ -140,20 +144,10 @@ void BedtimeLayer::openGate() {
 
 void BedtimeLayer::showChoices() {
     if (goOnButton) return;
-    auto& tools = GameTools::getInstance();
-    const engine::Size win = tools.winSize;
-    auto on = tools.createSpriteItem(kBedtimeDir + "goOn.png", kBedtimePressedScale,
-                                     [this](engine::MenuItem*) { goOn(); });
-    on->setAnchorPoint({0.5f, 0.5f});
-    on->setPosition(win.width / 2 - kChoiceGap, win.height * kChoiceHeight);
-    m_menu->addChild(on);
-    goOnButton = on.get();
-    auto close = tools.createSpriteItem(kBedtimeDir + "close.png", kBedtimePressedScale,
-                                        [this](engine::MenuItem*) { closeGame(); });
-    close->setAnchorPoint({0.5f, 0.5f});
-    close->setPosition(win.width / 2 + kChoiceGap, win.height * kChoiceHeight);
-    m_menu->addChild(close);
-    closeButton = close.get();
+    const engine::Size win = GameTools::getInstance().winSize;
+    const float row = win.height * kChoiceHeight;
+    goOnButton = addButton(*m_menu, "goOn.png", {win.width / 2 - kChoiceGap, row}, [this] { goOn(); });
+    closeButton = addButton(*m_menu, "close.png", {win.width / 2 + kChoiceGap, row}, [this] { closeGame(); });
 }
 
 void BedtimeLayer::goOn() {
@@ -161,17 +155,17 @@ void BedtimeLayer::goOn() {
     engine::Ptr<BedtimeLayer> keep(this);
     PlayTimeKeeper::goOn();
     if (AreaLayer* area = room()) {
-        BaseGameLayer::slideLists(*area, false);
+        area->slideLists(false);
         area->areaNode->petNode->changeState(E_PET_STATE::BZM_WAKEUP, E_DIRECTION::RIGHT, false,
                                              {{E_PET_STATE::BZM_STAND, true}});
         area->setIsPetUpdate(true);
         area->setIsAddTickShow(true);
     }
     auto& sound = SoundManager::instance();
-    sound.setMusicVolume(kBedtimeMusicVolume);
+    sound.setMusicVolume(GameConfig::MUSIC_::VOLUME_);
     sound.playMusic(dynamic_cast<MainLayer*>(UILayerManager::instance().getRecentLayer())
-                        ? kHomeMusic
-                        : kBedtimeRoomMusic);
+                        ? GameConfig::MUSIC_::HOME_
+                        : GameConfig::MUSIC_::ROOMS_);
     removeFromParentAndCleanup(true);
 }
 

@@ -57,12 +57,12 @@ LaunchLayer::LaunchLayer() : engine::LayerColor({175, 200, 80, 255}) {
     addChild(middleNode);
 
     ResManager::getInstance().proloadFrameCacheCCZ();
+    SQLManager::getInstance().readAll(SQLDomain::SQL_TABLESETS_::USERDATA_);
+    // The parents' choice of language, read just now, names the logo's folder and the home screen's.
+    ParentEntity::instance().useChosenLanguage();
     // Read during the logo: the home screen it hands over to, and the choose screen its start leads to.
     ResManager::getInstance().preloadScreen(E_AREA_TYPE::HOME_LAYER);
     ResManager::getInstance().preloadScreen(E_AREA_TYPE::CHOOSE_LAYER);
-    SQLManager::getInstance().readAll(SQLDomain::SQL_TABLESETS_::USERDATA_);
-    // The parents' choice of language, read just now, names the logo's folder too.
-    ParentEntity::instance().useChosenLanguage();
     registerLogo();
     SoundManager::instance();
     PlayerEntity::instance();

@@ -16,6 +16,7 @@
 #include "engine/nodes/MenuItem.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
+#include "game/GameConfig.h"
 #include "game/app/entitys/PlayerEntity.h"
 #include "game/app/views/layers/BedtimeLayer.h"
 #include "game/app/views/layers/GameLayer/ChooseLayer.h"
@@ -69,8 +70,8 @@ MainLayer::MainLayer()
     : BaseScreenLayer({255, 0, 0, 0}, "", false, false, [] { PopWin_exitGameLayer::present(); }) {
     setName("MainLayer");
     auto& sound = SoundManager::instance();
-    sound.setMusicVolume(0.5f);
-    sound.playMusic("musics/music_mainBGM.mp3");
+    sound.setMusicVolume(GameConfig::MUSIC_::VOLUME_);
+    sound.playMusic(GameConfig::MUSIC_::HOME_);
     initData();
     initLayer();
     callNative("reportActionLog", R"({"reportType":"event", "id":"e1", "age":"1", "sex":"1"})");

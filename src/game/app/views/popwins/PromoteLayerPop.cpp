@@ -23,10 +23,8 @@ constexpr const char* kRestrictedChannel = "47215";
 
 // The language code as a number; a reply that is none falls back to the code read at start-up.
 int languageNumber() {
-    const std::string reply = callNative("getLanguage", "");
+    if (const std::optional<int> reply = wholeNumber(callNative("getLanguage", ""))) return *reply;
     int code = 0;
-    auto [end, error] = std::from_chars(reply.data(), reply.data() + reply.size(), code);
-    if (error == std::errc() && end == reply.data() + reply.size()) return code;
     std::from_chars(GlobalV.language.data(), GlobalV.language.data() + GlobalV.language.size(), code);
     return code;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/actions/MoveTo.h"
 #include "game/app/views/layers/GameLayer/Area/BathRoomArea.h"
 #include "game/app/views/layers/GameLayer/Area/ParlourRoomArea.h"
 #include "game/app/views/layers/GameLayer/Area/YardRoomArea.h"
@@ -43,6 +44,19 @@ constexpr float kDogThinkSeconds = 4;
 
 void showBanner() {
     platform::PlatformUtil::getInstance().callPlatformFunction("showBanner", "Bottom");
+}
+
+// How far the lists move out of the way, and how long each way takes.
+constexpr float kListAway = 200;
+constexpr float kListSeconds = 0.5f;
+// Marks a list's slide, so that a new one replaces a slide still under way.
+constexpr int kListMoveTag = 0x6A3E;
+
+void slide(engine::Node* list, engine::Vec2 to) {
+    list->stopActionByTag(kListMoveTag);
+    auto move = engine::MoveTo::create(kListSeconds, to);
+    move->setTag(kListMoveTag);
+    list->runAction(move);
 }
 
 }  // namespace
@@ -110,6 +124,14 @@ void AreaLayer::setIsAddTickShow(bool flag) {
 
 void AreaLayer::addTick() {
     if (isAddTickShow) areaNode->petNode->thinkChange(areaType);
+}
+
+void AreaLayer::slideLists(bool away) {
+    mFuncListNode->changeSetBtnState(FuncListNode::ListState::CLOSE);
+    mFuncListNode->setBtnListMoveEffect(FuncListNode::ListState::CLOSE);
+    const engine::Vec2 out(away ? kListAway : 0, 0);
+    slide(mGameListNode, GameListNode::kScreenPosition + out);
+    slide(mFuncListNode, FuncListNode::kScreenPosition - out);
 }
 
 void AreaLayer::onGameNodeTouch(DropSource& gameNode) {

@@ -33,6 +33,9 @@ class AreaLayer : public BaseScreenLayer {
     void setIsAddTickShow(bool flag);
     // The "DogThink" tick: the dog shows its next want while bubbles may show.
     void addTick();
+    // The two lists slide out of the way (the care-game list right, the navigation left) or back, the
+    // navigation folded first.
+    void slideLists(bool away);
     // An icon was let go: the first drop target under its centre gets it; the icons go back either way.
     void onGameNodeTouch(DropSource& gameNode);
     // Whether `point` (world points; the centre of `node` when absent) lies in `target`'s box.

@@ -8,6 +8,7 @@
 #include "engine/base/Random.h"
 #include "engine/input/EventListener.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "game/GameConfig.h"
 #include "game/app/manager/ResManager.h"
 #include "game/app/views/layers/AreaType.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
@@ -44,8 +45,8 @@ ChooseLayer::ChooseLayer()
                       [] { PopWin_exitGameLayer::present(); }) {
     setName(E_AREA_TYPE::CHOOSE_LAYER);
     auto& sound = SoundManager::instance();
-    sound.setMusicVolume(0.5f);
-    sound.playMusic("musics/music_Arealayer_BGM.mp3");
+    sound.setMusicVolume(GameConfig::MUSIC_::VOLUME_);
+    sound.playMusic(GameConfig::MUSIC_::ROOMS_);
     initData();
     initLayer();
     // The parlour is where a touch on the choose screen leads.

@@ -5,6 +5,7 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemSprite.h"
 #include "engine/nodes/Sprite.h"
+#include "game/GameConfig.h"
 #include "game/app/entitys/ParentEntity.h"
 #include "game/packages/doc/LanguageDict.h"
 #include "game/packages/managers/SoundManager.h"
@@ -17,9 +18,6 @@ namespace {
 
 const std::string kSettingsDir = "images/layer/ParentControl/";
 constexpr const char* kSettingsClick = "musics/effect_clickBtn.mp3";
-// The parents' area is reached from the home screen, whose track a switch turned on brings back.
-constexpr const char* kHomeMusic = "musics/music_mainBGM.mp3";
-constexpr float kSettingsMusicVolume = 0.5f;
 constexpr const char* kSettingsFont = "Arial-BoldMT";
 constexpr float kCaptionSize = 22;
 constexpr float kChoiceSize = 24;
@@ -138,8 +136,9 @@ void ParentSettingsNode::toggleMusic() {
     const bool on = !sound.isMusicOpen;
     sound.setIsMusicOpen(on);
     if (on) {
-        sound.setMusicVolume(kSettingsMusicVolume);
-        sound.playMusic(kHomeMusic);
+        // The parents' area is reached from the home screen, whose track the switch brings back.
+        sound.setMusicVolume(GameConfig::MUSIC_::VOLUME_);
+        sound.playMusic(GameConfig::MUSIC_::HOME_);
     } else {
         sound.stopMusic();
     }

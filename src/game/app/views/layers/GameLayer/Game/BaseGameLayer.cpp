@@ -1,10 +1,8 @@
 #include "game/app/views/layers/GameLayer/Game/BaseGameLayer.h"
 
-#include "engine/actions/MoveTo.h"
+#include "game/GameConfig.h"
 #include "game/app/views/layers/GameLayer/Area/RoomArea.h"
 #include "game/app/views/layers/GameLayer/AreaLayer.h"
-#include "game/app/views/widgets/GameLayer/FuncListNode.h"
-#include "game/app/views/widgets/GameLayer/GameListNode.h"
 #include "game/app/views/widgets/GameLayer/PetNode.h"
 #include "game/packages/managers/SchedulerManager.h"
 #include "game/packages/managers/SoundManager.h"
@@ -16,30 +14,15 @@ namespace game {
 namespace {
 
 constexpr float kToolTickSeconds = 0.1f;
-constexpr float kThrowMusicVolume = 0.5f;
 constexpr const char* kThrowMusic = "musics/music_gameBGM.mp3";
-constexpr const char* kCareGameRoomMusic = "musics/music_Arealayer_BGM.mp3";
 constexpr const char* kGoBackFile = "images/layer/gameLayer/Common/btn_go_back.png";
 constexpr float kGoBackPressedScale = 1.05f;
 constexpr float kGoBackInset = 80;
-// How far the lists move out, the care-game list to the right and the navigation list to the left, and
-// how long each way takes.
-constexpr float kListAway = 200;
-constexpr float kListSeconds = 0.5f;
-// Marks a list's slide, so that a new one replaces a slide still under way.
-constexpr int kListMoveTag = 0x6A3E;
 
 void playMusic(const char* file) {
     auto& sound = SoundManager::instance();
-    sound.setMusicVolume(kThrowMusicVolume);
+    sound.setMusicVolume(GameConfig::MUSIC_::VOLUME_);
     sound.playMusic(file);
-}
-
-void slide(engine::Node* list, engine::Vec2 to) {
-    list->stopActionByTag(kListMoveTag);
-    auto move = engine::MoveTo::create(kListSeconds, to);
-    move->setTag(kListMoveTag);
-    list->runAction(move);
 }
 
 }  // namespace
@@ -100,16 +83,7 @@ void BaseGameLayer::runInitAction() {
 }
 
 void BaseGameLayer::resetBtnList(bool opening) {
-    slideLists(*tarLayer, opening);
-}
-
-void BaseGameLayer::slideLists(AreaLayer& room, bool away) {
-    FuncListNode* navigation = room.mFuncListNode;
-    navigation->changeSetBtnState(FuncListNode::ListState::CLOSE);
-    navigation->setBtnListMoveEffect(FuncListNode::ListState::CLOSE);
-    const engine::Vec2 out(away ? kListAway : 0, 0);
-    slide(room.mGameListNode, GameListNode::kScreenPosition + out);
-    slide(navigation, FuncListNode::kScreenPosition - out);
+    tarLayer->slideLists(opening);
 }
 
 void BaseGameLayer::resetPetNode(bool opening) {
@@ -133,7 +107,7 @@ void BaseGameLayer::clickBtnGoBack() {
         mNode->removeFromParent();
         mNode = nullptr;
     }
-    if (m_kind == E_GAME_KIND::THROW) playMusic(kCareGameRoomMusic);
+    if (m_kind == E_GAME_KIND::THROW) playMusic(GameConfig::MUSIC_::ROOMS_);
     resetBtnList(false);
     resetPetNode(false);
     goBackLast();

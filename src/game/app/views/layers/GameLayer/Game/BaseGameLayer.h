@@ -48,8 +48,6 @@ class BaseGameLayer : public PopWinLayer {
     virtual void runInitAction();
     // Slides the room's lists off the screen (opening) or back home.
     void resetBtnList(bool opening);
-    // The room's two lists slide out of the way (the care-game list right, the navigation left) or back.
-    static void slideLists(AreaLayer& room, bool away);
     // The dog's entry (opening) or exit; the exit ends with the game's pop.
     virtual void resetPetNode(bool opening);
     // The one way out.
