@@ -130,6 +130,16 @@ expect-log second
     EXPECT_TRUE(outcome.ok) << outcome.message;
 }
 
+// A window run's log file keeps its lines while a script runs, and its sink again afterwards.
+TEST_F(ScriptRunnerTest, TheSinkTheRunFoundStillGetsEveryLineAndComesBack) {
+    std::vector<std::string> outer;
+    auto before = Log::setSink([&outer](std::string_view line) { outer.emplace_back(line); });
+    EXPECT_TRUE(run("log during\nexpect-log during\n").ok);
+    Log::line("after");
+    EXPECT_EQ(outer, (std::vector<std::string>{"during", "after"}));
+    Log::setSink(std::move(before));
+}
+
 TEST_F(ScriptRunnerTest, FailingCheckNamesItsLine) {
     struct Case {
         const char* script;

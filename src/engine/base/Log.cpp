@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 
@@ -20,8 +21,8 @@ void Log::line(std::string_view text) {
     if (sink()) sink()(text);
 }
 
-void Log::setSink(Sink s) {
-    sink() = std::move(s);
+Log::Sink Log::setSink(Sink s) {
+    return std::exchange(sink(), std::move(s));
 }
 void Log::setEcho(bool toStderr) {
     echo() = toStderr;

@@ -14,7 +14,8 @@ class Log {
     using Sink = std::function<void(std::string_view)>;
 
     static void line(std::string_view text);
-    static void setSink(Sink sink);
+    // Installs `sink` and returns the one it replaces, for a sink that passes lines on and puts it back.
+    static Sink setSink(Sink sink);
     static void setEcho(bool toStderr);
 
     template <class... Args>

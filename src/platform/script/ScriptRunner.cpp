@@ -31,11 +31,15 @@ void append(std::vector<std::string>& to, std::vector<std::string> more) {
 
 ScriptRunner::ScriptRunner(ScriptHooks& hooks, std::string shotsDir)
     : hooks_(hooks), shotsDir_(std::move(shotsDir)) {
-    engine::Log::setSink([this](std::string_view line) { logs_.emplace_back(line); });
+    // The lines still reach the sink the run found (a window run's log file), which comes back after.
+    outerSink_ = engine::Log::setSink([this](std::string_view line) {
+        logs_.emplace_back(line);
+        if (outerSink_) outerSink_(line);
+    });
 }
 
 ScriptRunner::~ScriptRunner() {
-    engine::Log::setSink(nullptr);
+    engine::Log::setSink(std::move(outerSink_));
 }
 
 float ScriptHooks::frame() {

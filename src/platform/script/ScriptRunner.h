@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "platform/script/ScriptHooks.h"
 #include "platform/script/ScriptLine.h"
 
@@ -42,6 +43,7 @@ class ScriptRunner {
     ScriptHooks& hooks_;
     std::string shotsDir_;
     std::vector<std::string> logs_, sounds_, calls_;
+    engine::Log::Sink outerSink_;
 };
 
 }  // namespace platform
