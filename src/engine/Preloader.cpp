@@ -1,6 +1,7 @@
 #include "engine/Preloader.h"
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include "engine/Backend.h"
@@ -59,8 +60,10 @@ void Preloader::preload(const std::vector<std::string>& items) {
 void Preloader::picture(const std::string& name) {
     auto& director = Director::getInstance();
     if (director.getTextureCache().getTextureForKey(name) || !asked_.insert(name).second) return;
-    std::string path = director.getFileUtils().fullPathForFilename(name);
-    if (path.empty()) return;
+    // Made absolute here: the worker reads it with no search paths, and a search path may be relative.
+    std::error_code ec;
+    std::string path = std::filesystem::absolute(director.getFileUtils().fullPathForFilename(name), ec);
+    if (path.empty() || ec) return;
     ++outstanding_;
     {
         std::lock_guard lock(mutex_);
@@ -77,7 +80,7 @@ void Preloader::skeleton(const std::string& json) {
 }
 
 std::shared_ptr<const Picture> Preloader::decode(const Job& job) {
-    // An absolute path: no search paths read off the engine's thread.
+    // Absolute (see picture): no search paths read off the engine's thread.
     auto bytes = FileUtils().getDataFromFile(job.path);
     // The checks of every picture read (a file that fails them is left for addImage to report).
     std::string fault;
