@@ -21,9 +21,6 @@ constexpr bool kWorkerThread = false;
 constexpr bool kWorkerThread = true;
 #endif
 
-bool endsWith(const std::string& s, std::string_view end) {
-    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
 std::string stem(const std::string& name) {
     return name.substr(0, name.rfind('.'));
 }
@@ -42,13 +39,13 @@ Preloader::~Preloader() {
 void Preloader::preload(const std::vector<std::string>& items) {
     auto& files = Director::getInstance().getFileUtils();
     for (const std::string& item : items) {
-        if (endsWith(item, "/")) {
+        if (item.ends_with("/")) {
             for (const std::string& name : files.listFiles(item.substr(0, item.size() - 1)))
-                if (endsWith(name, ".png"))
+                if (name.ends_with(".png"))
                     picture(name);
-                else if (endsWith(name, ".json"))
+                else if (name.ends_with(".json"))
                     skeleton(name);
-        } else if (endsWith(item, ".json")) {
+        } else if (item.ends_with(".json")) {
             picture(stem(item) + ".png");
             skeleton(item);
         } else {
