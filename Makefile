@@ -5,7 +5,7 @@ PREFIX ?= /usr/local
 # Paths below the clone are hashed relative to it, so every clone shares the compiler cache.
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-.PHONY: deps configure build run test asan-test fuzz fuzz-replay fuzz-build bench web release install package format format-check clean
+.PHONY: deps configure build run test asan-test fuzz fuzz-replay fuzz-build storyboard bench web release install package format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh

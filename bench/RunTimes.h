@@ -71,6 +71,16 @@ inline void printGoal(const std::string& goal, bool holds) {
     std::printf("goal: %s: %s\n", goal.c_str(), holds ? "holds" : "DOES NOT HOLD");
 }
 
+// A program's one measure: "what: median (min to max)" in `unit`, then `goal` and whether the median is
+// under `goalMs`. Nothing for a benchmark that did not run.
+inline void printUnderGoal(const RunTimes& times, const std::string& name, const std::string& what,
+                           const char* unit, double goalMs, const std::string& goal) {
+    if (const auto* s = times.find(name)) {
+        std::printf("%s: %s\n", what.c_str(), spreadText(*s, unit).c_str());
+        printGoal(goal, s->median < goalMs);
+    }
+}
+
 // The benchmarks' main: runs them all with RunTimes, then `summary` prints what they show.
 template <class Summary>
 int runBenchmarks(int argc, char** argv, Summary summary) {

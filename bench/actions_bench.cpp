@@ -55,10 +55,9 @@ BENCHMARK(BM_TickOfMovingTurningSprites)
 constexpr double kGoalMs = 2;
 
 void summary(const RunTimes& times) {
-    auto* tick = times.find("BM_TickOfMovingTurningSprites/10000");
-    if (!tick) return;
-    std::printf("tick of 10,000 sprites with two actions each: %s\n", spreadText(*tick).c_str());
-    printGoal("a tick of 10,000 moving, turning sprites under 2 ms", tick->median < kGoalMs);
+    printUnderGoal(times, "BM_TickOfMovingTurningSprites/10000",
+                   "tick of 10,000 sprites with two actions each", "ms", kGoalMs,
+                   "a tick of 10,000 moving, turning sprites under 2 ms");
 }
 
 }  // namespace

@@ -31,10 +31,7 @@ BENCHMARK(ShowerTick)->Unit(benchmark::kMicrosecond)->Apply(repeated<>);
 constexpr double kGoalMs = 0.1;
 
 void summary(const RunTimes& times) {
-    if (auto* tick = times.find("ShowerTick")) {
-        std::printf("the shower's tick: %s\n", spreadText(*tick, "us").c_str());
-        printGoal("the shower's tick under 100 us", tick->median < kGoalMs);
-    }
+    printUnderGoal(times, "ShowerTick", "the shower's tick", "us", kGoalMs, "the shower's tick under 100 us");
 }
 
 }  // namespace

@@ -41,10 +41,8 @@ namespace {
 constexpr double kGoalMs = 0.1;
 
 void summary(const RunTimes& times) {
-    if (auto* touch = times.find("BM_TouchThroughListeners/1000")) {
-        std::printf("a touch through 1,000 listeners: %s\n", spreadText(*touch, "us").c_str());
-        printGoal("a touch through 1,000 listeners under 100 us", touch->median < kGoalMs);
-    }
+    printUnderGoal(times, "BM_TouchThroughListeners/1000", "a touch through 1,000 listeners", "us", kGoalMs,
+                   "a touch through 1,000 listeners under 100 us");
 }
 }  // namespace
 

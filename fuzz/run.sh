@@ -12,7 +12,12 @@ seconds=${2:-60}
 jobs=${FUZZ_JOBS:-2}
 build=build/fuzz
 res=$build/res
-targets=(skeleton armature particles sprite_sheet png script settings native http)
+# One target per fuzz/NAME_fuzz.cpp, as fuzz/CMakeLists.txt builds them.
+targets=()
+for src in fuzz/*_fuzz.cpp; do
+  name=${src#fuzz/}
+  targets+=("${name%_fuzz.cpp}")
+done
 
 corpus() { echo "$build/corpus/$1"; }
 

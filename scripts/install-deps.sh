@@ -12,9 +12,9 @@ packages=(
   libfluidsynth-dev fluid-soundfont-gm libvorbis-dev
   dpkg-dev file appstream desktop-file-utils
   python3 python3-fonttools python3-pil
-  # The browser build and its tests: emscripten, Debian's source packages (dpkg-dev, tcl for the SQLite
-  # amalgamation), Chromium. Node.js and npm only where none is installed.
-  emscripten dpkg-dev tcl chromium
+  # The browser build and its tests: emscripten, Debian's source packages (dpkg-dev, above; tcl for the
+  # SQLite amalgamation), Chromium. Node.js and npm only where none is installed.
+  emscripten tcl chromium
 )
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)

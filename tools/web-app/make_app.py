@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Turns the browser build's folder into an installable web app that plays offline.
 
-    make_app.py --dir build/web --icons DIR --home PNG [--src src]
+    make_app.py --dir build/web --icons DIR --home PNG
 
 adds the page (index.html and its scripts), the fonts cut to the game's texts, the icons, the web app
 manifest, and last the service worker, which lists every file of the folder under the build's
@@ -19,8 +19,9 @@ from PIL import Image
 
 import fontsubset
 
-HERE = pathlib.Path(__file__).resolve().parent
-PAGE_FILES = HERE.parents[1] / "src" / "platform" / "web" / "app"
+# The game's sources: the page's files, and the texts the fonts are cut to.
+SRC = pathlib.Path(__file__).resolve().parents[2] / "src"
+PAGE_FILES = SRC / "platform" / "web" / "app"
 PAGE = "index.html"
 WORKER = "sw.js"
 VERSION_MARK = "%PUPCARE_VERSION%"
@@ -99,7 +100,6 @@ def main():
     parser.add_argument("--dir", type=pathlib.Path, required=True, help="the browser build's folder")
     parser.add_argument("--icons", type=pathlib.Path, required=True, help="folder of the app icons")
     parser.add_argument("--home", type=pathlib.Path, required=True, help="the home screen's background")
-    parser.add_argument("--src", type=pathlib.Path, default=HERE.parents[1] / "src", help="the game's sources")
     args = parser.parse_args()
     out = args.dir
 
@@ -110,7 +110,7 @@ def main():
             shutil.copyfile(file, out / file.name)
     stamp(out / PAGE, {"%PUPCARE_THEME%": colours["theme"], "%PUPCARE_BACKGROUND%": colours["background"],
                        "%PUPCARE_BAR%": colours["bar"]})
-    fontsubset.write_subsets(args.src, out)
+    fontsubset.write_subsets(SRC, out)
     copy_icons(args.icons, out)
     (out / "manifest.webmanifest").write_text(json.dumps(manifest(colours), indent=2) + "\n", encoding="utf-8")
 

@@ -11,7 +11,8 @@ typedef struct _fluid_synth_t fluid_synth_t;
 namespace assetgen {
 
 // Plays scores on a General MIDI sound font through FluidSynth, offline: no audio device, no threads,
-// no chorus, a fixed reverb, so the same score always gives the same samples.
+// no chorus and no reverb (addRoom gives the music its echoes), so the same score always gives the
+// same samples.
 class GmRenderer {
   public:
     static constexpr int kRate = 44100;

@@ -44,11 +44,11 @@ std::optional<int> keyOf(const std::string& name) {
     return key + 12 * (name[at] - '0' + 1);
 }
 
-}  // namespace
-
-std::vector<NoteEvent> notesOf(const Score& score, std::vector<std::string>& problems) {
-    std::vector<NoteEvent> events;
+// Every part's notes appended to `events`, what is wrong to `problems`; returns the score's length in
+// sixteenths, where its longest part's last token ends (rests included).
+int readScore(const Score& score, std::vector<NoteEvent>& events, std::vector<std::string>& problems) {
     const int bar = score.beatsPerBar * 4;
+    int steps = 0;
     for (size_t p = 0; p < score.parts.size(); ++p) {
         const Part& part = score.parts[p];
         const std::string where = "part " + std::to_string(p + 1) + ": ";
@@ -78,28 +78,25 @@ std::vector<NoteEvent> notesOf(const Score& score, std::vector<std::string>& pro
                 }
             step += length;
         }
+        steps = std::max(steps, step);
     }
+    return steps;
+}
+
+}  // namespace
+
+std::vector<NoteEvent> notesOf(const Score& score, std::vector<std::string>& problems) {
+    std::vector<NoteEvent> events;
+    readScore(score, events, problems);
     std::stable_sort(events.begin(), events.end(), [](auto& a, auto& b) { return a.step < b.step; });
     return events;
 }
 
 int stepsOf(const Score& score) {
+    std::vector<NoteEvent> events;
     std::vector<std::string> problems;
-    notesOf(score, problems);
-    if (!problems.empty()) return 0;
-    // A part's end is where its last token ends, rests included.
-    int steps = 0;
-    for (const auto& part : score.parts) {
-        int step = 0, length = 4;
-        for (const auto& token : words(part.notes)) {
-            if (token == "|") continue;
-            if (auto colon = token.find(':'); colon != std::string::npos)
-                length = std::stoi(token.substr(colon + 1));
-            step += length;
-        }
-        steps = std::max(steps, step);
-    }
-    return steps;
+    const int steps = readScore(score, events, problems);
+    return problems.empty() ? steps : 0;
 }
 
 double secondsPerStep(const Score& score) {
