@@ -30,7 +30,10 @@ Director::Director()
       armatureDataManager_(std::make_unique<ArmatureDataManager>()),
       preloader_(std::make_unique<Preloader>()) {}
 
-Director::~Director() = default;
+Director::~Director() {
+    // Its worker hands a picture it is decoding to the queue, which is destroyed before this member.
+    preloader_.reset();
+}
 
 void Director::reset() {
     preloader_->cancel();

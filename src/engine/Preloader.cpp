@@ -1,6 +1,7 @@
 #include "engine/Preloader.h"
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include "engine/Backend.h"
@@ -20,9 +21,6 @@ constexpr bool kWorkerThread = false;
 constexpr bool kWorkerThread = true;
 #endif
 
-bool endsWith(const std::string& s, std::string_view end) {
-    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
 std::string stem(const std::string& name) {
     return name.substr(0, name.rfind('.'));
 }
@@ -41,13 +39,13 @@ Preloader::~Preloader() {
 void Preloader::preload(const std::vector<std::string>& items) {
     auto& files = Director::getInstance().getFileUtils();
     for (const std::string& item : items) {
-        if (endsWith(item, "/")) {
+        if (item.ends_with("/")) {
             for (const std::string& name : files.listFiles(item.substr(0, item.size() - 1)))
-                if (endsWith(name, ".png"))
+                if (name.ends_with(".png"))
                     picture(name);
-                else if (endsWith(name, ".json"))
+                else if (name.ends_with(".json"))
                     skeleton(name);
-        } else if (endsWith(item, ".json")) {
+        } else if (item.ends_with(".json")) {
             picture(stem(item) + ".png");
             skeleton(item);
         } else {
@@ -59,8 +57,10 @@ void Preloader::preload(const std::vector<std::string>& items) {
 void Preloader::picture(const std::string& name) {
     auto& director = Director::getInstance();
     if (director.getTextureCache().getTextureForKey(name) || !asked_.insert(name).second) return;
-    std::string path = director.getFileUtils().fullPathForFilename(name);
-    if (path.empty()) return;
+    // Made absolute here: the worker reads it with no search paths, and a search path may be relative.
+    std::error_code ec;
+    std::string path = std::filesystem::absolute(director.getFileUtils().fullPathForFilename(name), ec);
+    if (path.empty() || ec) return;
     ++outstanding_;
     {
         std::lock_guard lock(mutex_);
@@ -77,7 +77,7 @@ void Preloader::skeleton(const std::string& json) {
 }
 
 std::shared_ptr<const Picture> Preloader::decode(const Job& job) {
-    // An absolute path: no search paths read off the engine's thread.
+    // Absolute (see picture): no search paths read off the engine's thread.
     auto bytes = FileUtils().getDataFromFile(job.path);
     // The checks of every picture read (a file that fails them is left for addImage to report).
     std::string fault;

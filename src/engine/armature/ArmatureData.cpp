@@ -14,15 +14,12 @@ namespace {
 
 using ArmatureJson = nlohmann::json;
 using jsonfields::Fault;
+using jsonfields::inQuotes;
 using jsonfields::number;
 using jsonfields::text;
 
 // Drawing order among siblings needs no more room than this either way.
 constexpr int kMostZ = 10000;
-
-std::string inQuotes(const std::string& s) {
-    return "\"" + s + "\"";
-}
 
 ArmatureData::Pose poseOf(const ArmatureJson& json, const ArmatureData::Pose& base,
                           const std::string& where) {

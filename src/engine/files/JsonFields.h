@@ -18,6 +18,11 @@ inline std::string faultAt(const std::string& where, const std::string& what) {
     return where.empty() ? what : where + " " + what;
 }
 
+// A name as a fault shows it: `"tail"`.
+inline std::string inQuotes(const std::string& name) {
+    return "\"" + name + "\"";
+}
+
 // The member if present and of that kind (any number for number_float); null if absent.
 template <class Json>
 const Json* member(const Json& object, const char* key, nlohmann::json::value_t type,

@@ -88,11 +88,10 @@ Ptr<Texture> SdlBackend::createPlaceholderTexture(int width, int height) {
     return createTexture(width, height, pixels);
 }
 
-Ptr<Texture> SdlBackend::createTexture(int width, int height, const std::vector<uint32_t>& argb,
-                                       const std::string& path) {
+Ptr<Texture> SdlBackend::createTexture(int width, int height, const std::vector<uint32_t>& argb) {
     if (width <= 0 || height <= 0 || argb.size() < size_t(width) * size_t(height)) return nullptr;
     if (auto texture = textureOf(
-            SdlPicture::fromArgb(width, height, argb.data(), drawFormat_, SDL_PIXELFORMAT_ARGB8888), path))
+            SdlPicture::fromArgb(width, height, argb.data(), drawFormat_, SDL_PIXELFORMAT_ARGB8888), {}))
         return texture;
     Log::print("cannot make a texture: ", SDL_GetError());
     return make<Texture>(width, height);

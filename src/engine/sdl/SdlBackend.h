@@ -41,8 +41,7 @@ class SdlBackend : public Backend {
     AudioEngine& getAudio() override { return *audio_; }
 
     // A texture from pixels made in code, 0xAARRGGBB row by row from the top; null when too few.
-    Ptr<Texture> createTexture(int width, int height, const std::vector<uint32_t>& argb,
-                               const std::string& path = {});
+    Ptr<Texture> createTexture(int width, int height, const std::vector<uint32_t>& argb);
     SdlCanvas& canvas() const { return *canvas_; }
     // Read back what the last drawing left on the canvas (before it was presented, in a window).
     Pixels readPixels() const;

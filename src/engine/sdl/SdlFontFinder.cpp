@@ -13,16 +13,15 @@ namespace {
 
 #ifdef PUPCARE_FONTCONFIG
 // fontconfig always answers with some face; one of another family is a substitute, not the font.
+// Asked of its current configuration (null), which it loads once for every face asked.
 std::string askFontconfig(const SdlFontFace& face) {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) return {};
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.family));
     FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(face.style));
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
     std::string file;
     FcChar8 *family = nullptr, *path = nullptr;
     if (match && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
@@ -31,7 +30,6 @@ std::string askFontconfig(const SdlFontFace& face) {
         file = reinterpret_cast<const char*>(path);
     if (match) FcPatternDestroy(match);
     FcPatternDestroy(pattern);
-    FcConfigDestroy(config);
     return file;
 }
 #else

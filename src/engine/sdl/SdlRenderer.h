@@ -11,10 +11,11 @@ namespace engine {
 class SdlCanvas;
 
 // Draws the engine's quads and triangles on an SDL canvas. Engine points (origin bottom-left, y up) become
-// SDL pixels (origin top-left, y down) here, scaled by the canvas's pixels per point, so high-DPI
-// windows stay sharp and touch points stay right. A quad that stays a rectangle on screen goes through
-// SDL_RenderCopyEx (fast on every renderer); only a skewed one needs SDL_RenderGeometry. The frame is
-// drawn when it ends (SdlDrawList), so that what an opaque full-canvas picture hides costs nothing.
+// SDL pixels (origin top-left, y down) here, through the canvas's letterbox (the design size scaled to
+// fit and centred), so high-DPI and resized windows stay sharp and touch points stay right. A quad that
+// stays a rectangle on screen goes through SDL_RenderCopyEx (fast on every renderer); only a skewed one
+// needs SDL_RenderGeometry. The frame is drawn when it ends (SdlDrawList), so that what an opaque
+// full-canvas picture hides costs nothing.
 class SdlRenderer : public Renderer {
   public:
     // `shortcuts`: opaque pictures unblended, hidden ones skipped (SdlDrawList).

@@ -20,13 +20,10 @@ namespace {
 using SkeletonJson = nlohmann::ordered_json;
 
 using jsonfields::Fault;
+using jsonfields::inQuotes;
 using jsonfields::member;
 using jsonfields::number;
 using jsonfields::text;
-
-std::string inQuotes(const std::string& s) {
-    return "\"" + s + "\"";
-}
 
 const SkeletonJson& objectOf(const SkeletonJson& object, const char* key, const std::string& where) {
     static const SkeletonJson empty = SkeletonJson::object();
