@@ -110,9 +110,14 @@ int main() {
     // The console's ordinary lines, not its error lines.
     engine::Log::setEcho(false);
     engine::Log::setSink([](std::string_view text) { emscripten_console_log(std::string(text).c_str()); });
-    auto parsed = platform::SettingsParser::parse(flagsFromAddress(), [](const char*) { return nullptr; });
-    if (!parsed.error.empty()) engine::Log::print("pupcare: the page's address: ", parsed.error);
-    page.settings = parsed.error.empty() ? parsed.settings : platform::Settings{};
+    auto noEnvironment = [](const char*) -> const char* { return nullptr; };
+    auto parsed = platform::SettingsParser::parse(flagsFromAddress(), noEnvironment);
+    // A bad address plays on the build's defaults (its contact line among them), as if it had no flags.
+    if (!parsed.error.empty()) {
+        engine::Log::print("pupcare: the page's address: ", parsed.error);
+        parsed = platform::SettingsParser::parse({}, noEnvironment);
+    }
+    page.settings = parsed.settings;
     page.settings.dataDir = kDataDir;
     page.settings.resDir = kResDir;
     platform::WebStorage::mount(kDataDir, start);
