@@ -11,6 +11,7 @@
 #include "engine/nodes/Sprite.h"
 #include "game/app/views/layers/MainLayer.h"
 #include "game/app/views/popwins/PopWin_exitGameLayer.h"
+#include "game/app/views/widgets/ParentControl/ParentAreaStyle.h"
 #include "game/app/views/widgets/ParentControl/ParentSettingsNode.h"
 #include "game/packages/doc/LanguageDict.h"
 #include "game/packages/managers/GBEventManager.h"
@@ -25,11 +26,7 @@ namespace game {
 
 namespace {
 
-const std::string kParentScreenDir = "images/layer/ParentControl/";
-constexpr const char* kParentScreenClick = "musics/effect_clickBtn.mp3";
-constexpr const char* kParentScreenFont = "Arial-BoldMT";
 constexpr float kParentScreenFontSize = 20;
-constexpr engine::Color4B kParentScreenTextColour{3, 67, 89, 255};
 constexpr engine::Color4B kContactColour{1, 120, 241, 255};
 constexpr engine::Color3B kInsetColour{1, 178, 241};
 constexpr engine::Color3B kInsetPressedColour{255, 199, 27};
@@ -63,11 +60,11 @@ std::string storeLabelOf(const std::string& channel) {
 
 // The back button's picture: the frame carrying the tinted inset and the arrow, all centred.
 engine::Ptr<engine::Sprite> backPicture(engine::Color3B insetColour) {
-    auto frame = engine::Sprite::create(kParentScreenDir + "backBg.png");
+    auto frame = engine::Sprite::create(parentArea::kDir + "backBg.png");
     const engine::Size size = frame->getContentSize();
-    auto inset = engine::Sprite::create(kParentScreenDir + "backInsetBg.png");
+    auto inset = engine::Sprite::create(parentArea::kDir + "backInsetBg.png");
     inset->setColor(insetColour);
-    auto arrow = engine::Sprite::create(kParentScreenDir + "back.png");
+    auto arrow = engine::Sprite::create(parentArea::kDir + "back.png");
     for (auto& part : {inset, arrow}) {
         part->setPosition(size.width / 2, size.height / 2);
         frame->addChild(part);
@@ -83,7 +80,7 @@ ParentControlLayer::ParentControlLayer()
     m_channel = channelOf(callNative("getSystemInfo", "{}"));
     m_storeLabel = storeLabelOf(m_channel);
     // Outside initLayer: a refresh rebuilds the anchored content only.
-    GameTools::getInstance().addLayerBg(kParentScreenDir + "bg.png", this);
+    GameTools::getInstance().addLayerBg(parentArea::kDir + "bg.png", this);
     // Two columns of text and controls: on a wide window the width scale would push the top rows out.
     fitAnchorsInWindow();
     initData();
@@ -98,7 +95,7 @@ ParentControlLayer::ParentControlLayer()
 void ParentControlLayer::initLayer() {
     addBackButton();
     engine::Node* top = getTop();
-    auto title = engine::Sprite::create(kParentScreenDir + GameTools::getInstance().getCurLanguageDict() +
+    auto title = engine::Sprite::create(parentArea::kDir + GameTools::getInstance().getCurLanguageDict() +
                                         "about.png");
     title->setPosition(top->getContentSize().width / 2, top->getContentSize().height - 60);
     top->addChild(title);
@@ -138,12 +135,12 @@ void ParentControlLayer::content() {
     for (size_t i = first; i < about.size(); ++i)
         if (!about[i].empty())
             texts.emplace_back(expand(about[i], {{"channelStore", m_storeLabel}}),
-                               i + 1 == about.size() ? kContactColour : kParentScreenTextColour);
+                               i + 1 == about.size() ? kContactColour : parentArea::kTextColour);
     const auto& words = LanguageDict::ParentTexts;
-    texts.emplace_back(withService ? words.privacyWithService : words.privacy, kParentScreenTextColour);
+    texts.emplace_back(withService ? words.privacyWithService : words.privacy, parentArea::kTextColour);
     float top = area.height - kTextTop - gap;
     for (const auto& [words, colour] : texts) {
-        auto text = engine::Label::createWithSystemFont(words, kParentScreenFont, kParentScreenFontSize);
+        auto text = engine::Label::createWithSystemFont(words, parentArea::kFont, kParentScreenFontSize);
         text->setTextColor(colour);
         text->setAnchorPoint({0, 1});
         text->setPosition(kParentScreenTextLeft, top);
@@ -158,7 +155,7 @@ void ParentControlLayer::content() {
     mid->addChild(settings);
     m_settings = settings.get();
 
-    auto makerLogo = engine::Sprite::create(kParentScreenDir + tools.getCurLanguageDict() + "logo.png");
+    auto makerLogo = engine::Sprite::create(parentArea::kDir + tools.getCurLanguageDict() + "logo.png");
     makerLogo->setAnchorPoint({1, 0.5f});
     makerLogo->setPosition(area.width - kColumnRight, kLogoRow);
     mid->addChild(makerLogo);
@@ -174,7 +171,7 @@ void ParentControlLayer::content() {
     // Without a configured page the button would open nothing (the native layer refuses an empty
     // address) and still spare the next return its interstitial.
     if (simplifiedChinese || GlobalV.socialUrl.empty()) return;
-    auto button = tools.createSpriteItem(kParentScreenDir + "en_/facebook.png", kFaceBookPressedScale,
+    auto button = tools.createSpriteItem(parentArea::kDir + "en_/facebook.png", kFaceBookPressedScale,
                                          [this](engine::MenuItem*) { goToFaceBook(); });
     button->setAnchorPoint({1, 0.5f});
     button->setPosition(area.width - kColumnRight, kSocialRow);
@@ -200,7 +197,7 @@ void ParentControlLayer::backFunc() {
     auto& sound = SoundManager::instance();
     sound.pauseBackgroundMusic();
     sound.pauseAllEffects();
-    sound.playEffect(kParentScreenClick);
+    sound.playEffect(parentArea::kClick);
     callNative("showInterstitialAds", "{}");
     if (callNative("getUmengState", "adChoose") == "adupward") onAdmobActivityNoReady();
 }

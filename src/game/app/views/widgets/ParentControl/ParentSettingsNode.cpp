@@ -7,6 +7,7 @@
 #include "engine/nodes/Sprite.h"
 #include "game/GameConfig.h"
 #include "game/app/entitys/ParentEntity.h"
+#include "game/app/views/widgets/ParentControl/ParentAreaStyle.h"
 #include "game/packages/doc/LanguageDict.h"
 #include "game/packages/managers/SoundManager.h"
 #include "game/packages/util/GameTools.h"
@@ -16,12 +17,8 @@ namespace game {
 
 namespace {
 
-const std::string kSettingsDir = "images/layer/ParentControl/";
-constexpr const char* kSettingsClick = "musics/effect_clickBtn.mp3";
-constexpr const char* kSettingsFont = "Arial-BoldMT";
 constexpr float kCaptionSize = 22;
 constexpr float kChoiceSize = 24;
-constexpr engine::Color4B kSettingsTextColour{3, 67, 89, 255};
 constexpr engine::Color4B kChosenText{255, 255, 255, 255};
 constexpr engine::Color3B kChosenTint{79, 163, 224};
 constexpr float kSettingsPressedScale = 1.08f;
@@ -66,7 +63,7 @@ ParentSettingsNode::ParentSettingsNode(std::function<void()> onChanged) : m_onCh
                                             [this, code] { chooseLanguage(code); }));
     }
 
-    auto hourglass = engine::Sprite::create(kSettingsDir + "playTime.png");
+    auto hourglass = engine::Sprite::create(parentArea::kDir + "playTime.png");
     hourglass->setAnchorPoint({0, 0.5f});
     hourglass->setScale(0.6f);
     hourglass->setPosition(0, kLimitCaptionRow);
@@ -85,10 +82,10 @@ ParentSettingsNode::ParentSettingsNode(std::function<void()> onChanged) : m_onCh
 
 engine::MenuItem* ParentSettingsNode::addSwitch(const std::string& file, bool on, float x,
                                                 const std::string& caption, std::function<void()> toggle) {
-    auto item = GameTools::getInstance().createSpriteItem(kSettingsDir + file, kSettingsPressedScale,
+    auto item = GameTools::getInstance().createSpriteItem(parentArea::kDir + file, kSettingsPressedScale,
                                                           [toggle](engine::MenuItem*) { toggle(); });
     const engine::Size size = item->getContentSize();
-    auto slash = engine::Sprite::create(kSettingsDir + "switchOff.png");
+    auto slash = engine::Sprite::create(parentArea::kDir + "switchOff.png");
     slash->setName("off");
     slash->setPosition(size.width / 2, size.height / 2);
     slash->setVisible(!on);
@@ -96,8 +93,8 @@ engine::MenuItem* ParentSettingsNode::addSwitch(const std::string& file, bool on
     item->setPosition(x, kSwitchRow);
     m_menu->addChild(item);
 
-    auto label = engine::Label::createWithSystemFont(caption, kSettingsFont, kCaptionSize);
-    label->setTextColor(kSettingsTextColour);
+    auto label = engine::Label::createWithSystemFont(caption, parentArea::kFont, kCaptionSize);
+    label->setTextColor(parentArea::kTextColour);
     label->setPosition(x, kSwitchCaptionRow);
     addChild(label);
     return item.get();
@@ -106,14 +103,14 @@ engine::MenuItem* ParentSettingsNode::addSwitch(const std::string& file, bool on
 engine::MenuItem* ParentSettingsNode::addChoice(const std::string& text, bool chosen, engine::Vec2 at,
                                                 float scale, std::function<void()> choose) {
     auto item = GameTools::getInstance().createSpriteItem(
-        kSettingsDir + "choiceBg.png", kSettingsPressedScale, [choose](engine::MenuItem*) { choose(); });
+        parentArea::kDir + "choiceBg.png", kSettingsPressedScale, [choose](engine::MenuItem*) { choose(); });
     if (chosen)
         for (engine::Node* picture : {item->getNormalImage(), item->getSelectedImage()})
             picture->setColor(kChosenTint);
     const engine::Size size = item->getContentSize();
     // The same size of words on every choice, whatever the scale of its button.
-    auto label = engine::Label::createWithSystemFont(text, kSettingsFont, kChoiceSize / scale);
-    label->setTextColor(chosen ? kChosenText : kSettingsTextColour);
+    auto label = engine::Label::createWithSystemFont(text, parentArea::kFont, kChoiceSize / scale);
+    label->setTextColor(chosen ? kChosenText : parentArea::kTextColour);
     label->setPosition(size.width / 2, size.height / 2 + 3);
     item->addChild(label, 1);
     item->setScale(scale);
@@ -123,8 +120,8 @@ engine::MenuItem* ParentSettingsNode::addChoice(const std::string& text, bool ch
 }
 
 void ParentSettingsNode::addCaption(const std::string& text, engine::Vec2 at) {
-    auto label = engine::Label::createWithSystemFont(text, kSettingsFont, kCaptionSize);
-    label->setTextColor(kSettingsTextColour);
+    auto label = engine::Label::createWithSystemFont(text, parentArea::kFont, kCaptionSize);
+    label->setTextColor(parentArea::kTextColour);
     label->setAnchorPoint({0, 0.5f});
     label->setPosition(at);
     addChild(label);
@@ -167,7 +164,7 @@ void ParentSettingsNode::choosePlayTimeLimit(int minutes) {
 }
 
 void ParentSettingsNode::changed() {
-    SoundManager::instance().playEffect(kSettingsClick);
+    SoundManager::instance().playEffect(parentArea::kClick);
     if (m_onChanged) m_onChanged();
 }
 
