@@ -68,6 +68,8 @@ run_one() {
 }
 export -f run_one corpus
 export build
+# The same third-party leaks as the asan preset's tests are let through (fontconfig's own, among them).
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 make_seeds
 mkdir -p "$build/logs"
