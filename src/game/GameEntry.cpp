@@ -14,12 +14,12 @@
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"
 #include "game/LoadScript.h"
-#include "game/app/manager/PlayTimeKeeper.h"
-#include "game/app/views/layers/LaunchLayer.h"
-#include "game/packages/doc/LanguageDict.h"
-#include "game/packages/managers/UILayerManager.h"
-#include "game/packages/util/GlobalV.h"
-#include "game/packages/util/PlatformUtil_test.h"
+#include "game/native/GlobalV.h"
+#include "game/native/NativeBridge.h"
+#include "game/screens/LaunchLayer.h"
+#include "game/store/PlayTimeKeeper.h"
+#include "game/text/LanguageDict.h"
+#include "game/ui/UILayerManager.h"
 
 namespace game {
 
@@ -97,10 +97,10 @@ void runGuarded(const platform::Settings& settings) {
     });
     step("LoadScript", [&] { LoadScript::run(settings); });
     step("reading the device", [] {
-        std::string text = PlatformUtil_test::callPlatformFunction("getSystemInfo", "{}");
+        std::string text = NativeBridge::callPlatformFunction("getSystemInfo", "{}");
         engine::Log::print("systemInfo=>", text);
         json info = decodeSystemInfo(text);
-        GlobalV.language = checkedLanguage(PlatformUtil_test::callPlatformFunction("getLanguage", "{}"));
+        GlobalV.language = checkedLanguage(NativeBridge::callPlatformFunction("getLanguage", "{}"));
         copySystemInfo(info);
     });
     step("loading the text table", [&] { LanguageDict::load(GlobalV.language, settings.contactLines); });

@@ -4,18 +4,18 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/app/entitys/ParentEntity.h"
-#include "game/app/entitys/PlayerEntity.h"
-#include "game/app/manager/PlayTimeKeeper.h"
-#include "game/packages/base/PopWinUiManager.h"
-#include "game/packages/managers/GBEventManager.h"
-#include "game/packages/managers/SchedulerManager.h"
-#include "game/packages/managers/SoundManager.h"
-#include "game/packages/managers/UIEventManager.h"
-#include "game/packages/managers/UILayerManager.h"
-#include "game/packages/util/GameTools.h"
-#include "game/packages/util/GlobalV.h"
-#include "game/packages/util/common.h"
+#include "game/Lifecycle.h"
+#include "game/native/GlobalV.h"
+#include "game/store/ParentEntity.h"
+#include "game/store/PlayTimeKeeper.h"
+#include "game/store/PlayerEntity.h"
+#include "game/ui/GBEventManager.h"
+#include "game/ui/GameTools.h"
+#include "game/ui/PopWinUiManager.h"
+#include "game/ui/SchedulerManager.h"
+#include "game/ui/SoundManager.h"
+#include "game/ui/UIEventManager.h"
+#include "game/ui/UILayerManager.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ const std::vector<LoadScript::Module>& LoadScript::modules() {
          }},
         {"packages/util/common", [](const platform::Settings&) { common::load(); }},
         {"packages/util/sql", nullptr},
-        {"packages/util/PlatformUtil_test", nullptr},
+        {"packages/util/NativeBridge", nullptr},
         {"packages/base/baseLayer/BaseScreenLayer", nullptr},
         {"packages/base/baseManager/BaseManager", nullptr},
         {"packages/base/basePopwinLayer/BaseDialogLayer", nullptr},
@@ -48,7 +48,7 @@ const std::vector<LoadScript::Module>& LoadScript::modules() {
          [](const platform::Settings&) { PopWinUiManager::getInstance(); }},
         {"packages/base/basePopwinLayer/BasePopwinLayer", nullptr},
         {"packages/base/basePopwinLayer/PopWinLayer", nullptr},
-        {"app/views/popwins/PopWin_exitGameLayer", nullptr},
+        {"app/views/popwins/ExitDialog", nullptr},
         {"app/views/popwins/PromoteLayerPop", nullptr},
         {"app/manager/resManager/ResManager", nullptr},
         {"app/manager/sqlManager/SQLDomain", nullptr},
