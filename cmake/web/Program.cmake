@@ -5,7 +5,6 @@ set(PUPCARE_WEB_OUT ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Folder of the page
 set(PUPCARE_WEB_RES ${CMAKE_SOURCE_DIR}/build/default/res CACHE PATH "The generated resources to pack")
 
 file(GLOB WEB_MAIN_SOURCES CONFIGURE_DEPENDS src/app/web/*.cpp)
-list(APPEND WEB_MAIN_SOURCES src/app/desktop/TopScreen.cpp)
 add_executable(pupcare ${WEB_MAIN_SOURCES})
 target_link_libraries(pupcare PRIVATE pupcare_game pupcare_platform pupcare_engine_sdl pupcare_engine)
 set_target_properties(pupcare PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${PUPCARE_WEB_OUT})

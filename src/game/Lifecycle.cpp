@@ -1,4 +1,5 @@
 #include "game/Lifecycle.h"
+#include "game/native/NativeBridge.h"
 
 #include <cctype>
 #include <charconv>
@@ -18,8 +19,6 @@
 #include "platform/PlatformUtil.h"
 
 namespace game {
-
-bool isShowAds = false;
 
 namespace {
 
@@ -68,13 +67,13 @@ const Message kMessages[] = {
 void applicationDidEnterBackground() {
     PlayTimeKeeper::setForeground(false);
     pauseSound();
-    callNative("pauseBannerAds", "");
+    NativeBridge::callPlatformFunction("pauseBannerAds", "");
 }
 
 void applicationWillEnterForeground() {
     engine::Log::line("applicationWillEnterForeground");
     PlayTimeKeeper::setForeground(true);
-    callNative("resumeBannerAds", "");
+    NativeBridge::callPlatformFunction("resumeBannerAds", "");
     if (!isShowAds) {
         resumeSound();
         isShowAds = true;
@@ -85,7 +84,7 @@ void applicationWillEnterForeground() {
         // The game does not wait for the interstitial's own report.
         scene->runAction(engine::Sequence::create(
             {engine::DelayTime::create(kInterstitialDelay), engine::CallFunc::create([] {
-                 callNative("showInterstitialAds", "{}");
+                 NativeBridge::callPlatformFunction("showInterstitialAds", "{}");
                  callLua(R"({"fun":"AdmobActivityClosed"})");
              })}));
     }
@@ -109,42 +108,11 @@ void callLua(const std::string& param) {
     }
 }
 
-std::string callNative(const std::string& name, const std::string& arg) {
-    return platform::PlatformUtil::getInstance().callPlatformFunction(name, arg);
-}
-
-std::string expand(const std::string& text, const std::map<std::string, std::string>& values) {
-    std::string out;
-    size_t i = 0;
-    while (i < text.size()) {
-        size_t end = i + 1;
-        while (text[i] == '$' && end < text.size() && std::isalnum(static_cast<unsigned char>(text[end])))
-            ++end;
-        if (end > i + 1) {
-            auto it = values.find(text.substr(i + 1, end - i - 1));
-            out += it != values.end() ? it->second : text.substr(i, end - i);
-            i = end;
-        } else {
-            out += text[i++];
-        }
-    }
-    return out;
-}
-
-std::optional<int> wholeNumber(std::string_view text) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-namespace common {
-void load() {
+void installLifecycle() {
     isShowAds = false;
-    platform::PlatformUtil::setLuaHandler(callLua);
+    platform::PlatformUtil::setReportHandler(callLua);
     engine::Director::getInstance().setLifecycleHandlers(applicationDidEnterBackground,
                                                          applicationWillEnterForeground);
 }
-}  // namespace common
 
 }  // namespace game

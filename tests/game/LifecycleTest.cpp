@@ -8,6 +8,7 @@
 #include "game/Lifecycle.h"
 #include "game/native/GlobalV.h"
 #include "game/native/NativeBridge.h"
+#include "game/text/TextValues.h"
 #include "game/ui/GBEventManager.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/UILayerManager.h"

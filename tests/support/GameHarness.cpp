@@ -5,7 +5,7 @@
 
 #include "engine/Preloader.h"
 #include "engine/files/FileUtils.h"
-#include "game/GameEntry.h"
+#include "game/Game.h"
 #include "game/store/ParentEntity.h"
 #include "game/store/PlayerEntity.h"
 #include "game/store/SQLManager.h"
@@ -41,13 +41,13 @@ GameHarness::GameHarness(engine::Size winSize) : EngineHarness(winSize) {
 GameHarness::~GameHarness() {
     resetGame();
     platform::PlatformUtil::setInstance(nullptr);
-    platform::PlatformUtil::setLuaHandler(nullptr);
+    platform::PlatformUtil::setReportHandler(nullptr);
     std::error_code ec;
     if (!writablePath_.empty()) std::filesystem::remove_all(writablePath_, ec);
 }
 
 bool GameHarness::boot() {
-    return game::GameEntry::start(settings_);
+    return game::Game::start(settings_);
 }
 
 void GameHarness::background() {
@@ -61,17 +61,14 @@ void GameHarness::nativeReport(const std::string& json) {
 }
 
 void GameHarness::resetGame() {
-    game::PopWinUiManager::reset();
-    game::UILayerManager::instance().reset();
+    game::Game::stop();
     game::SchedulerManager::instance().reset();
     game::GBEventManager::instance().reset();
     game::UIEventManager::instance().reset();
     game::GameTools::reset();
-    game::SQLManager::reset();
     game::SoundManager::instance().reset();
     game::PlayerEntity::instance().initData();
     game::ParentEntity::instance().initData();
-    platform::GameTool::getInstance().reset();
 }
 
 void GameHarness::settlePreloads() {

@@ -1,11 +1,11 @@
 #include "app/desktop/AppScriptHooks.h"
 
 #include "app/desktop/BridgeRecorder.h"
-#include "app/desktop/TopScreen.h"
 #include "engine/Director.h"
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlMainLoop.h"
+#include "game/Game.h"
 
 float AppScriptHooks::frame() {
     return window_ ? window_->frame() : ScriptHooks::frame();
@@ -27,7 +27,7 @@ bool AppScriptHooks::shot(const std::string& path) {
 }
 
 std::string AppScriptHooks::topLayerName() {
-    return topScreenName();
+    return game::Game::topScreenName();
 }
 
 std::vector<std::string> AppScriptHooks::takeBridgeCalls() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BuildInfo.h"
+#include "app/StartGame.h"
 #include "app/desktop/AppScriptHooks.h"
 #include "app/desktop/BridgeRecorder.h"
 #include "engine/Director.h"
@@ -28,11 +29,6 @@
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlMainLoop.h"
-#include "game/GameStart.h"
-#include "game/store/SQLManager.h"
-#include "game/ui/PopWinUiManager.h"
-#include "game/ui/UILayerManager.h"
-#include "platform/GameTool.h"
 #include "platform/SettingsParser.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/LogFile.h"
@@ -66,18 +62,12 @@ class TemporaryFolder {
 };
 
 void stopGame() {
-    // Downloads decode through the backend on their own threads: give them up before it goes.
-    platform::GameTool::getInstance().reset();
-    // The screen stack and the popups hold nodes, whose textures must go while their renderer lives.
-    game::PopWinUiManager::reset();
-    game::UILayerManager::instance().reset();
-    // Closing the store copies its write-ahead log back: the database file alone holds every save.
-    game::SQLManager::reset();
+    game::Game::stop();
     auto& director = engine::Director::getInstance();
     director.reset();
     director.setBackend(nullptr);
     platform::PlatformUtil::setInstance(nullptr);
-    platform::PlatformUtil::setLuaHandler(nullptr);
+    platform::PlatformUtil::setReportHandler(nullptr);
 }
 
 engine::RendererKind rendererKind(const std::string& name) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/desktop/TopScreen.h"
+#include "app/StartGame.h"
 #include "engine/Director.h"
 #include "engine/base/Log.h"
 #include "engine/sdl/SdlAudio.h"
@@ -20,8 +20,6 @@
 #include "engine/sdl/SdlInput.h"
 #include "engine/web/WebCanvas.h"
 #include "engine/web/WebMainLoop.h"
-#include "game/GameStart.h"
-#include "game/store/PlayerEntity.h"
 #include "platform/SettingsParser.h"
 #include "platform/web/WebPlatform.h"
 #include "platform/web/WebStorage.h"
@@ -83,11 +81,11 @@ void start(bool kept) {
 extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* pupcare_top() {
     static std::string name;
-    name = topScreenName();
+    name = game::Game::topScreenName();
     return name.c_str();
 }
 EMSCRIPTEN_KEEPALIVE int pupcare_launch_count() {
-    return game::PlayerEntity::instance().enterGameTimes;
+    return game::Game::launchCount();
 }
 EMSCRIPTEN_KEEPALIVE int pupcare_win_width() {
     return int(engine::Director::getInstance().getWinSize().width);

@@ -3,6 +3,7 @@
 namespace game {
 
 GlobalValues GlobalV;
+bool isShowAds = false;
 
 ConnectUtil ConnectUtil::forHost(std::string baseUrl) {
     while (!baseUrl.empty() && baseUrl.back() == '/') baseUrl.pop_back();

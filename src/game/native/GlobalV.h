@@ -46,4 +46,8 @@ struct GlobalValues {
 
 extern GlobalValues GlobalV;
 
+// False until the first return to the foreground; while false, a return shows no interstitial. The
+// parents' area clears it before it sends the player out of the app.
+extern bool isShowAds;
+
 }  // namespace game

@@ -9,13 +9,14 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemSprite.h"
 #include "engine/nodes/Sprite.h"
-#include "game/Lifecycle.h"
 #include "game/native/GlobalV.h"
+#include "game/native/NativeBridge.h"
 #include "game/parents/ParentAreaStyle.h"
 #include "game/parents/ParentSettingsNode.h"
 #include "game/screens/ExitDialog.h"
 #include "game/screens/MainLayer.h"
 #include "game/text/LanguageDict.h"
+#include "game/text/TextValues.h"
 #include "game/ui/GBEventManager.h"
 #include "game/ui/GameTools.h"
 #include "game/ui/SoundManager.h"
@@ -77,7 +78,7 @@ engine::Ptr<engine::Sprite> backPicture(engine::Color3B insetColour) {
 ParentControlLayer::ParentControlLayer()
     : BaseScreenLayer({255, 255, 255, 0}, "", false, false, [] { ExitDialog::present(); }) {
     setName("ParentControlLayer");
-    m_channel = channelOf(callNative("getSystemInfo", "{}"));
+    m_channel = channelOf(NativeBridge::callPlatformFunction("getSystemInfo", "{}"));
     m_storeLabel = storeLabelOf(m_channel);
     // Outside initLayer: a refresh rebuilds the anchored content only.
     GameTools::getInstance().addLayerBg(parentArea::kDir + "bg.png", this);
@@ -184,11 +185,11 @@ void ParentControlLayer::content() {
 
 void ParentControlLayer::onEnter() {
     BaseScreenLayer::onEnter();
-    callNative("showBanner", "true");
+    NativeBridge::callPlatformFunction("showBanner", "true");
 }
 
 void ParentControlLayer::onExit() {
-    callNative("hideBanner", "{}");
+    NativeBridge::callPlatformFunction("hideBanner", "{}");
     BaseScreenLayer::onExit();
 }
 
@@ -198,15 +199,16 @@ void ParentControlLayer::backFunc() {
     sound.pauseBackgroundMusic();
     sound.pauseAllEffects();
     sound.playEffect(parentArea::kClick);
-    callNative("showInterstitialAds", "{}");
-    if (callNative("getUmengState", "adChoose") == "adupward") onAdmobActivityNoReady();
+    NativeBridge::callPlatformFunction("showInterstitialAds", "{}");
+    if (NativeBridge::callPlatformFunction("getUmengState", "adChoose") == "adupward")
+        onAdmobActivityNoReady();
 }
 
 void ParentControlLayer::goToFaceBook() {
     engine::Log::line("ParentControlLayer:goToFaceBook");
     isShowAds = false;
     // Built as JSON rather than pasted into a template, so no address can break out of its field.
-    callNative("turnToUrl", nlohmann::json{{"url", GlobalV.socialUrl}}.dump());
+    NativeBridge::callPlatformFunction("turnToUrl", nlohmann::json{{"url", GlobalV.socialUrl}}.dump());
 }
 
 void ParentControlLayer::onAdmobActivityClosed() {

@@ -17,8 +17,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
 #include "game/GameConfig.h"
-#include "game/Lifecycle.h"
 #include "game/native/GlobalV.h"
+#include "game/native/NativeBridge.h"
 #include "game/parents/ParentalGate.h"
 #include "game/screens/BedtimeLayer.h"
 #include "game/screens/ChooseLayer.h"
@@ -73,7 +73,8 @@ MainLayer::MainLayer() : BaseScreenLayer({255, 0, 0, 0}, "", false, false, [] { 
     sound.playMusic(GameConfig::MUSIC_::HOME_);
     initData();
     initLayer();
-    callNative("reportActionLog", R"({"reportType":"event", "id":"e1", "age":"1", "sex":"1"})");
+    NativeBridge::callPlatformFunction("reportActionLog",
+                                       R"({"reportType":"event", "id":"e1", "age":"1", "sex":"1"})");
     if (GameTools::getInstance().isNetWorkOn() &&
         PlayerEntity::instance().enterGameTimes >= kRateFromLaunch) {
         auto rate = RateLayer::create();
@@ -87,7 +88,7 @@ void MainLayer::initLayer() {
     addHomePage();
     addButtons();
     initBottomUI();
-    callNative("hideBanner", "");
+    NativeBridge::callPlatformFunction("hideBanner", "");
 }
 
 void MainLayer::addBackground() {
@@ -197,7 +198,8 @@ void MainLayer::addTouchArea() {
 }
 
 void MainLayer::initBottomUI() {
-    if (GameTools::getInstance().isAndroid()) GlobalV.GFW = callNative("getFacebookStatus", "");
+    if (GameTools::getInstance().isAndroid())
+        GlobalV.GFW = NativeBridge::callPlatformFunction("getFacebookStatus", "");
     bottomMenu = nullptr;
     const nlohmann::json& record = GlobalV.promoteMsg;
     if (record.empty()) return;
@@ -252,7 +254,7 @@ void MainLayer::clickBtnParent() {
 void MainLayer::clickBtnPromote() {
     SoundManager::instance().stopAllEffects();
     UILayerManager::instance().pushLayer(PromoteLayerPop::create());
-    callNative("reportActionLog", R"({"reportType":"event", "id":"e2"})");
+    NativeBridge::callPlatformFunction("reportActionLog", R"({"reportType":"event", "id":"e2"})");
 }
 
 }  // namespace game

@@ -6,8 +6,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/nodes/MenuItemSprite.h"
-#include "game/Lifecycle.h"
 #include "game/native/GlobalV.h"
+#include "game/native/NativeBridge.h"
+#include "game/text/TextValues.h"
 #include "game/ui/GameTools.h"
 #include "platform/GameTool.h"
 #include "platform/PlatformUtil.h"
@@ -23,7 +24,8 @@ constexpr const char* kRestrictedChannel = "47215";
 
 // The language code as a number; a reply that is none falls back to the code read at start-up.
 int languageNumber() {
-    if (const std::optional<int> reply = wholeNumber(callNative("getLanguage", ""))) return *reply;
+    if (const std::optional<int> reply = wholeNumber(NativeBridge::callPlatformFunction("getLanguage", "")))
+        return *reply;
     int code = 0;
     std::from_chars(GlobalV.language.data(), GlobalV.language.data() + GlobalV.language.size(), code);
     return code;
@@ -85,7 +87,7 @@ std::string PromoteLayerPop::promoteURL() {
     if (GameTools::getInstance().isAndroid()) {
         if (GlobalV.channel == "google" && GlobalV.GFW == "false") channel = kRestrictedChannel;
     } else {
-        deviceType = callNative("getDeviceType", "");
+        deviceType = NativeBridge::callPlatformFunction("getDeviceType", "");
     }
     using platform::GameTool;
     return GlobalV.connectUtil.HOST_URL_GET_PROMOTE_PAGE + "appId=" + GameTool::urlEncode(GlobalV.gameid) +
@@ -102,14 +104,14 @@ void PromoteLayerPop::requestWebView() {
     const float width = getMid()->getContentSize().width * getMid()->getScale();
     const float height = tools.winSize.height - top;
     // The address goes in as a JSON string so that a configured base cannot break the request.
-    callNative("getPromoteHTML", "{\"url\":" + nlohmann::json(url).dump() +
-                                     ", \"x\":0, \"y\":" + number(top) + ", \"width\":" + number(width) +
-                                     ", \"height\":" + number(height) + "}");
+    NativeBridge::callPlatformFunction(
+        "getPromoteHTML", "{\"url\":" + nlohmann::json(url).dump() + ", \"x\":0, \"y\":" + number(top) +
+                              ", \"width\":" + number(width) + ", \"height\":" + number(height) + "}");
 }
 
 void PromoteLayerPop::closeFunc() {
     engine::Ptr<PromoteLayerPop> keep(this);  // leaving the stack may drop the last hold on the page
-    callNative("closePromote", "{}");
+    NativeBridge::callPlatformFunction("closePromote", "{}");
     PopBack(true);
     GlobalV.isInPromote = false;
 }

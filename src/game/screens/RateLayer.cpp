@@ -9,8 +9,8 @@
 #include "engine/actions/Sequence.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemSprite.h"
-#include "game/Lifecycle.h"
 #include "game/native/GlobalV.h"
+#include "game/native/NativeBridge.h"
 #include "game/parents/ParentalGate.h"
 #include "game/ui/GameTools.h"
 #include "game/ui/PopWinUiManager.h"
@@ -36,7 +36,7 @@ RateLayer::RateLayer() : BaseScreenLayer({255, 255, 255, 0}, "", true) {
 void RateLayer::initLayer() {
     m_rateButton = nullptr;
     if (GlobalV.rateURL.empty()) return;
-    if (callNative("getFacebookStatus", "{}") == "false") return;
+    if (NativeBridge::callPlatformFunction("getFacebookStatus", "{}") == "false") return;
 
     auto& tools = GameTools::getInstance();
     auto menu = engine::Menu::create();
@@ -68,8 +68,8 @@ void RateLayer::rateFunc() {
 }
 
 void RateLayer::openRatePage() {
-    callNative("turnToUrl", nlohmann::json{{"url", GlobalV.rateURL}}.dump());
-    callNative("reportActionLog", R"({"reportType":"event", "id":"e5"})");
+    NativeBridge::callPlatformFunction("turnToUrl", nlohmann::json{{"url", GlobalV.rateURL}}.dump());
+    NativeBridge::callPlatformFunction("reportActionLog", R"({"reportType":"event", "id":"e5"})");
 }
 
 }  // namespace game

@@ -8,11 +8,11 @@
 
 #include "engine/WallClock.h"
 #include "engine/base/Log.h"
-#include "game/Lifecycle.h"
 #include "game/native/GlobalV.h"
 #include "game/store/SQLDomain.h"
 #include "game/store/SQLManager.h"
 #include "game/text/LanguageDict.h"
+#include "game/text/TextValues.h"
 
 namespace game {
 

@@ -10,11 +10,11 @@
 #include "engine/WallClock.h"
 #include "engine/base/Log.h"
 #include "engine/files/FileUtils.h"
-#include "game/Lifecycle.h"
 #include "game/store/ParentEntity.h"
 #include "game/store/PlayerEntity.h"
 #include "game/store/SQLDomain.h"
 #include "game/store/sql.h"
+#include "game/text/TextValues.h"
 #include "game/ui/SoundManager.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/GameEntry.h"
+#include "game/StartUp.h"
 
 #include <array>
 #include <exception>
@@ -13,12 +13,20 @@
 #include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"
-#include "game/LoadScript.h"
+#include "game/Lifecycle.h"
 #include "game/native/GlobalV.h"
 #include "game/native/NativeBridge.h"
 #include "game/screens/LaunchLayer.h"
+#include "game/store/ParentEntity.h"
 #include "game/store/PlayTimeKeeper.h"
+#include "game/store/PlayerEntity.h"
 #include "game/text/LanguageDict.h"
+#include "game/ui/GBEventManager.h"
+#include "game/ui/GameTools.h"
+#include "game/ui/PopWinUiManager.h"
+#include "game/ui/SchedulerManager.h"
+#include "game/ui/SoundManager.h"
+#include "game/ui/UIEventManager.h"
 #include "game/ui/UILayerManager.h"
 
 namespace game {
@@ -53,7 +61,7 @@ void logFailure(const std::exception& e) {
     std::vector<std::string> chain;
     collect(e, chain);
     engine::Log::print("start-up error: ", chain.back());
-    engine::Log::line("stack traceback:");
+    engine::Log::line("start-up trace:");
     for (size_t i = chain.size() - 1; i-- > 0;) engine::Log::print("\tin ", chain[i]);
 }
 
@@ -86,6 +94,34 @@ void copySystemInfo(const json& info) {
     }
 }
 
+// The modules in the order they load: some act when they load and later ones rely on that (the
+// screen fitting reads the window before any screen exists), so a new one joins at its place.
+void loadModules(const platform::Settings& settings) {
+    step("loading GlobalV", [&] {
+        GlobalV = GlobalValues{};
+        GlobalV.connectUtil = ConnectUtil::forHost(settings.promoUrl);
+        GlobalV.socialUrl = settings.socialUrl;
+        GlobalV.contactLines = settings.contactLines;
+        GlobalV.languageFromSetting = !settings.language.empty();
+    });
+    step("loading GameTools", [&] {
+        GameTools::reset();
+        GameTools::getInstance().setAndroid(settings.platform == "android");
+    });
+    step("loading the life cycle", [] { installLifecycle(); });
+    step("loading PopWinUiManager", [] { PopWinUiManager::getInstance(); });
+    step("loading PlayerEntity", [] { PlayerEntity::instance(); });
+    step("loading ParentEntity", [&] {
+        ParentEntity::instance().initData();
+        PlayTimeKeeper::secondsPerMinute = settings.playMinuteSeconds;
+    });
+    step("loading GBEventManager", [] { GBEventManager::instance(); });
+    step("loading UIEventManager", [] { UIEventManager::instance(); });
+    step("loading UILayerManager", [] { UILayerManager::instance(); });
+    step("loading SchedulerManager", [] { SchedulerManager::instance(); });
+    step("loading SoundManager", [] { SoundManager::instance(); });
+}
+
 void runGuarded(const platform::Settings& settings) {
     step("seeding the random generator", [&] {
         if (settings.seed) return engine::Random::seed(*settings.seed);
@@ -93,9 +129,9 @@ void runGuarded(const platform::Settings& settings) {
         const auto now = static_cast<std::time_t>(engine::WallClock::now());
         std::tm local{};
         localtime_r(&now, &local);
-        engine::Random::seed(GameEntry::randomSeed(local));
+        engine::Random::seed(StartUp::randomSeed(local));
     });
-    step("LoadScript", [&] { LoadScript::run(settings); });
+    loadModules(settings);
     step("reading the device", [] {
         std::string text = NativeBridge::callPlatformFunction("getSystemInfo", "{}");
         engine::Log::print("systemInfo=>", text);
@@ -115,12 +151,12 @@ void runGuarded(const platform::Settings& settings) {
 
 }  // namespace
 
-std::uint32_t GameEntry::randomSeed(const std::tm& t) {
+std::uint32_t StartUp::randomSeed(const std::tm& t) {
     return std::uint32_t(t.tm_mday) * 1000000u + std::uint32_t(t.tm_hour) * 10000u +
            std::uint32_t(t.tm_min) * 100u + std::uint32_t(t.tm_sec);
 }
 
-bool GameEntry::start(const platform::Settings& settings) {
+bool StartUp::run(const platform::Settings& settings) {
     auto& files = engine::Director::getInstance().getFileUtils();
     // The one resource folder: nothing of the working directory stands in front of it.
     if (!settings.resDir.empty()) files.addSearchPath(settings.resDir);

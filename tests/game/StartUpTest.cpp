@@ -15,8 +15,8 @@
 #include "engine/WallClock.h"
 #include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
-#include "game/GameEntry.h"
-#include "game/Lifecycle.h"
+#include "game/StartUp.h"
+
 #include "game/native/GlobalV.h"
 #include "game/text/LanguageDict.h"
 #include "game/ui/GameTools.h"
@@ -26,8 +26,8 @@
 #include "support/GameHarness.h"
 #include "support/PromoStub.h"
 
-using game::GameEntry;
 using game::GlobalV;
+using game::StartUp;
 
 namespace {
 std::tm at(int month, int day, int hour, int minute, int second) {
@@ -49,7 +49,7 @@ std::vector<int> draws(std::uint32_t seed) {
 }
 }  // namespace
 
-TEST(GameEntry, BootReadsDeviceAndLanguageThroughTheBridgeAndStartsAScene) {
+TEST(StartUp, BootReadsDeviceAndLanguageThroughTheBridgeAndStartsAScene) {
     test::GameHarness h;
     h.settings().promoUrl = "http://127.0.0.1:8765/";
     engine::Scene* before = h.scene();
@@ -83,7 +83,7 @@ TEST(GameEntry, BootReadsDeviceAndLanguageThroughTheBridgeAndStartsAScene) {
 }
 
 // A run from a folder holding a res/ of its own still takes every file from the resource folder.
-TEST(GameEntry, TheWorkingDirectoryShadowsNoResource) {
+TEST(StartUp, TheWorkingDirectoryShadowsNoResource) {
     auto cwd = std::filesystem::current_path();
     auto dir = std::filesystem::temp_directory_path() / ("pupcare-cwd-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "res");
@@ -103,7 +103,7 @@ TEST(GameEntry, TheWorkingDirectoryShadowsNoResource) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(GameEntry, TheAndroidPlatformSettingReachesGameToolsBeforeTheScreens) {
+TEST(StartUp, TheAndroidPlatformSettingReachesGameToolsBeforeTheScreens) {
     test::GameHarness h({2048, 768});
     h.settings().platform = "android";
     ASSERT_TRUE(h.boot());
@@ -111,7 +111,7 @@ TEST(GameEntry, TheAndroidPlatformSettingReachesGameToolsBeforeTheScreens) {
     EXPECT_FLOAT_EQ(game::GameTools::getInstance().fScaleX, 2);
 }
 
-TEST(GameEntry, RepliesOutsideTheBridgeContractFallBackToEnglishAndDefaults) {
+TEST(StartUp, RepliesOutsideTheBridgeContractFallBackToEnglishAndDefaults) {
     struct Case {
         const char* systemInfo;
         const char* language;
@@ -143,7 +143,7 @@ TEST(GameEntry, RepliesOutsideTheBridgeContractFallBackToEnglishAndDefaults) {
     }
 }
 
-TEST(GameEntry, LoadingStartsFreshRecordsAndIsOfflineWithoutAPromotionHost) {
+TEST(StartUp, LoadingStartsFreshRecordsAndIsOfflineWithoutAPromotionHost) {
     test::GameHarness h;
     GlobalV.connectUtil.HOST_URL_RATE = "left over from an earlier run";
     GlobalV.rateURL = "left over";
@@ -156,7 +156,7 @@ TEST(GameEntry, LoadingStartsFreshRecordsAndIsOfflineWithoutAPromotionHost) {
     EXPECT_EQ(GlobalV.connectUtil.HOST_URL_GET_PROMOTE_PAGE, "");
 }
 
-TEST(GameEntry, AnErrorInTheGuardedBlockIsLoggedWithItsTraceAndStopsTheSequence) {
+TEST(StartUp, AnErrorInTheGuardedBlockIsLoggedWithItsTraceAndStopsTheSequence) {
     struct BrokenNative : platform::PlatformUtil {
         std::string callPlatformFunction(const std::string& name, const std::string&) override {
             if (name == "getSystemInfo") throw std::runtime_error("no device");
@@ -168,19 +168,19 @@ TEST(GameEntry, AnErrorInTheGuardedBlockIsLoggedWithItsTraceAndStopsTheSequence)
     engine::Scene* before = h.scene();
     EXPECT_FALSE(h.boot());
     EXPECT_TRUE(h.logged("start-up error: no device"));
-    EXPECT_TRUE(h.logged("stack traceback:"));
+    EXPECT_TRUE(h.logged("start-up trace:"));
     EXPECT_TRUE(h.logged("\tin reading the device"));
     EXPECT_EQ(h.scene(), before);  // no scene of the game was started
 }
 
-TEST(GameEntry, TheSeedIsDayHourMinuteSecondInAnyMonth) {
-    EXPECT_EQ(GameEntry::randomSeed(at(11, 23, 14, 5, 9)), 23140509u);
-    EXPECT_EQ(GameEntry::randomSeed(at(0, 1, 0, 0, 0)), 1000000u);
-    EXPECT_EQ(GameEntry::randomSeed(at(6, 31, 23, 59, 59)), 31235959u);  // eight digits at most
-    EXPECT_EQ(GameEntry::randomSeed(at(1, 5, 7, 8, 9)), GameEntry::randomSeed(at(9, 5, 7, 8, 9)));
-    EXPECT_NE(GameEntry::randomSeed(at(1, 5, 7, 8, 9)), GameEntry::randomSeed(at(1, 5, 7, 8, 10)));
-    EXPECT_EQ(draws(GameEntry::randomSeed(at(2, 12, 8, 30, 0))),
-              draws(GameEntry::randomSeed(at(7, 12, 8, 30, 0))));
+TEST(StartUp, TheSeedIsDayHourMinuteSecondInAnyMonth) {
+    EXPECT_EQ(StartUp::randomSeed(at(11, 23, 14, 5, 9)), 23140509u);
+    EXPECT_EQ(StartUp::randomSeed(at(0, 1, 0, 0, 0)), 1000000u);
+    EXPECT_EQ(StartUp::randomSeed(at(6, 31, 23, 59, 59)), 31235959u);  // eight digits at most
+    EXPECT_EQ(StartUp::randomSeed(at(1, 5, 7, 8, 9)), StartUp::randomSeed(at(9, 5, 7, 8, 9)));
+    EXPECT_NE(StartUp::randomSeed(at(1, 5, 7, 8, 9)), StartUp::randomSeed(at(1, 5, 7, 8, 10)));
+    EXPECT_EQ(draws(StartUp::randomSeed(at(2, 12, 8, 30, 0))),
+              draws(StartUp::randomSeed(at(7, 12, 8, 30, 0))));
 }
 
 namespace {
@@ -198,20 +198,20 @@ std::vector<int> drawsAfterBoot(double second, std::optional<std::uint32_t> seed
 
 }  // namespace
 
-TEST(GameEntry, TheSeedComesFromTheEnginesWallClockSoRunsOnTheVirtualClockRepeat) {
+TEST(StartUp, TheSeedComesFromTheEnginesWallClockSoRunsOnTheVirtualClockRepeat) {
     const double start = test::EngineHarness::kWallClockStart;
     EXPECT_EQ(drawsAfterBoot(start), drawsAfterBoot(start));
     EXPECT_NE(drawsAfterBoot(start), drawsAfterBoot(start + 1));
 }
 
-TEST(GameEntry, AGivenSeedReplacesTheClockSeed) {
+TEST(StartUp, AGivenSeedReplacesTheClockSeed) {
     const double start = test::EngineHarness::kWallClockStart;
     EXPECT_EQ(drawsAfterBoot(start, 42), drawsAfterBoot(start + 3600, 42));
     EXPECT_NE(drawsAfterBoot(start, 42), drawsAfterBoot(start, 43));
     EXPECT_NE(drawsAfterBoot(start, 42), drawsAfterBoot(start));
 }
 
-TEST(GameEntry, LoadsTheTextTableOfTheLanguageWithEnglishForAnUnknownCode) {
+TEST(StartUp, LoadsTheTextTableOfTheLanguageWithEnglishForAnUnknownCode) {
     std::map<std::string, std::string> firstTip;
     for (const char* code : {"1", "2", "3", "9"}) {
         test::GameHarness h;
@@ -225,7 +225,7 @@ TEST(GameEntry, LoadsTheTextTableOfTheLanguageWithEnglishForAnUnknownCode) {
     EXPECT_EQ(firstTip["9"], firstTip["3"]);
 }
 
-TEST(GameEntry, TheConfiguredEndpointsReachThePromotionService) {
+TEST(StartUp, TheConfiguredEndpointsReachThePromotionService) {
     test::PromoStub stub;
     test::GameHarness h;
     h.settings().promoUrl = stub.baseUrl();
