@@ -17,6 +17,7 @@
 #include "game/native/GlobalV.h"
 #include "game/native/NativeBridge.h"
 #include "game/screens/LaunchLayer.h"
+#include "game/screens/Screens.h"
 #include "game/store/ParentEntity.h"
 #include "game/store/PlayTimeKeeper.h"
 #include "game/store/PlayerEntity.h"
@@ -120,6 +121,7 @@ void loadModules(const platform::Settings& settings) {
     step("loading UILayerManager", [] { UILayerManager::instance(); });
     step("loading SchedulerManager", [] { SchedulerManager::instance(); });
     step("loading SoundManager", [] { SoundManager::instance(); });
+    step("loading the screens", [] { installScreens(); });
 }
 
 void runGuarded(const platform::Settings& settings) {

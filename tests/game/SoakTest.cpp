@@ -25,7 +25,6 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "game/care/CareGameLayer.h"
-#include "game/care/GameIcon.h"
 #include "game/care/GameListNode.h"
 #include "game/dog/BowlNode.h"
 #include "game/dog/GameKeyDomain.h"
@@ -34,9 +33,10 @@
 #include "game/rooms/FuncListNode.h"
 #include "game/rooms/RoomArea.h"
 #include "game/screens/ChooseLayer.h"
-#include "game/screens/ExitDialog.h"
 #include "game/screens/MainLayer.h"
 #include "game/screens/PromoteLayerPop.h"
+#include "game/ui/ExitDialog.h"
+#include "game/ui/GameIcon.h"
 #include "game/ui/PopWinUiManager.h"
 #include "game/ui/SchedulerManager.h"
 #include "game/ui/TouchLayer.h"
@@ -653,13 +653,13 @@ class Soak {
         std::vector<game::CareGameLayer*> games = careGames();
         if (games.size() > 1) fail(std::to_string(games.size()) + " care games open");
         for (game::CareGameLayer* g : games)
-            if (g->tarLayer->areaNode->petNode->isUpdate)
+            if (g->tarLayer->roomPet().isUpdate)
                 fail("the dog of the room under " + g->getName() + " may idle");
         for (game::CareGameLayer* g : games) {
             // The blower, the slowest to close, goes 1.5 s after the release.
             if (g->tarObject && !fingerDown_ && total_ - liftedAt_ > 2)
                 fail(g->getName() + " is still open 2 s after the finger that holds its tool was lifted");
-            if (!shown(g->tarLayer->mFuncListNode->setBtnList.closeBtn))
+            if (!shown(dynamic_cast<game::AreaLayer*>(g->tarLayer)->mFuncListNode->setBtnList.closeBtn))
                 fail("the navigation list under " + g->getName() + " is not folded");
         }
         int transitions = 0;

@@ -1,9 +1,8 @@
 #include "game/care/CareGameLayer.h"
 
 #include "game/GameConfig.h"
+#include "game/care/CareRoom.h"
 #include "game/dog/PetNode.h"
-#include "game/rooms/AreaLayer.h"
-#include "game/rooms/RoomArea.h"
 #include "game/ui/GameTools.h"
 #include "game/ui/SchedulerManager.h"
 #include "game/ui/SoundManager.h"
@@ -44,7 +43,7 @@ void CareGameLayer::construct(const Args& args) {
 }
 
 void CareGameLayer::open(engine::Ptr<CareGameLayer> game) {
-    AreaLayer* room = game->tarLayer;
+    CareRoom* room = game->tarLayer;
     UILayerManager::instance().pushLayer(std::move(game));
     room->setIsPetUpdate(false);
     room->setIsAddTickShow(false);
@@ -93,7 +92,7 @@ void CareGameLayer::resetPetNode(bool opening) {
 }
 
 PetNode& CareGameLayer::pet() const {
-    return *tarLayer->areaNode->petNode;
+    return tarLayer->roomPet();
 }
 
 void CareGameLayer::standPet() {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/nodes/Menu.h"
-#include "game/care/GameIcon.h"
+#include "game/ui/GameIcon.h"
 #include "game/ui/PopWinLayer.h"
 
 namespace game {
 
-class AreaLayer;
+class CareRoom;
 class PetNode;
 
 // What drives a care game and how it ends.
@@ -24,7 +24,7 @@ enum class E_GAME_KIND {
 class CareGameLayer : public PopWinLayer {
   public:
     struct Args {
-        AreaLayer* tarLayer = nullptr;
+        CareRoom* tarLayer = nullptr;
         engine::Ptr<GameIcon> tarObject;  // the tool (tool games)
     };
 
@@ -56,7 +56,7 @@ class CareGameLayer : public PopWinLayer {
     void onTouchMoved(const engine::Touch&) override {}
     void onTouchEnded(const engine::Touch&) override {}
 
-    AreaLayer* tarLayer = nullptr;  // owns the game's props and dog
+    CareRoom* tarLayer = nullptr;  // owns the game's props and dog
     engine::Ptr<GameIcon> tarObject;
     engine::Ptr<engine::Node> mNode;  // the game's own node on the room background, if it has one
     engine::Ptr<engine::Menu> mBtn_goback;

@@ -1,7 +1,7 @@
 #include "game/care/GameListNode.h"
 
 #include "engine/nodes/MenuItem.h"
-#include "game/rooms/AreaLayer.h"
+#include "game/care/CareRoom.h"
 #include "game/ui/GameTools.h"
 #include "game/ui/ListButtonMotion.h"
 
@@ -45,7 +45,7 @@ void GameListNode::initLayer() {
     // Beside the list in the room's middle anchor rather than in the list: a tool game slides the list
     // away while its tool stays under the finger.
     mDragLayer = engine::Layer::create();
-    tarLayer->getMid()->addChild(mDragLayer, kDragLayerZ);
+    tarLayer->roomScreen().getMid()->addChild(mDragLayer, kDragLayerZ);
     mGameNode = GameNode::create({gameNodeList, mDragLayer.get(), tarLayer});
     addChild(mGameNode);
 }

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/nodes/Menu.h"
-#include "game/care/GameIcon.h"
 #include "game/care/GameNode.h"
 #include "game/dog/GameKeyDomain.h"
+#include "game/ui/GameIcon.h"
 
 namespace game {
 
-class AreaLayer;
+class CareRoom;
 
 // The column of care-game buttons on the right of a room screen, one per game of the room, unfolding
 // downwards from the list node's position. Its icons are taken out with a finger (GameNode), not
@@ -19,8 +19,8 @@ class AreaLayer;
 class GameListNode : public engine::Node {
   public:
     struct Params {
-        std::string areaType;           // the room (E_AREA_TYPE)
-        AreaLayer* tarLayer = nullptr;  // the room screen, which owns the list
+        std::string areaType;          // the room (E_AREA_TYPE)
+        CareRoom* tarLayer = nullptr;  // the room screen, which owns the list
     };
 
     // Where its room puts it on the middle anchor: near the right edge, above the middle.
@@ -30,7 +30,7 @@ class GameListNode : public engine::Node {
     explicit GameListNode(const Params& params);
 
     std::string areaType;
-    AreaLayer* tarLayer;
+    CareRoom* tarLayer;
     engine::Ptr<engine::Node> menu;          // holds the buttons
     std::array<engine::Menu*, 5> btnList{};  // by list place; empty places stay null
     std::vector<GameIcon*> gameNodeList;     // the small icons, in list order

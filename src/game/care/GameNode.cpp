@@ -2,8 +2,8 @@
 
 #include "engine/input/EventListener.h"
 #include "game/care/CareGameFactory.h"
+#include "game/care/CareRoom.h"
 #include "game/dog/GameKeyDomain.h"
-#include "game/rooms/AreaLayer.h"
 #include "game/ui/GBEventManager.h"
 
 namespace game {
@@ -39,7 +39,7 @@ GameIcon* GameNode::iconAt(engine::Vec2 point) const {
 
 bool GameNode::onTouchBegan(const engine::Touch& touch) {
     mGameNodePos = nullptr;
-    if (!tarLayer || !tarLayer->isVisible()) return false;
+    if (!tarLayer || !tarLayer->roomScreen().isVisible()) return false;
     GameIcon* icon = iconAt(touch.getLocation());
     if (!icon) return false;
     lift(icon);

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "engine/nodes/Layer.h"
-#include "game/care/DropSource.h"
-#include "game/care/GameIcon.h"
+#include "game/ui/DropSource.h"
+#include "game/ui/GameIcon.h"
 
 namespace game {
 
-class AreaLayer;
+class CareRoom;
 class CareGameLayer;
 
 // The one touch handler over a room's care-game list: a touch that starts on an icon lifts a big copy
@@ -19,7 +19,7 @@ class GameNode : public engine::Layer, public DropSource {
     struct Params {
         std::vector<GameIcon*> gameNodeList;  // the list's small icons, in list order
         engine::Node* showLayer = nullptr;    // the drag layer
-        AreaLayer* tarLayer = nullptr;        // the room screen
+        CareRoom* tarLayer = nullptr;         // the room screen
     };
 
     static engine::Ptr<GameNode> create(const Params& params);
@@ -30,7 +30,7 @@ class GameNode : public engine::Layer, public DropSource {
 
     std::vector<GameIcon*> gameNodeList;   // owned by the list's buttons
     engine::Node* showLayer;               // owned by the list and the room
-    AreaLayer* tarLayer;                   // owns the list
+    CareRoom* tarLayer;                    // owns the list
     engine::Ptr<CareGameLayer> funcLayer;  // the care game pushed last
     engine::Vec2 dragStartPos;             // the big icon's, in the drag layer's coordinates
     engine::Vec2 touchStartPos;            // the touch's, in the drag layer's coordinates

@@ -2,8 +2,6 @@
 
 #include "engine/input/EventListener.h"
 #include "engine/nodes/Sprite.h"
-#include "game/care/CareGameFactory.h"
-#include "game/care/DropSource.h"
 #include "game/dog/GameKeyDomain.h"
 #include "game/ui/GameTools.h"
 
@@ -46,12 +44,9 @@ BowlNode::BowlNode(const Params& params)
     addEventListener(listener);
 }
 
-void BowlNode::runEventWithTouch(DropSource& gameNode, AreaLayer& layer) {
-    if (!gameNode.mDragSprite) return;
-    const std::string& key = gameNode.mDragSprite->gameType;
-    const GameKeyRow* row = gameKeyRow(key);
-    if (!row || row->opens != E_GAME_OPENS::ON_BOWL_OR_DOG) return;
-    if (auto game = CareGameFactory::create(key, {&layer})) CareGameLayer::open(game);
+bool BowlNode::runEventWithTouch(const DropSource& gameNode, bool) {
+    const GameKeyRow* row = gameNode.mDragSprite ? gameKeyRow(gameNode.mDragSprite->gameType) : nullptr;
+    return row && row->opens == E_GAME_OPENS::ON_BOWL_OR_DOG;
 }
 
 void BowlNode::addCopiesTo(engine::Node* holder) const {

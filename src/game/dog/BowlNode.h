@@ -18,7 +18,7 @@ class BowlNode : public engine::LayerColor, public DropTarget {
     explicit BowlNode(const Params& params);
 
     // Opens the feeding game of the dropped icon's key; any other key does nothing.
-    void runEventWithTouch(DropSource& gameNode, AreaLayer& layer) override;
+    bool runEventWithTouch(const DropSource& gameNode, bool roomHasBowl) override;
     // Adds the back and the front of the bowl, anchored at their bottom centres, to `holder`, a node on
     // the bowl's background: a little below the bowl's own bottom centre, at the prop scale.
     void addCopiesTo(engine::Node* holder) const;

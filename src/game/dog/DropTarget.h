@@ -1,16 +1,16 @@
 #pragma once
 
+#include "game/ui/DropSource.h"
+
 namespace game {
 
-class AreaLayer;
-class DropSource;
-
-// A node of a room that a care-game icon can be dropped on (the dog, the bowl): the room hands it the
-// drop when the big icon's centre lies in its box.
+// A node of a room that a care-game icon can be dropped on (the dog, the bowl): when the big icon's
+// centre lies in its box, the room asks it whether the icon's game opens there, and opens it.
 class DropTarget {
   public:
     virtual ~DropTarget() = default;
-    virtual void runEventWithTouch(DropSource& gameNode, AreaLayer& layer) = 0;
+    // `roomHasBowl`: whether the room serves food in a bowl.
+    virtual bool runEventWithTouch(const DropSource& gameNode, bool roomHasBowl) = 0;
 };
 
 }  // namespace game

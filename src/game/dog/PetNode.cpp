@@ -1,5 +1,7 @@
 #include "game/dog/PetNode.h"
 
+#include "game/dog/PetAttachments.h"
+
 #include <string_view>
 
 #include "engine/actions/CallFunc.h"
@@ -8,12 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/files/JsonFields.h"
-#include "game/care/CareGameFactory.h"
-#include "game/care/DropSource.h"
-#include "game/care/washing/SoapGame.h"
 #include "game/dog/GameKeyDomain.h"
-#include "game/rooms/AreaLayer.h"
-#include "game/rooms/RoomArea.h"
 #include "game/ui/AreaType.h"
 #include "game/ui/GameTools.h"
 #include "game/ui/SchedulerManager.h"
@@ -215,17 +212,14 @@ void PetNode::reset(bool isDirty) {
         readArmatureData();
         if (armature) {
             armature->setVisible(true);
-            SoapGame::setIsShowAllAttachMentFunc(armature.get(), armatureTables.info, E_ANIMATION_TYPE::DIRTY,
-                                                 isDirty);
-            SoapGame::setIsShowAllAttachMentFunc(armature.get(), armatureTables.info,
-                                                 E_ANIMATION_TYPE::PAOPAO, false);
-            SoapGame::setIsShowAllAttachMentFunc(armature.get(), armatureTables.info,
-                                                 E_ANIMATION_TYPE::SHUIDI, false);
+            showAttachmentGroup(armature.get(), armatureTables.info, E_ANIMATION_TYPE::DIRTY, isDirty);
+            showAttachmentGroup(armature.get(), armatureTables.info, E_ANIMATION_TYPE::PAOPAO, false);
+            showAttachmentGroup(armature.get(), armatureTables.info, E_ANIMATION_TYPE::SHUIDI, false);
         }
         if (paopaobigArmature) {
             paopaobigArmature->setVisible(true);
-            SoapGame::setIsShowAllAttachMentFunc(paopaobigArmature.get(), paopaobigTables.info,
-                                                 E_ANIMATION_TYPE::PAOPAO, false);
+            showAttachmentGroup(paopaobigArmature.get(), paopaobigTables.info, E_ANIMATION_TYPE::PAOPAO,
+                                false);
         }
         paopaoInfo.clear();
         paopaobigInfo.clear();
@@ -305,7 +299,7 @@ void PetNode::runEventWithReset() {
     // Tagged apart from the idle sequence: a new touch lets the dog be put down, heard landing and idle
     // again all the same, but a care game that takes the dog meanwhile stops it, so that it does not
     // turn idling back on and stand the dog in the middle of the game.
-    const auto idleAgain = engine::CallFunc::create([this] { parent->setIsPetUpdate(true); });
+    const auto idleAgain = engine::CallFunc::create([this] { setIsUpdate(true); });
     engine::Ptr<engine::Sequence> steps;
     if (curTouchMode == E_TOUCH_MODE_TYPE::PRESS)
         steps = engine::Sequence::create({
@@ -388,16 +382,26 @@ void PetNode::thinkChange(const std::string& roomType) {
     ++thinkNum;
 }
 
-void PetNode::runEventWithTouch(DropSource& gameNode, AreaLayer& layer) {
+bool PetNode::runEventWithTouch(const DropSource& gameNode, bool roomHasBowl) {
     const GameKeyRow* row = gameNode.mDragSprite ? gameKeyRow(gameNode.mDragSprite->gameType) : nullptr;
     // Every game that opens on a drop opens on the dog: the feeding games and the yard's throw games.
-    if (!row || (row->opens != E_GAME_OPENS::ON_DOG && row->opens != E_GAME_OPENS::ON_BOWL_OR_DOG)) return;
+    if (!row || (row->opens != E_GAME_OPENS::ON_DOG && row->opens != E_GAME_OPENS::ON_BOWL_OR_DOG))
+        return false;
     // The feeding games serve their food in the parlour's bowl; no other room has one.
-    if (row->opens == E_GAME_OPENS::ON_BOWL_OR_DOG && !layer.areaNode->bowlNode) {
+    if (row->opens == E_GAME_OPENS::ON_BOWL_OR_DOG && !roomHasBowl) {
         engine::Log::print("PetNode:runEventWithTouch no bowl for ", row->key);
-        return;
+        return false;
     }
-    if (auto game = CareGameFactory::create(row->key, {&layer, nullptr})) CareGameLayer::open(game);
+    return true;
+}
+
+void PetNode::setIsUpdate(bool flag) {
+    if (!flag) {
+        stopActionByTag(PET_IDLE_TAG);
+        stopActionByTag(PET_RESET_TAG);
+    }
+    isUpdate = flag;
+    if (areaType == E_AREA_TYPE::PARLOUR_ROOM) changeState(E_PET_STATE::BZM_STAND, E_DIRECTION::RIGHT, true);
 }
 
 }  // namespace game

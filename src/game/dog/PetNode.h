@@ -15,15 +15,15 @@
 
 namespace game {
 
-class AreaLayer;
+class BaseScreenLayer;
 
 // The dog of a room: a transparent box whose bottom edge the skeleton stands on, over its shadow. It
 // owns the dog's animation state and the attachments the washing and wiping games work on.
 class PetNode : public engine::LayerColor, public DropTarget {
   public:
     struct Params {
-        AreaLayer* parent = nullptr;  // the room screen, which owns the pet
-        std::string areaType;         // the room screen's kind (E_AREA_TYPE)
+        BaseScreenLayer* parent = nullptr;  // the room screen, which owns the pet
+        std::string areaType;               // the room screen's kind (E_AREA_TYPE)
         float width = 0;
         float height = 0;
         bool isCanTouch = false;
@@ -78,9 +78,11 @@ class PetNode : public engine::LayerColor, public DropTarget {
     // Shows the room's next wanted care game for a second, alternately in the red and the blue bubble.
     void thinkChange(const std::string& roomType);
     // A care-game icon let go over the dog: the games that open on a drop open over the room.
-    void runEventWithTouch(DropSource& gameNode, AreaLayer& layer) override;
+    bool runEventWithTouch(const DropSource& gameNode, bool roomHasBowl) override;
+    // Idle behaviour on or off: off stops the idle and put-down sequences; the parlour's dog stands.
+    void setIsUpdate(bool flag);
 
-    AreaLayer* parent;
+    BaseScreenLayer* parent;
     std::string areaType;
     float width;
     float height;

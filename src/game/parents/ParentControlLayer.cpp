@@ -13,12 +13,12 @@
 #include "game/native/NativeBridge.h"
 #include "game/parents/ParentAreaStyle.h"
 #include "game/parents/ParentSettingsNode.h"
-#include "game/screens/ExitDialog.h"
-#include "game/screens/MainLayer.h"
 #include "game/text/LanguageDict.h"
 #include "game/text/TextValues.h"
+#include "game/ui/ExitDialog.h"
 #include "game/ui/GBEventManager.h"
 #include "game/ui/GameTools.h"
+#include "game/ui/ScreenMakers.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/UILayerManager.h"
 #include "platform/PlatformUtil.h"
@@ -224,7 +224,7 @@ void ParentControlLayer::leave() {
     engine::Ptr<ParentControlLayer> keep(this);
     auto& stack = UILayerManager::instance();
     stack.removeAllLayer(true);
-    stack.pushLayer(MainLayer::create());
+    stack.pushLayer(screenMakers().home());
 }
 
 }  // namespace game

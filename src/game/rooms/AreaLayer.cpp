@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/actions/MoveTo.h"
-#include "game/care/DropSource.h"
+#include "game/care/CareGameFactory.h"
 #include "game/care/GameListNode.h"
 #include "game/dog/DropTarget.h"
 #include "game/dog/PetNode.h"
@@ -11,9 +11,11 @@
 #include "game/rooms/FuncListNode.h"
 #include "game/rooms/ParlourRoomArea.h"
 #include "game/rooms/YardRoomArea.h"
-#include "game/screens/ExitDialog.h"
+#include "game/ui/DropSource.h"
+#include "game/ui/ExitDialog.h"
 #include "game/ui/GBEventManager.h"
 #include "game/ui/GameTools.h"
+#include "game/ui/NodeArea.h"
 #include "game/ui/SchedulerManager.h"
 #include "platform/PlatformUtil.h"
 
@@ -104,14 +106,21 @@ void AreaLayer::refresh() {
 }
 
 void AreaLayer::setIsPetUpdate(bool flag) {
-    PetNode* pet = areaNode->petNode;
-    if (!flag) {
-        pet->stopActionByTag(PET_IDLE_TAG);
-        pet->stopActionByTag(PET_RESET_TAG);
-    }
-    pet->isUpdate = flag;
-    if (areaType == E_AREA_TYPE::PARLOUR_ROOM)
-        pet->changeState(E_PET_STATE::BZM_STAND, E_DIRECTION::RIGHT, true);
+    areaNode->petNode->setIsUpdate(flag);
+}
+
+void AreaLayer::runEventWithTouch(DropTarget& target, DropSource& gameNode) {
+    if (target.runEventWithTouch(gameNode, areaNode->bowlNode != nullptr))
+        if (auto game = CareGameFactory::create(gameNode.mDragSprite->gameType, {this, nullptr}))
+            CareGameLayer::open(game);
+}
+
+PetNode& AreaLayer::roomPet() {
+    return *areaNode->petNode;
+}
+
+BowlNode* AreaLayer::roomBowl() {
+    return areaNode->bowlNode;
 }
 
 void AreaLayer::setIsAddTickShow(bool flag) {
@@ -137,20 +146,10 @@ void AreaLayer::slideLists(bool away) {
 void AreaLayer::onGameNodeTouch(DropSource& gameNode) {
     for (engine::Node* target : touchNodeList) {
         if (!isInArea(target, gameNode.mDragSprite.get())) continue;
-        if (auto* answer = dynamic_cast<DropTarget*>(target)) answer->runEventWithTouch(gameNode, *this);
+        if (auto* answer = dynamic_cast<DropTarget*>(target)) runEventWithTouch(*answer, gameNode);
         break;
     }
     gameNode.putBack();
-}
-
-bool AreaLayer::isInArea(const engine::Node* target, const engine::Node* node,
-                         std::optional<engine::Vec2> point) {
-    if (!target || !node) return false;
-    const engine::Size size = node->getContentSize();
-    const engine::Vec2 world = point ? *point : node->convertToWorldSpace({size.width / 2, size.height / 2});
-    const engine::Vec2 local = target->convertToNodeSpace(world);
-    const engine::Size box = target->getContentSize();
-    return engine::Rect(0, 0, std::abs(box.width), std::abs(box.height)).containsPoint(local);
 }
 
 }  // namespace game

@@ -9,12 +9,10 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
-#include "game/screens/ChooseLayer.h"
-#include "game/screens/MainLayer.h"
-#include "game/screens/UIProgresser.h"
 #include "game/ui/AreaType.h"
 #include "game/ui/GameTools.h"
 #include "game/ui/ListButtonMotion.h"
+#include "game/ui/ScreenMakers.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/UILayerManager.h"
 
@@ -25,9 +23,8 @@ namespace {
 const std::string kFuncListDir = "images/layer/gameLayer/BtnList/";
 constexpr float kFuncListPressedScale = 1.05f;
 constexpr const char* kFuncListClick = "musics/effect_click_btn.mp3";
-constexpr float kEmpty = 0, kFull = 100;
 // How long the screen change after home or choose waits: the time the transition's bar takes.
-constexpr float kChangeSeconds = UIProgresser::progressTime;
+constexpr float kChangeSeconds = TRANSITION_SECONDS_;
 
 // Offsets from the list's origin: place 0 holds the settings, 1 and 2 run right, 3 to 5 down.
 constexpr std::array<engine::Vec2, FuncListNode::kPlaces + 1> kPlaceOffsets{
@@ -118,8 +115,7 @@ void FuncListNode::fold() {
 }
 
 void FuncListNode::pushTransition(const std::string& destination, bool isPopLayer) {
-    UILayerManager::instance().pushLayer(
-        UIProgresser::create(kEmpty, kFull, areaType, destination, isPopLayer));
+    UILayerManager::instance().pushLayer(screenMakers().transition(areaType, destination, isPopLayer));
 }
 
 void FuncListNode::clickHome() {
@@ -132,7 +128,7 @@ void FuncListNode::clickHome() {
          engine::DelayTime::create(kChangeSeconds), engine::CallFunc::create([] {
              auto& stack = UILayerManager::instance();
              stack.removeAllLayer(true);
-             stack.pushLayer(MainLayer::create());
+             stack.pushLayer(screenMakers().home());
          })}));
 }
 
@@ -150,7 +146,7 @@ void FuncListNode::clickChoose() {
     runAction(engine::Sequence::create(
         {engine::CallFunc::create([] { UILayerManager::instance().showLoading(kChangeSeconds); }),
          engine::DelayTime::create(kChangeSeconds),
-         engine::CallFunc::create([] { UILayerManager::instance().pushLayer(ChooseLayer::create()); })}));
+         engine::CallFunc::create([] { UILayerManager::instance().pushLayer(screenMakers().choose()); })}));
     fold();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/ui/PopWinLayer.h"
+#include "game/ui/ScreenMakers.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ class UIProgresser : public PopWinLayer {
     std::string curLayer;
     std::string addLayer;
     bool isPopLayer;
-    static constexpr float progressTime = 2.5f;
+    static constexpr float progressTime = TRANSITION_SECONDS_;
     // The middle piece's horizontal scale when the bar is full.
     float maxScaleX = 0;
 

@@ -4,9 +4,9 @@
 
 #include "engine/Director.h"
 #include "engine/base/Log.h"
-#include "game/screens/BedtimeLayer.h"
 #include "game/store/ParentEntity.h"
 #include "game/ui/BaseScreenLayer.h"
+#include "game/ui/ScreenMakers.h"
 #include "game/ui/UILayerManager.h"
 
 namespace game {
@@ -62,7 +62,7 @@ void PlayTimeKeeper::count(float elapsed) {
             s_up = true;
         }
     }
-    if (s_up && !BedtimeLayer::isShowing() && isBetweenGames()) BedtimeLayer::begin();
+    if (s_up && isBetweenGames()) screenMakers().bedtime();
 }
 
 void PlayTimeKeeper::goOn() {

@@ -68,6 +68,11 @@ void logNoSaving() {
 }  // namespace
 
 void SQLManager::_init() {
+    SoundManager::instance().setSwitchSaver([](bool isMusic, bool open) {
+        saveUserData(
+            isMusic ? SQLDomain::DB_ID_USERDATA_ISMUSIC_OPEN_ : SQLDomain::DB_ID_USERDATA_ISEFFECT_OPEN_,
+            open ? "1" : "0");
+    });
     sql::Opened opened = sql::_openDB(SQLDomain::SQL_PATH_);
     if (opened == sql::Opened::damaged) replaceDamaged();
     // Busy past the timeout, or unusable for another reason: the file is no one's to replace.

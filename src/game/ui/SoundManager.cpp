@@ -8,8 +8,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
-#include "game/store/SQLDomain.h"
-#include "game/store/SQLManager.h"
 
 namespace game {
 
@@ -60,18 +58,14 @@ engine::AudioEngine& SoundManager::audio() {
     return engine::Director::getInstance().getBackend().getAudio();
 }
 
-void SoundManager::save(const char* key, bool open) {
-    SQLManager::saveUserData(key, open ? "1" : "0");
-}
-
 void SoundManager::setIsMusicOpen(bool open) {
     isMusicOpen = open;
-    save(SQLDomain::DB_ID_USERDATA_ISMUSIC_OPEN_, open);
+    if (saver_) saver_(true, open);
 }
 
 void SoundManager::setIsEffectOpen(bool open) {
     isEffectOpen = open;
-    save(SQLDomain::DB_ID_USERDATA_ISEFFECT_OPEN_, open);
+    if (saver_) saver_(false, open);
 }
 
 void SoundManager::playMusic(const std::string& file) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <string>
 
 namespace engine {
@@ -15,7 +17,11 @@ class SoundManager {
   public:
     static SoundManager& instance();
 
-    // Set the switch and save it ("1" / "0"); a failed save is logged and the switch holds for this run.
+    // Keeps a switch that was set: the store installs itself here, since sound knows no store.
+    using SwitchSaver = std::function<void(bool isMusic, bool open)>;
+    void setSwitchSaver(SwitchSaver saver) { saver_ = std::move(saver); }
+
+    // Set the switch and save it; a failed save is logged and the switch holds for this run.
     void setIsMusicOpen(bool open);
     void setIsEffectOpen(bool open);
 
@@ -32,7 +38,7 @@ class SoundManager {
     void resumeAllEffects();
     void setMusicVolume(float volume);
 
-    // Both switches on again, as at creation.
+    // Both switches on again, as at creation; the saver stays.
     void reset();
 
     bool isMusicOpen = true;
@@ -41,7 +47,7 @@ class SoundManager {
   private:
     SoundManager() = default;
     static engine::AudioEngine& audio();
-    void save(const char* key, bool open);
+    SwitchSaver saver_;
 };
 
 }  // namespace game

@@ -13,10 +13,10 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Node.h"
 #include "game/GameConfig.h"
-#include "game/screens/UIProgresser.h"
 #include "game/ui/BaseScreenLayer.h"
 #include "game/ui/PopWinUiManager.h"
 #include "game/ui/SchedulerManager.h"
+#include "game/ui/ScreenMakers.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/TouchLayer.h"
 
@@ -282,8 +282,7 @@ void UILayerManager::showTouchNode(std::optional<float> seconds) {
 }
 
 void UILayerManager::showLoading(std::optional<float> seconds) {
-    constexpr float kEmpty = 0, kFull = 100;
-    auto overlay = UIProgresser::create(kEmpty, kFull);
+    auto overlay = screenMakers().transition({}, {}, false);
     // Shown as the touch mask, it holds off other popups and the back key as the mask does: closed
     // early, it would let the child start another move for the pending change to land on.
     overlay->setTable(PopWinUiManager::Dialog_PermissionHigh);

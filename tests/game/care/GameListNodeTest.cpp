@@ -39,9 +39,11 @@ engine::Vec2 iconAt(const std::string& room, int place) {
 struct Catcher : engine::LayerColor, game::DropTarget {
     std::vector<std::string> keys;
     Catcher() { setContentSize({512, 768}); }
-    void runEventWithTouch(game::DropSource& source, AreaLayer& layer) override {
-        EXPECT_EQ(dynamic_cast<GameNode*>(&source), layer.mGameListNode->mGameNode.get());
+    bool runEventWithTouch(const game::DropSource& source, bool) override {
+        auto* layer = dynamic_cast<AreaLayer*>(UILayerManager::instance().getRecentLayer());
+        EXPECT_EQ(dynamic_cast<const GameNode*>(&source), layer->mGameListNode->mGameNode.get());
         keys.push_back(source.mDragSprite->gameType);
+        return false;
     }
 };
 

@@ -8,8 +8,6 @@
 #include "engine/base/Random.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/care/CareGameLayer.h"
-#include "game/care/DropSource.h"
-#include "game/care/GameIcon.h"
 #include "game/care/GameListNode.h"
 #include "game/care/GameNode.h"
 #include "game/dog/GameKeyDomain.h"
@@ -17,6 +15,8 @@
 #include "game/rooms/AreaLayer.h"
 #include "game/rooms/RoomArea.h"
 #include "game/ui/AreaType.h"
+#include "game/ui/DropSource.h"
+#include "game/ui/GameIcon.h"
 #include "game/ui/GameTools.h"
 #include "game/ui/SchedulerManager.h"
 #include "game/ui/UILayerManager.h"
@@ -501,14 +501,14 @@ TEST(PetDrop, TheDogOpensTheGamesThatOpenOnADropAndNothingForAnyOtherKey) {
             if (c.room != room) continue;
             SCOPED_TRACE(c.key);
             Dropped dropped(c.key);
-            r.pet->runEventWithTouch(dropped, *r.room);
+            r.room->runEventWithTouch(*r.pet, dropped);
             // A game that is built is pushed; one that is not yet is asked for.
             engine::Node* top = UILayerManager::instance().getRecentLayer();
             EXPECT_EQ(top != r.room || gamesAskedFor(r.h, c.key) == 1, c.opens);
             if (top != r.room) UILayerManager::instance().popTargetLayer(top);
         }
         game::DropSource empty;  // no icon out
-        r.pet->runEventWithTouch(empty, *r.room);
+        r.room->runEventWithTouch(*r.pet, empty);
         EXPECT_EQ(UILayerManager::instance().getRecentLayer(), r.room);
     }
 }
@@ -524,7 +524,7 @@ TEST(PetDrop, ACareGameOpenedWhileTheDogIsBeingPutDownKeepsItsDogAndIdlingOff) {
         r.up(kX, kY);
         r.advance(0.2f);
         Dropped milk("milk");
-        r.pet->runEventWithTouch(milk, *r.room);
+        r.room->runEventWithTouch(*r.pet, milk);
         ASSERT_NE(dynamic_cast<game::CareGameLayer*>(UILayerManager::instance().getRecentLayer()), nullptr);
         r.advance(1.5f);  // well past where the put-down would have turned idling on again
         EXPECT_FALSE(r.pet->isUpdate);
@@ -540,7 +540,7 @@ TEST(PetDrop, AFeedingIconOnTheDogOfARoomWithoutABowlIsLoggedAndOpensNothing) {
         for (const char* key : {"food", "milk", "biscuit", "water"}) {
             SCOPED_TRACE(key);
             Dropped dropped(key);
-            r.pet->runEventWithTouch(dropped, *r.room);
+            r.room->runEventWithTouch(*r.pet, dropped);
             r.advance(0.5f);
             EXPECT_EQ(UILayerManager::instance().getRecentLayer(), r.room);
             EXPECT_EQ(r.h.logLines().back(), std::string("PetNode:runEventWithTouch no bowl for ") + key);

@@ -1,4 +1,5 @@
 #include "game/rooms/AreaLayer.h"
+#include "game/ui/NodeArea.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,13 @@
 
 #include "engine/actions/DelayTime.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "game/care/DropSource.h"
 #include "game/dog/BowlNode.h"
 #include "game/dog/DropTarget.h"
 #include "game/dog/PetNode.h"
 #include "game/rooms/BathRoomArea.h"
 #include "game/rooms/ParlourRoomArea.h"
 #include "game/rooms/YardRoomArea.h"
+#include "game/ui/DropSource.h"
 #include "game/ui/GBEventManager.h"
 #include "game/ui/UILayerManager.h"
 #include "support/GameHarness.h"
@@ -71,9 +72,10 @@ struct RoomDragSource : engine::Node, game::DropSource {
 // A drop target over a window rectangle that counts what it gets.
 struct Target : engine::LayerColor, game::DropTarget {
     std::vector<engine::Node*> drops;
-    void runEventWithTouch(game::DropSource& gameNode, AreaLayer& layer) override {
-        EXPECT_EQ(UILayerManager::instance().getRecentLayer(), &layer);
+    bool runEventWithTouch(const game::DropSource& gameNode, bool) override {
+        EXPECT_NE(dynamic_cast<AreaLayer*>(UILayerManager::instance().getRecentLayer()), nullptr);
         drops.push_back(gameNode.mDragSprite.get());
+        return false;
     }
 };
 
@@ -311,12 +313,12 @@ TEST(AreaLayer, TheHitTestTakesTheNodesCentreOrTheGivenPointInTheTargetsBox) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto node = icon(c.iconCentre);
-        EXPECT_EQ(AreaLayer::isInArea(target.get(), node.get(), c.point), c.in);
-        EXPECT_EQ(AreaLayer::isInArea(mirrored.get(), node.get(), c.point), c.in);
+        EXPECT_EQ(game::isInArea(target.get(), node.get(), c.point), c.in);
+        EXPECT_EQ(game::isInArea(mirrored.get(), node.get(), c.point), c.in);
     }
     auto node = icon({150, 150});
-    EXPECT_FALSE(AreaLayer::isInArea(nullptr, node.get()));
-    EXPECT_FALSE(AreaLayer::isInArea(target.get(), nullptr));
+    EXPECT_FALSE(game::isInArea(nullptr, node.get()));
+    EXPECT_FALSE(game::isInArea(target.get(), nullptr));
 }
 
 TEST(AreaLayer, TheIdleSwitchStopsTheIdleSequenceAndStandsOnlyTheParlourDog) {

@@ -11,7 +11,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/rooms/AreaLayer.h"
 #include "game/rooms/FuncListNode.h"
-#include "game/screens/ExitDialog.h"
+#include "game/ui/ExitDialog.h"
 #include "game/ui/PopWinUiManager.h"
 #include "game/ui/SchedulerManager.h"
 #include "game/ui/UILayerManager.h"

@@ -12,7 +12,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
 #include "game/native/GlobalV.h"
-#include "game/screens/ExitDialog.h"
+#include "game/ui/ExitDialog.h"
 #include "game/ui/PopWinUiManager.h"
 #include "game/ui/UILayerManager.h"
 #include "support/GameHarness.h"

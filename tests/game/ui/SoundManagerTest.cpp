@@ -87,6 +87,7 @@ TEST(SoundManager, WithEffectsOffNoEffectStartsOrResumes) {
 
 TEST(SoundManager, TheSwitchesAreRememberedAcrossARestart) {
     test::GameHarness h;
+    game::SQLManager::getInstance();  // the store installs itself as the switches' saver
     SoundManager& sound = SoundManager::instance();
     sound.setIsMusicOpen(false);
     sound.setIsEffectOpen(false);

@@ -1,11 +1,10 @@
 #include "game/care/feeding/BiscuitGame.h"
 
 #include "engine/actions/Animation.h"
+#include "game/care/CareRoom.h"
 #include "game/care/GameTimeline.h"
 #include "game/dog/BowlNode.h"
 #include "game/dog/PetNode.h"
-#include "game/rooms/AreaLayer.h"
-#include "game/rooms/RoomArea.h"
 #include "game/ui/GameTools.h"
 #include "game/ui/SoundManager.h"
 
@@ -25,11 +24,11 @@ constexpr const char* kBiscuitEatSound = "musics/effect_game_eat_biscuit.mp3";
 BiscuitGame::BiscuitGame() : CareGameLayer("BiscuitGame", E_GAME_KIND::TIMELINE) {}
 
 void BiscuitGame::initProps() {
-    engine::Node* background = tarLayer->m_background.get();
+    engine::Node* background = tarLayer->roomScreen().m_background.get();
     mNode = engine::Node::create();
     mNode->setPosition(kBiscuitNodeAt);
     background->addChild(mNode);
-    tarLayer->areaNode->bowlNode->addCopiesTo(mNode.get());
+    tarLayer->roomBowl()->addCopiesTo(mNode.get());
 
     m_biscuit = engine::Sprite::createWithSpriteFrameName("spr_biscuit_frame_1.png");
     GameTools::getInstance().scalePropScreen(m_biscuit, background);

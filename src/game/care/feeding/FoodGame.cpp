@@ -7,11 +7,10 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/base/Random.h"
+#include "game/care/CareRoom.h"
 #include "game/care/GameTimeline.h"
 #include "game/dog/BowlNode.h"
 #include "game/dog/PetNode.h"
-#include "game/rooms/AreaLayer.h"
-#include "game/rooms/RoomArea.h"
 #include "game/ui/GameTools.h"
 #include "game/ui/SoundManager.h"
 
@@ -52,8 +51,8 @@ FoodGame::FoodGame() : CareGameLayer("FoodGame", E_GAME_KIND::TIMELINE) {}
 void FoodGame::initProps() {
     mNode = engine::Node::create();
     mNode->setPosition(kFoodNodeAt);
-    tarLayer->m_background->addChild(mNode);
-    tarLayer->areaNode->bowlNode->addCopiesTo(mNode.get());
+    tarLayer->roomScreen().m_background->addChild(mNode);
+    tarLayer->roomBowl()->addCopiesTo(mNode.get());
 }
 
 void FoodGame::runFoodAction() {

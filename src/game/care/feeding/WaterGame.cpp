@@ -1,9 +1,8 @@
 #include "game/care/feeding/WaterGame.h"
 
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "game/care/CareRoom.h"
 #include "game/dog/BowlNode.h"
-#include "game/rooms/AreaLayer.h"
-#include "game/rooms/RoomArea.h"
 #include "game/ui/GameTools.h"
 #include "game/ui/SoundManager.h"
 
@@ -22,8 +21,8 @@ WaterGame::WaterGame()
 
 void WaterGame::initProps() {
     auto& tools = GameTools::getInstance();
-    engine::Node* background = tarLayer->m_background.get();
-    const BowlNode* bowl = tarLayer->areaNode->bowlNode;
+    engine::Node* background = tarLayer->roomScreen().m_background.get();
+    const BowlNode* bowl = tarLayer->roomBowl();
     mNode = engine::Node::create();
     // On the bowl's bottom centre, give or take a point.
     mNode->setPosition(bowl->getPosition() + engine::Vec2(bowl->width / 2 + 1, -1));

@@ -3,9 +3,9 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/RepeatForever.h"
+#include "game/care/CareRoom.h"
 #include "game/care/GameTimeline.h"
 #include "game/dog/PetNode.h"
-#include "game/rooms/AreaLayer.h"
 #include "game/ui/SoundManager.h"
 
 namespace game {
@@ -24,7 +24,7 @@ PalmGame::PalmGame() : CareGameLayer("PalmGame", E_GAME_KIND::TIMELINE) {
 }
 
 void PalmGame::initProps() {
-    engine::Node* background = tarLayer->m_background.get();
+    engine::Node* background = tarLayer->roomScreen().m_background.get();
     mNode = engine::Node::create();
     mNode->setPosition(background->getContentSize().width / 2 - kNodeLeftOfMiddle, kNodeY);
     background->addChild(mNode);

@@ -1,10 +1,10 @@
 #include "game/care/petting/TeaseGame.h"
 
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "game/care/CareRoom.h"
 #include "game/care/GameTimeline.h"
 #include "game/dog/PetNode.h"
 #include "game/native/NativeBridge.h"
-#include "game/rooms/AreaLayer.h"
 #include "game/ui/GameTools.h"
 #include "game/ui/SoundManager.h"
 
@@ -29,7 +29,7 @@ void TeaseGame::initLayer() {
 }
 
 void TeaseGame::initProps() {
-    engine::Node* background = tarLayer->m_background.get();
+    engine::Node* background = tarLayer->roomScreen().m_background.get();
     const engine::Size size = background->getContentSize();
     mNode = engine::Node::create();
     // Below the background's bottom edge: the close-ups' own coordinates carry them up into view.

@@ -84,18 +84,6 @@ HitResult SoapGame::setIsShowAttachMentFunc(const engine::Node* tool, engine::Sk
     return result;
 }
 
-void SoapGame::setIsShowAllAttachMentFunc(engine::SkeletonAnimation* skeleton, const nlohmann::json& info,
-                                          std::string_view group, bool show) {
-    if (!info.is_object()) return;
-    for (const auto& [key, member] : info.items()) {
-        if (key == "name" || !member.is_object()) continue;
-        const std::string slot = engine::jsonfields::textOrEmpty(member, "SlotName");
-        if (slot.find(group) == std::string::npos) continue;
-        platform::GameTool::setAttachmentWithSpineSkeleton(
-            skeleton, slot, show ? engine::jsonfields::textOrEmpty(member, "AttachName") : "nil");
-    }
-}
-
 void SoapGame::updateSoap() {
     PetNode& dog = pet();
     const HitResult small = hitBody(E_ANIMATION_TYPE::PAOPAO, true);

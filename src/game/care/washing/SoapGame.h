@@ -25,10 +25,6 @@ class SoapGame : public ToolGameLayer {
     static HitResult setIsShowAttachMentFunc(const engine::Node* tool, engine::SkeletonAnimation* skeleton,
                                              const PetNode::AttachmentTables& tables, std::string_view group,
                                              bool show, const HitOptions& options = {});
-    // Shows (each slot's AttachName) or empties every slot of `info` whose SlotName holds `group`; an
-    // empty group is every slot. Members called "name" are no slots.
-    static void setIsShowAllAttachMentFunc(engine::SkeletonAnimation* skeleton, const nlohmann::json& info,
-                                           std::string_view group, bool show);
 
     void updateSoap();
 

@@ -5,8 +5,9 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
+#include "game/care/CareRoom.h"
 #include "game/dog/PetNode.h"
-#include "game/rooms/AreaLayer.h"
+#include "game/ui/NodeArea.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/UILayerManager.h"
 
@@ -63,7 +64,7 @@ void BallGame::initButton() {
 
 void BallGame::onTouchEnded(const engine::Touch& touch) {
     engine::Layer* half = curLocation == E_THROW_LOCATION::UP ? mTouchArea_Up.get() : mTouchArea_Down.get();
-    runBallAction(AreaLayer::isInArea(half, half, touch.getLocation()));
+    runBallAction(isInArea(half, half, touch.getLocation()));
 }
 
 void BallGame::runBallAction(bool isHit) {

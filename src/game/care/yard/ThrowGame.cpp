@@ -7,8 +7,8 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
+#include "game/care/CareRoom.h"
 #include "game/dog/PetNode.h"
-#include "game/rooms/AreaLayer.h"
 #include "game/ui/UILayerManager.h"
 
 namespace game {
@@ -39,7 +39,7 @@ void ThrowGame::initData(const Args& args) {
 }
 
 engine::Ptr<engine::Sprite> ThrowGame::addProp(const std::string& file, engine::Vec2 at) {
-    engine::Node* background = tarLayer->m_background.get();
+    engine::Node* background = tarLayer->roomScreen().m_background.get();
     auto prop = engine::Sprite::create(file);
     prop->setPosition(at);
     GameTools::getInstance().scalePropScreen(prop, background);

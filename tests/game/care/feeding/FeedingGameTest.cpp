@@ -10,7 +10,6 @@
 #include "engine/input/EventListener.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "game/care/DropSource.h"
 #include "game/care/GameListNode.h"
 #include "game/care/feeding/BiscuitGame.h"
 #include "game/care/feeding/FoodGame.h"
@@ -19,6 +18,7 @@
 #include "game/rooms/AreaLayer.h"
 #include "game/rooms/FuncListNode.h"
 #include "game/rooms/RoomArea.h"
+#include "game/ui/DropSource.h"
 #include "game/ui/GameTools.h"
 #include "game/ui/UILayerManager.h"
 #include "support/GameHarness.h"
@@ -169,7 +169,7 @@ TEST_F(FeedingGameTest, OnlyTheFourFeedingKeysAreServedInTheBowl) {
     for (const char* key : {"ball", "frisbee", "paper", "palm", "soap", ""}) {
         SCOPED_TRACE(key);
         FoodDragSource handler(key);
-        bowl()->runEventWithTouch(handler, *room);
+        room->runEventWithTouch(*bowl(), handler);
         EXPECT_EQ(top(), room);
     }
 }

@@ -1,4 +1,4 @@
-#include "game/screens/ExitDialog.h"
+#include "game/ui/ExitDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/care/GameIcon.h"
+#include "game/ui/GameIcon.h"
 
 namespace game {
 

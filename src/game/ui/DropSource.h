@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/care/GameIcon.h"
+#include "game/ui/GameIcon.h"
 
 namespace game {
 
