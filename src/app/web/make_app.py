@@ -20,8 +20,8 @@ from PIL import Image
 import fontsubset
 
 # The game's sources: the page's files, and the texts the fonts are cut to.
-SRC = pathlib.Path(__file__).resolve().parents[2] / "src"
-PAGE_FILES = SRC / "platform" / "web" / "app"
+SRC = pathlib.Path(__file__).resolve().parents[2]
+PAGE_FILES = SRC / "app" / "web" / "page"
 PAGE = "index.html"
 WORKER = "sw.js"
 VERSION_MARK = "%PUPCARE_VERSION%"

@@ -1,6 +1,6 @@
 # The browser's program: pupcare.js, pupcare.wasm and pupcare.data (the generated resources, packed)
 # in PUPCARE_WEB_OUT. Emscripten writes the .js, never its own .html page: the page is ours
-# (tools/web-app/make_app.py adds it).
+# (src/app/web/make_app.py adds it).
 set(PUPCARE_WEB_OUT ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Folder of the page's files")
 set(PUPCARE_WEB_RES ${CMAKE_SOURCE_DIR}/build/default/res CACHE PATH "The generated resources to pack")
 
