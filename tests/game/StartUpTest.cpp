@@ -108,7 +108,7 @@ TEST(StartUp, TheAndroidPlatformSettingReachesGameToolsBeforeTheScreens) {
     h.settings().platform = "android";
     ASSERT_TRUE(h.boot());
     EXPECT_TRUE(game::GameTools::getInstance().isAndroid());
-    EXPECT_FLOAT_EQ(game::GameTools::getInstance().fScaleX, 2);
+    EXPECT_FLOAT_EQ(game::GameTools::getInstance().scaleX, 2);
 }
 
 TEST(StartUp, RepliesOutsideTheBridgeContractFallBackToEnglishAndDefaults) {

@@ -94,7 +94,7 @@ struct ToolGameFixture : ::testing::Test {
         return shownSlots(pet().armature.get(), group);
     }
     std::set<std::string> shownOnBigFoam(const std::string& group) const {
-        return shownSlots(pet().paopaobigArmature.get(), group);
+        return shownSlots(pet().bigFoamArmature.get(), group);
     }
     static std::set<std::string> keysOf(const game::PetNode::RectSet& set) {
         std::set<std::string> keys;

@@ -96,7 +96,7 @@ PetNode& CareGameLayer::pet() const {
 }
 
 void CareGameLayer::standPet() {
-    pet().changeState(E_PET_STATE::BZM_STAND, E_DIRECTION::RIGHT, true);
+    pet().changeState(E_PET_STATE::HOME_STAND, E_DIRECTION::RIGHT, true);
 }
 
 void CareGameLayer::clickBtnGoBack() {

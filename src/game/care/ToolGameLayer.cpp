@@ -17,20 +17,20 @@ HitResult ToolGameLayer::hitBody(std::string_view group, bool show, const HitOpt
 
 HitResult ToolGameLayer::hitBigFoam(std::string_view group, bool show, const HitOptions& options) const {
     PetNode& dog = pet();
-    return SoapGame::setIsShowAttachMentFunc(tarObject.get(), dog.paopaobigArmature.get(),
-                                             dog.paopaobigTables, group, show, options);
+    return SoapGame::setIsShowAttachMentFunc(tarObject.get(), dog.bigFoamArmature.get(), dog.bigFoamTables,
+                                             group, show, options);
 }
 
 void ToolGameLayer::sweep(E_HIT_MODE mode, bool wet) {
     PetNode& dog = pet();
     const HitOptions options{.mode = mode};
-    const HitResult drops = hitBody(E_ANIMATION_TYPE::SHUIDI, wet, options);
+    const HitResult drops = hitBody(E_ANIMATION_TYPE::DROPS, wet, options);
     hitBody(E_ANIMATION_TYPE::DIRTY, false, options);
-    const HitResult small = hitBody(E_ANIMATION_TYPE::PAOPAO, false, options);
-    const HitResult big = hitBigFoam(E_ANIMATION_TYPE::PAOPAO, false, options);
-    PetNode::setRectInfo(drops.hits, dog.shuidiInfo, wet);
-    PetNode::setRectInfo(small.hits, dog.paopaoInfo, false);
-    PetNode::setRectInfo(big.hits, dog.paopaobigInfo, false);
+    const HitResult small = hitBody(E_ANIMATION_TYPE::FOAM, false, options);
+    const HitResult big = hitBigFoam(E_ANIMATION_TYPE::FOAM, false, options);
+    PetNode::setRectInfo(drops.hits, dog.dropsInfo, wet);
+    PetNode::setRectInfo(small.hits, dog.foamInfo, false);
+    PetNode::setRectInfo(big.hits, dog.bigFoamInfo, false);
 }
 
 void ToolGameLayer::startToolEffect(const char* loopSound, const char* particles, engine::Vec2 at,

@@ -9,41 +9,41 @@ namespace game {
 // The dog's animation states. Each plays the animation of the same row of PET_STATES_ from the skeleton
 // file of its family.
 enum class E_PET_STATE {
-    BZM_STAND,
-    BZM_EAT_START,
-    BZM_EAT_GOON,
-    BZM_EAT_END,
-    BZM_SHOUT,
-    BZM_MILK_START,
-    BZM_MILK_GOON,
-    BZM_MILK_END,
-    BZM_WATER_START,
-    BZM_WATER_GOON,
-    BZM_WATER_END,
-    BZM_LICK_END,
-    BZM_FANKUI1,
-    BZM_FANKUI2,
-    BZM_FANKUI3,
-    BZM_SLEEP_START,
-    BZM_SLEEP_GOON,
-    BZM_WAKEUP,
-    BZM_ENJOY,
-    BZM_BATH_ALL,
-    BZM_CHUIFENG2,
-    BZM_HAPPY,
-    CM_LIFT,
-    CM_GOON,
-    CM_DORP,
-    CM_ENJOY,
-    CM_SIT,
-    QCM_RUN_EMPTY,
-    QCM_RUN_FULL,
-    QCM_JUMPBALL,
-    QCM_JUMPFLY,
-    QCM_JUMPFLY2,
-    QCM_STAND,
-    QCM_WALK,
-    QCM_WALK2,
+    HOME_STAND,
+    HOME_EAT_START,
+    HOME_EAT_GOON,
+    HOME_EAT_END,
+    HOME_SHOUT,
+    HOME_MILK_START,
+    HOME_MILK_GOON,
+    HOME_MILK_END,
+    HOME_WATER_START,
+    HOME_WATER_GOON,
+    HOME_WATER_END,
+    HOME_LICK_END,
+    HOME_REACT1,
+    HOME_REACT2,
+    HOME_REACT3,
+    HOME_SLEEP_START,
+    HOME_SLEEP_GOON,
+    HOME_WAKEUP,
+    HOME_ENJOY,
+    HOME_BATH_ALL,
+    HOME_BLOW_DRY2,
+    HOME_HAPPY,
+    HELD_LIFT,
+    HELD_GOON,
+    HELD_DROP,
+    HELD_ENJOY,
+    HELD_SIT,
+    YARD_RUN_EMPTY,
+    YARD_RUN_FULL,
+    YARD_JUMPBALL,
+    YARD_JUMPFLY,
+    YARD_JUMPFLY2,
+    YARD_STAND,
+    YARD_WALK,
+    YARD_WALK2,
 };
 
 // Skeleton files of the dog, one per family of states.
@@ -66,41 +66,41 @@ struct PetStateRow {
 
 // In the order of E_PET_STATE, so a state's row is PET_STATES_[int(state)].
 inline constexpr std::array<PetStateRow, 35> PET_STATES_ = {{
-    {E_PET_STATE::BZM_STAND, "hsq_bzm_stand", PET_FAMILY_::BZM, E_PLAYED_AS::LOOP},
-    {E_PET_STATE::BZM_EAT_START, "hsq_bzm_eatstart", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
-    {E_PET_STATE::BZM_EAT_GOON, "hsq_bzm_eatgoon", PET_FAMILY_::BZM, E_PLAYED_AS::LOOP},
-    {E_PET_STATE::BZM_EAT_END, "hsq_bzm_eatend", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
-    {E_PET_STATE::BZM_SHOUT, "hsq_bzm_shout", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
-    {E_PET_STATE::BZM_MILK_START, "hsq_bzm_milkstart", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
-    {E_PET_STATE::BZM_MILK_GOON, "hsq_bzm_milkgoon", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
-    {E_PET_STATE::BZM_MILK_END, "hsq_bzm_milkend", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
-    {E_PET_STATE::BZM_WATER_START, "hsq_bzm_waterstart", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
-    {E_PET_STATE::BZM_WATER_GOON, "hsq_bzm_watergoon", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
-    {E_PET_STATE::BZM_WATER_END, "hsq_bzm_waterend", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
-    {E_PET_STATE::BZM_LICK_END, "hsq_bzm_lickhand", PET_FAMILY_::BZM, E_PLAYED_AS::LOOP},
-    {E_PET_STATE::BZM_FANKUI1, "hsq_bzm_fankui_1", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
-    {E_PET_STATE::BZM_FANKUI2, "hsq_bzm_fankui_2", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
-    {E_PET_STATE::BZM_FANKUI3, "hsq_bzm_fankui_3", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
-    {E_PET_STATE::BZM_SLEEP_START, "hsq_bzm_sleepstart", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
-    {E_PET_STATE::BZM_SLEEP_GOON, "hsq_bzm_sleepgoon", PET_FAMILY_::BZM, E_PLAYED_AS::LOOP},
-    {E_PET_STATE::BZM_WAKEUP, "hsq_bzm_wakeup", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
-    {E_PET_STATE::BZM_ENJOY, "hsq_bzm_enjoy", PET_FAMILY_::BZM, E_PLAYED_AS::NONE},
-    {E_PET_STATE::BZM_BATH_ALL, "dog_bzm_all", PET_FAMILY_::BATH, E_PLAYED_AS::LOOP},
-    {E_PET_STATE::BZM_CHUIFENG2, "dog_bzm_chuifeng_2", PET_FAMILY_::BATH, E_PLAYED_AS::LOOP},
-    {E_PET_STATE::BZM_HAPPY, "dog_bzm_happy", PET_FAMILY_::BATH, E_PLAYED_AS::ONCE},
-    {E_PET_STATE::CM_LIFT, "hsq_cm_amazed_lift", PET_FAMILY_::CM, E_PLAYED_AS::ONCE},
-    {E_PET_STATE::CM_GOON, "hsq_cm_amazed_goon", PET_FAMILY_::CM, E_PLAYED_AS::LOOP},
-    {E_PET_STATE::CM_DORP, "hsq_cm_amazed_drop", PET_FAMILY_::CM, E_PLAYED_AS::ONCE},
-    {E_PET_STATE::CM_ENJOY, "hsq_cm_enjoy", PET_FAMILY_::CM, E_PLAYED_AS::LOOP},
-    {E_PET_STATE::CM_SIT, "hsq_cm_sit", PET_FAMILY_::CM, E_PLAYED_AS::LOOP},
-    {E_PET_STATE::QCM_RUN_EMPTY, "hsq_qcm_run", PET_FAMILY_::QCM, E_PLAYED_AS::LOOP},
-    {E_PET_STATE::QCM_RUN_FULL, "hsq_qcm_run_2", PET_FAMILY_::QCM, E_PLAYED_AS::LOOP},
-    {E_PET_STATE::QCM_JUMPBALL, "hsq_qcm_jumpball", PET_FAMILY_::QCM, E_PLAYED_AS::ONCE},
-    {E_PET_STATE::QCM_JUMPFLY, "hsq_qcm_jumpfly", PET_FAMILY_::QCM, E_PLAYED_AS::ONCE},
-    {E_PET_STATE::QCM_JUMPFLY2, "hsq_qcm_jumpfly_2", PET_FAMILY_::QCM, E_PLAYED_AS::ONCE},
-    {E_PET_STATE::QCM_STAND, "hsq_qcm_stand", PET_FAMILY_::QCM, E_PLAYED_AS::NONE},
-    {E_PET_STATE::QCM_WALK, "hsq_qcm_walk", PET_FAMILY_::QCM, E_PLAYED_AS::NONE},
-    {E_PET_STATE::QCM_WALK2, "hsq_qcm_walk_2", PET_FAMILY_::QCM, E_PLAYED_AS::NONE},
+    {E_PET_STATE::HOME_STAND, "hsq_bzm_stand", PET_FAMILY_::BZM, E_PLAYED_AS::LOOP},
+    {E_PET_STATE::HOME_EAT_START, "hsq_bzm_eatstart", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
+    {E_PET_STATE::HOME_EAT_GOON, "hsq_bzm_eatgoon", PET_FAMILY_::BZM, E_PLAYED_AS::LOOP},
+    {E_PET_STATE::HOME_EAT_END, "hsq_bzm_eatend", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
+    {E_PET_STATE::HOME_SHOUT, "hsq_bzm_shout", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
+    {E_PET_STATE::HOME_MILK_START, "hsq_bzm_milkstart", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
+    {E_PET_STATE::HOME_MILK_GOON, "hsq_bzm_milkgoon", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
+    {E_PET_STATE::HOME_MILK_END, "hsq_bzm_milkend", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
+    {E_PET_STATE::HOME_WATER_START, "hsq_bzm_waterstart", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
+    {E_PET_STATE::HOME_WATER_GOON, "hsq_bzm_watergoon", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
+    {E_PET_STATE::HOME_WATER_END, "hsq_bzm_waterend", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
+    {E_PET_STATE::HOME_LICK_END, "hsq_bzm_lickhand", PET_FAMILY_::BZM, E_PLAYED_AS::LOOP},
+    {E_PET_STATE::HOME_REACT1, "hsq_bzm_fankui_1", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
+    {E_PET_STATE::HOME_REACT2, "hsq_bzm_fankui_2", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
+    {E_PET_STATE::HOME_REACT3, "hsq_bzm_fankui_3", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
+    {E_PET_STATE::HOME_SLEEP_START, "hsq_bzm_sleepstart", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
+    {E_PET_STATE::HOME_SLEEP_GOON, "hsq_bzm_sleepgoon", PET_FAMILY_::BZM, E_PLAYED_AS::LOOP},
+    {E_PET_STATE::HOME_WAKEUP, "hsq_bzm_wakeup", PET_FAMILY_::BZM, E_PLAYED_AS::ONCE},
+    {E_PET_STATE::HOME_ENJOY, "hsq_bzm_enjoy", PET_FAMILY_::BZM, E_PLAYED_AS::NONE},
+    {E_PET_STATE::HOME_BATH_ALL, "dog_bzm_all", PET_FAMILY_::BATH, E_PLAYED_AS::LOOP},
+    {E_PET_STATE::HOME_BLOW_DRY2, "dog_bzm_chuifeng_2", PET_FAMILY_::BATH, E_PLAYED_AS::LOOP},
+    {E_PET_STATE::HOME_HAPPY, "dog_bzm_happy", PET_FAMILY_::BATH, E_PLAYED_AS::ONCE},
+    {E_PET_STATE::HELD_LIFT, "hsq_cm_amazed_lift", PET_FAMILY_::CM, E_PLAYED_AS::ONCE},
+    {E_PET_STATE::HELD_GOON, "hsq_cm_amazed_goon", PET_FAMILY_::CM, E_PLAYED_AS::LOOP},
+    {E_PET_STATE::HELD_DROP, "hsq_cm_amazed_drop", PET_FAMILY_::CM, E_PLAYED_AS::ONCE},
+    {E_PET_STATE::HELD_ENJOY, "hsq_cm_enjoy", PET_FAMILY_::CM, E_PLAYED_AS::LOOP},
+    {E_PET_STATE::HELD_SIT, "hsq_cm_sit", PET_FAMILY_::CM, E_PLAYED_AS::LOOP},
+    {E_PET_STATE::YARD_RUN_EMPTY, "hsq_qcm_run", PET_FAMILY_::QCM, E_PLAYED_AS::LOOP},
+    {E_PET_STATE::YARD_RUN_FULL, "hsq_qcm_run_2", PET_FAMILY_::QCM, E_PLAYED_AS::LOOP},
+    {E_PET_STATE::YARD_JUMPBALL, "hsq_qcm_jumpball", PET_FAMILY_::QCM, E_PLAYED_AS::ONCE},
+    {E_PET_STATE::YARD_JUMPFLY, "hsq_qcm_jumpfly", PET_FAMILY_::QCM, E_PLAYED_AS::ONCE},
+    {E_PET_STATE::YARD_JUMPFLY2, "hsq_qcm_jumpfly_2", PET_FAMILY_::QCM, E_PLAYED_AS::ONCE},
+    {E_PET_STATE::YARD_STAND, "hsq_qcm_stand", PET_FAMILY_::QCM, E_PLAYED_AS::NONE},
+    {E_PET_STATE::YARD_WALK, "hsq_qcm_walk", PET_FAMILY_::QCM, E_PLAYED_AS::NONE},
+    {E_PET_STATE::YARD_WALK2, "hsq_qcm_walk_2", PET_FAMILY_::QCM, E_PLAYED_AS::NONE},
 }};
 
 inline constexpr const PetStateRow& petStateRow(E_PET_STATE state) {
@@ -108,7 +108,7 @@ inline constexpr const PetStateRow& petStateRow(E_PET_STATE state) {
 }
 
 // The big-foam skeleton's animation, in the bath family's file; no state plays it.
-inline constexpr const char* PAOPAO_BIG_ANIMATION_ = "dog_bzm_paopao_1";
+inline constexpr const char* BIG_FOAM_ANIMATION_ = "dog_bzm_paopao_1";
 
 enum class E_DIRECTION { LEFT = 1, RIGHT = 2 };
 
@@ -116,8 +116,8 @@ enum class E_DIRECTION { LEFT = 1, RIGHT = 2 };
 namespace E_ANIMATION_TYPE {
 inline constexpr const char* CLIP = "hsq_bzm_sx";
 inline constexpr const char* DIRTY = "hsq_bzm_bathzang";
-inline constexpr const char* PAOPAO = "hsq_bzm_bathpp";
-inline constexpr const char* SHUIDI = "hsq_bzm_bathsd";
+inline constexpr const char* FOAM = "hsq_bzm_bathpp";
+inline constexpr const char* DROPS = "hsq_bzm_bathsd";
 }  // namespace E_ANIMATION_TYPE
 
 // The gesture under way.
@@ -139,12 +139,12 @@ struct PetUpdateEntry {
 
 // The idle animations, in the order they are picked from.
 inline constexpr std::array<PetUpdateEntry, 4> E_UPDATE_STATE = {{
-    {{E_PET_STATE::BZM_FANKUI1, false, 1.5f}, std::nullopt, std::nullopt},
-    {{E_PET_STATE::BZM_FANKUI2, false, 1.5f}, std::nullopt, std::nullopt},
-    {{E_PET_STATE::BZM_FANKUI3, false, 1.75f}, std::nullopt, std::nullopt},
-    {{E_PET_STATE::BZM_SLEEP_START, false, 0.35f},
-     PetUpdateStep{E_PET_STATE::BZM_SLEEP_GOON, true, 1},
-     PetUpdateStep{E_PET_STATE::BZM_WAKEUP, false, 1.75f}},
+    {{E_PET_STATE::HOME_REACT1, false, 1.5f}, std::nullopt, std::nullopt},
+    {{E_PET_STATE::HOME_REACT2, false, 1.5f}, std::nullopt, std::nullopt},
+    {{E_PET_STATE::HOME_REACT3, false, 1.75f}, std::nullopt, std::nullopt},
+    {{E_PET_STATE::HOME_SLEEP_START, false, 0.35f},
+     PetUpdateStep{E_PET_STATE::HOME_SLEEP_GOON, true, 1},
+     PetUpdateStep{E_PET_STATE::HOME_WAKEUP, false, 1.75f}},
 }};
 
 inline constexpr int CLICK_TIME_LIMIT = 200;  // milliseconds

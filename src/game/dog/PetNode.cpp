@@ -24,7 +24,7 @@ namespace {
 
 const std::string kPetDir = "images/layer/gameLayer/Pet";
 const std::string kShadow = "images/layer/gameLayer/ParlourRoom/spr_dog_shadow.png";
-const std::string kPaopaoBigName = "paopaobigArmature";
+const std::string kBigFoamName = "paopaobigArmature";
 const char* const kCarrySound = "musics/effect_carry_dog.mp3";
 const char* const kCaressSound = "musics/effect_caress_dog.mp3";
 const char* const kDownSound = "musics/effect_down_dog.mp3";
@@ -46,8 +46,8 @@ constexpr int kBubbleZ = 100;
 
 // The groups the washing games switch on where nothing shows yet, so their quads must be known even
 // while they are hidden. The clip is left out: it is wiped only where it shows.
-constexpr const char* kPatchGroups[] = {E_ANIMATION_TYPE::DIRTY, E_ANIMATION_TYPE::PAOPAO,
-                                        E_ANIMATION_TYPE::SHUIDI};
+constexpr const char* kPatchGroups[] = {E_ANIMATION_TYPE::DIRTY, E_ANIMATION_TYPE::FOAM,
+                                        E_ANIMATION_TYPE::DROPS};
 
 // The horizontal scale of a family facing left; facing right is the opposite. The yard family is drawn
 // facing the other way. The other families are never mirrored.
@@ -112,11 +112,11 @@ PetNode::PetNode(const Params& params)
 
     const bool bath = areaType == E_AREA_TYPE::BATH_ROOM;
     armature = buildSkeleton(bath ? PET_FAMILY_::BATH : PET_FAMILY_::BZM);
-    armature->setAnimation(petStateRow(bath ? E_PET_STATE::BZM_BATH_ALL : E_PET_STATE::BZM_STAND).animation,
+    armature->setAnimation(petStateRow(bath ? E_PET_STATE::HOME_BATH_ALL : E_PET_STATE::HOME_STAND).animation,
                            true);
     addChild(armature, 0);
     setIsHaveClip(isHaveClip);
-    if (bath) createPAOPAO1();
+    if (bath) createBigFoam();
 
     if (isCanTouch) initTouch();
     setOnEnterCallback([this] { setArmatureData(); });
@@ -195,15 +195,15 @@ void PetNode::swapArmature() {
 
 void PetNode::readArmatureData() {
     if (armature) armatureTables = readTables(armature.get());
-    if (paopaobigArmature) paopaobigTables = readTables(paopaobigArmature.get());
+    if (bigFoamArmature) bigFoamTables = readTables(bigFoamArmature.get());
 }
 
-void PetNode::createPAOPAO1() {
-    removeChildByName(kPaopaoBigName);
-    paopaobigArmature = buildSkeleton(PET_FAMILY_::BATH);
-    paopaobigArmature->setAnimation(PAOPAO_BIG_ANIMATION_, true);
-    addChild(paopaobigArmature, 1, kPaopaoBigName);
-    paopaobigArmature->setVisible(false);
+void PetNode::createBigFoam() {
+    removeChildByName(kBigFoamName);
+    bigFoamArmature = buildSkeleton(PET_FAMILY_::BATH);
+    bigFoamArmature->setAnimation(BIG_FOAM_ANIMATION_, true);
+    addChild(bigFoamArmature, 1, kBigFoamName);
+    bigFoamArmature->setVisible(false);
 }
 
 void PetNode::reset(bool isDirty) {
@@ -213,17 +213,16 @@ void PetNode::reset(bool isDirty) {
         if (armature) {
             armature->setVisible(true);
             showAttachmentGroup(armature.get(), armatureTables.info, E_ANIMATION_TYPE::DIRTY, isDirty);
-            showAttachmentGroup(armature.get(), armatureTables.info, E_ANIMATION_TYPE::PAOPAO, false);
-            showAttachmentGroup(armature.get(), armatureTables.info, E_ANIMATION_TYPE::SHUIDI, false);
+            showAttachmentGroup(armature.get(), armatureTables.info, E_ANIMATION_TYPE::FOAM, false);
+            showAttachmentGroup(armature.get(), armatureTables.info, E_ANIMATION_TYPE::DROPS, false);
         }
-        if (paopaobigArmature) {
-            paopaobigArmature->setVisible(true);
-            showAttachmentGroup(paopaobigArmature.get(), paopaobigTables.info, E_ANIMATION_TYPE::PAOPAO,
-                                false);
+        if (bigFoamArmature) {
+            bigFoamArmature->setVisible(true);
+            showAttachmentGroup(bigFoamArmature.get(), bigFoamTables.info, E_ANIMATION_TYPE::FOAM, false);
         }
-        paopaoInfo.clear();
-        paopaobigInfo.clear();
-        shuidiInfo.clear();
+        foamInfo.clear();
+        bigFoamInfo.clear();
+        dropsInfo.clear();
     }));
 }
 
@@ -283,12 +282,12 @@ bool PetNode::beginGesture(E_TOUCH_MODE_TYPE mode, const char* sound) {
 
 void PetNode::runEventWithPress() {
     if (beginGesture(E_TOUCH_MODE_TYPE::PRESS, kCarrySound))
-        changeState(E_PET_STATE::CM_LIFT, E_DIRECTION::RIGHT, false, {{E_PET_STATE::CM_GOON, true}});
+        changeState(E_PET_STATE::HELD_LIFT, E_DIRECTION::RIGHT, false, {{E_PET_STATE::HELD_GOON, true}});
 }
 
 void PetNode::runEventWithDrag() {
     if (beginGesture(E_TOUCH_MODE_TYPE::DRAG, kCaressSound))
-        changeState(E_PET_STATE::CM_ENJOY, E_DIRECTION::RIGHT, true);
+        changeState(E_PET_STATE::HELD_ENJOY, E_DIRECTION::RIGHT, true);
 }
 
 void PetNode::runEventWithClick() {
@@ -305,7 +304,7 @@ void PetNode::runEventWithReset() {
         steps = engine::Sequence::create({
             engine::DelayTime::create(0.4f),
             engine::CallFunc::create(
-                [this] { changeState(E_PET_STATE::CM_DORP, E_DIRECTION::RIGHT, false); }),
+                [this] { changeState(E_PET_STATE::HELD_DROP, E_DIRECTION::RIGHT, false); }),
             engine::DelayTime::create(0.1f),
             engine::CallFunc::create([] { SoundManager::instance().playEffect(kDownSound); }),
             engine::DelayTime::create(0.4f),
@@ -340,7 +339,7 @@ void PetNode::runUpdateAnimation(const PetUpdateEntry& entry) {
         steps.push_back(engine::DelayTime::create(step->time));
     }
     steps.push_back(
-        engine::CallFunc::create([this] { changeState(E_PET_STATE::BZM_STAND, E_DIRECTION::RIGHT); }));
+        engine::CallFunc::create([this] { changeState(E_PET_STATE::HOME_STAND, E_DIRECTION::RIGHT); }));
     steps.push_back(engine::CallFunc::create([] { UILayerManager::instance().removeTouchNode(); }));
     auto sequence = engine::Sequence::create(std::move(steps));
     sequence->setTag(PET_IDLE_TAG);
@@ -401,7 +400,7 @@ void PetNode::setIsUpdate(bool flag) {
         stopActionByTag(PET_RESET_TAG);
     }
     isUpdate = flag;
-    if (areaType == E_AREA_TYPE::PARLOUR_ROOM) changeState(E_PET_STATE::BZM_STAND, E_DIRECTION::RIGHT, true);
+    if (areaType == E_AREA_TYPE::PARLOUR_ROOM) changeState(E_PET_STATE::HOME_STAND, E_DIRECTION::RIGHT, true);
 }
 
 }  // namespace game

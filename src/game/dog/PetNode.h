@@ -61,7 +61,7 @@ class PetNode : public engine::LayerColor, public DropTarget {
     // At the next frame: swaps in the pending skeleton and reads both skeletons' tables again.
     void setArmatureData();
     // A fresh big-foam skeleton, hidden.
-    void createPAOPAO1();
+    void createBigFoam();
     // At the next frame: both skeletons shown, dirt on or off, every foam and drop off, the sets emptied.
     void reset(bool isDirty);
     void setIsHaveClip(bool flag);
@@ -90,13 +90,13 @@ class PetNode : public engine::LayerColor, public DropTarget {
 
     engine::Ptr<engine::SkeletonAnimation> armature;
     engine::Ptr<engine::SkeletonAnimation> tmpArmature;
-    engine::Ptr<engine::SkeletonAnimation> paopaobigArmature;
+    engine::Ptr<engine::SkeletonAnimation> bigFoamArmature;
     AttachmentTables armatureTables;
-    AttachmentTables paopaobigTables;
+    AttachmentTables bigFoamTables;
 
-    RectSet paopaoInfo;
-    RectSet paopaobigInfo;
-    RectSet shuidiInfo;
+    RectSet foamInfo;
+    RectSet bigFoamInfo;
+    RectSet dropsInfo;
     bool isHaveClip = false;
     bool isUpdate = true;  // idle behaviour allowed; off during a gesture or a care game
 

@@ -95,8 +95,8 @@ void BedtimeLayer::fallAsleep(AreaLayer& area) {
     area.setIsAddTickShow(false);
     area.slideLists(true);
     // The yawn into sleep, then the sleep held until play goes on.
-    area.areaNode->petNode->changeState(E_PET_STATE::BZM_SLEEP_START, E_DIRECTION::RIGHT, false,
-                                        {{E_PET_STATE::BZM_SLEEP_GOON, true}});
+    area.areaNode->petNode->changeState(E_PET_STATE::HOME_SLEEP_START, E_DIRECTION::RIGHT, false,
+                                        {{E_PET_STATE::HOME_SLEEP_GOON, true}});
 }
 
 void BedtimeLayer::fadeMusic() {
@@ -156,8 +156,8 @@ void BedtimeLayer::goOn() {
     PlayTimeKeeper::goOn();
     if (AreaLayer* area = room()) {
         area->slideLists(false);
-        area->areaNode->petNode->changeState(E_PET_STATE::BZM_WAKEUP, E_DIRECTION::RIGHT, false,
-                                             {{E_PET_STATE::BZM_STAND, true}});
+        area->areaNode->petNode->changeState(E_PET_STATE::HOME_WAKEUP, E_DIRECTION::RIGHT, false,
+                                             {{E_PET_STATE::HOME_STAND, true}});
         area->setIsPetUpdate(true);
         area->setIsAddTickShow(true);
     }

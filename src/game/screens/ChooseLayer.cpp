@@ -102,7 +102,7 @@ void ChooseLayer::initLayer() {
     auto dog = tools.createBoneAnimationWithSpine("images/layer/gameLayer/Pet", PET_FAMILY_::BZM);
     dog->setPosition(size.width / 2, 150);
     tools.scalePropScreen(dog, background);
-    dog->setAnimation(petStateRow(E_PET_STATE::BZM_STAND).animation, true);
+    dog->setAnimation(petStateRow(E_PET_STATE::HOME_STAND).animation, true);
     platform::GameTool::setAttachmentWithSpineSkeleton(dog.get(), E_ANIMATION_TYPE::CLIP, "nil");
     background->addChild(dog);
 

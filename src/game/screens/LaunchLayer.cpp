@@ -52,8 +52,8 @@ LaunchLayer::LaunchLayer() : engine::LayerColor({175, 200, 80, 255}) {
     auto& tools = GameTools::getInstance();
     setName("LaunchLayer");
     setContentSize(tools.winSize);
-    middleNode = tools.createFitNodeByuser_defined({1024, 384}, {0.5f, 0.5f},
-                                                   {tools.winSize.width / 2, tools.winSize.height / 2}, 0);
+    middleNode = tools.createFitNode({1024, 384}, {0.5f, 0.5f},
+                                     {tools.winSize.width / 2, tools.winSize.height / 2}, 0);
     addChild(middleNode);
 
     ResManager::getInstance().proloadFrameCacheCCZ();

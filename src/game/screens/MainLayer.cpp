@@ -209,7 +209,7 @@ void MainLayer::initBottomUI() {
     menu->setPosition(0, 0);
     getBottom()->addChild(menu);
     bottomMenu = menu;
-    auto button = tools.createJellyButon(
+    auto button = tools.createJellyButton(
         kHomeDir + "promote_bg.png", {1, 0}, {1024, -1000}, [this](engine::MenuItem*) { clickBtnPromote(); },
         0.5f, true);
     button.item->setScale(0.5f);

@@ -60,7 +60,7 @@ void PromoteLayerPop::addBackground() {
 void PromoteLayerPop::addBanner() {
     auto& tools = GameTools::getInstance();
     const engine::Size win = tools.winSize;
-    auto holder = tools.createFitNodeByuser_defined({1024, 0}, {0.5f, 1}, {win.width / 2, win.height}, 0);
+    auto holder = tools.createFitNode({1024, 0}, {0.5f, 1}, {win.width / 2, win.height}, 0);
     addChild(holder);
 
     auto banner = engine::Sprite::create(kPromoteDir + "banner.png");
@@ -100,7 +100,7 @@ void PromoteLayerPop::requestWebView() {
     const std::string url = promoteURL();
     engine::Log::line(url);
     // Window points from the top-left corner: the page fills what the banner leaves below it.
-    const float top = m_banner->getContentSize().height * tools.fScaleX;
+    const float top = m_banner->getContentSize().height * tools.scaleX;
     const float width = getMid()->getContentSize().width * getMid()->getScale();
     const float height = tools.winSize.height - top;
     // The address goes in as a JSON string so that a configured base cannot break the request.

@@ -26,9 +26,9 @@ BaseScreenLayer::BaseScreenLayer(engine::Color4B color, const std::string& bgFil
         addChild(background);
         m_background = m_background_base = background;
     }
-    m_top = tools.createFitNodeByuser_defined({1024, 192}, {0.5f, 1}, {win.width / 2, win.height}, 0);
-    m_bottom = tools.createFitNodeByuser_defined({1024, 192}, {0.5f, 0}, {win.width / 2, 0}, 0);
-    m_mid = tools.createFitNodeByuser_defined({1024, 768}, {0.5f, 0.5f}, {win.width / 2, win.height / 2}, 0);
+    m_top = tools.createFitNode({1024, 192}, {0.5f, 1}, {win.width / 2, win.height}, 0);
+    m_bottom = tools.createFitNode({1024, 192}, {0.5f, 0}, {win.width / 2, 0}, 0);
+    m_mid = tools.createFitNode({1024, 768}, {0.5f, 0.5f}, {win.width / 2, win.height / 2}, 0);
     addChild(m_top, zorder_top);
     addChild(m_bottom, zorder_bottom);
     addChild(m_mid, zorder_mid);

@@ -90,18 +90,18 @@ void GameTools::reset() {
 
 void GameTools::computeScales() {
     winSize = engine::Director::getInstance().getWinSize();
-    fScaleX = winSize.width / default_width;
-    fScaleY = winSize.height / default_height;
+    scaleX = winSize.width / designWidth;
+    scaleY = winSize.height / designHeight;
     // A window wider than the design letterboxes on its height and covers on its width.
-    bool wider = winSize.width / winSize.height > default_width / default_height;
-    m_fitInScale = wider ? fScaleY : fScaleX;
-    m_fitOutScale = wider ? fScaleX : fScaleY;
+    bool wider = winSize.width / winSize.height > designWidth / designHeight;
+    m_fitInScale = wider ? scaleY : scaleX;
+    m_fitOutScale = wider ? scaleX : scaleY;
     engine::Log::print("GameTools: winSize ", winSize.width, " x ", winSize.height, ", design size ",
-                       default_width, " x ", default_height);
+                       designWidth, " x ", designHeight);
 }
 
 void GameTools::scaleFullScreen(engine::Node* node) const {
-    node->setScale(fScaleX, fScaleY);
+    node->setScale(scaleX, scaleY);
 }
 void GameTools::scaleFitInScreen(engine::Node* node) const {
     node->setScale(m_fitInScale);
@@ -113,19 +113,19 @@ void GameTools::scalePropScreen(engine::Node* node, const engine::Node* backgrou
     node->setScale(m_fitOutScale / background->getScaleX(), m_fitOutScale / background->getScaleY());
 }
 void GameTools::scaleXScreen(engine::Node* node) const {
-    node->setScale(fScaleX);
+    node->setScale(scaleX);
 }
 void GameTools::scaleYScreen(engine::Node* node) const {
-    node->setScale(fScaleY);
+    node->setScale(scaleY);
 }
 
-engine::Ptr<engine::Node> GameTools::createFitNodeByuser_defined(engine::Size size, engine::Vec2 anchorPoint,
-                                                                 engine::Vec2 position, int mode) const {
+engine::Ptr<engine::Node> GameTools::createFitNode(engine::Size size, engine::Vec2 anchorPoint,
+                                                   engine::Vec2 position, int mode) const {
     auto node = engine::Node::create();
     node->setContentSize(size);
     node->setAnchorPoint(anchorPoint);
     node->setPosition(position);
-    node->setScale(mode == 0 ? fScaleX : fScaleY);
+    node->setScale(mode == 0 ? scaleX : scaleY);
     return node;
 }
 
@@ -160,9 +160,9 @@ engine::Ptr<engine::MenuItem> GameTools::createEmptySpriteItem(engine::Size size
     return item;
 }
 
-GameTools::JellyButton GameTools::createJellyButon(const std::string& file, engine::Vec2 anchorPoint,
-                                                   engine::Vec2 position, TapHandler handler,
-                                                   float jellyFactor, bool periodicWobble) const {
+GameTools::JellyButton GameTools::createJellyButton(const std::string& file, engine::Vec2 anchorPoint,
+                                                    engine::Vec2 position, TapHandler handler,
+                                                    float jellyFactor, bool periodicWobble) const {
     auto picture = engine::Sprite::create(file);
     engine::Size size = picture->getContentSize();
     auto item = createEmptySpriteItem(size, anchorPoint, position, nullptr);

@@ -39,13 +39,13 @@ class GameTools {
     // A prop inside a background of any scale shows at the fit-out scale, undistorted.
     void scalePropScreen(engine::Node* node, const engine::Node* background) const;
     // The names are historical: X and Y are the axis scales, "Fit" is the larger (cover) factor.
-    float getFitInScaleX() const { return fScaleX; }
-    float getFitInScaleY() const { return fScaleY; }
+    float getFitInScaleX() const { return scaleX; }
+    float getFitInScaleY() const { return scaleY; }
     float getFitInScaleFit() const { return m_fitOutScale; }
     // An empty node carrying `size` design points, placed at `position` in window points and scaled
     // uniformly by the width scale (mode 0) or the height scale (any other mode). Not attached.
-    engine::Ptr<engine::Node> createFitNodeByuser_defined(engine::Size size, engine::Vec2 anchorPoint,
-                                                          engine::Vec2 position, int mode) const;
+    engine::Ptr<engine::Node> createFitNode(engine::Size size, engine::Vec2 anchorPoint,
+                                            engine::Vec2 position, int mode) const;
 
     // --- widgets
     using TapHandler = engine::MenuItem::Callback;
@@ -67,8 +67,8 @@ class GameTools {
     // and wobbles like jelly: at 0.4 s, at 1 s and, with `periodicWobble`, every 8 to 12 s. A tap
     // stops all that, wobbles once and calls `handler` when the wobble is over; a tap during that
     // wobble replaces the pending call. `jellyFactor` is the scale the caller shows the button at.
-    JellyButton createJellyButon(const std::string& file, engine::Vec2 anchorPoint, engine::Vec2 position,
-                                 TapHandler handler, float jellyFactor, bool periodicWobble = false) const;
+    JellyButton createJellyButton(const std::string& file, engine::Vec2 anchorPoint, engine::Vec2 position,
+                                  TapHandler handler, float jellyFactor, bool periodicWobble = false) const;
 
     struct FrameAnimation {
         engine::Ptr<engine::Action> action;  // plays the animation once, or for ever
@@ -103,11 +103,11 @@ class GameTools {
     // when `withSlash` is false, which names the folder on its own.
     std::string getCurLanguageDict(bool withSlash = true) const;
 
-    static constexpr float default_width = 1024;
-    static constexpr float default_height = 768;
+    static constexpr float designWidth = 1024;
+    static constexpr float designHeight = 768;
     engine::Size winSize;
-    float fScaleX = 1;
-    float fScaleY = 1;
+    float scaleX = 1;
+    float scaleY = 1;
 
   private:
     GameTools() = default;

@@ -194,16 +194,16 @@ void UILayerManager::runLayerTransform(engine::Node* layer, Direction direction,
         // A slide needs a partner; without one the change happens at once, unanimated.
         if (!second) return done();
         if (direction == Direction::PUSH)
-            runBaseTransfrom(layer, second, kind, std::move(done));
+            runBaseTransform(layer, second, kind, std::move(done));
         else
-            runBaseTransfrom(second, layer, kind, std::move(done));
+            runBaseTransform(second, layer, kind, std::move(done));
     } else {
         if (!top) return done();
         runDialogTransfrom(layer, top, direction, kind, std::move(done));
     }
 }
 
-void UILayerManager::runBaseTransfrom(engine::Node* incoming, engine::Node* outgoing, LAYER_ACTION_TYPE kind,
+void UILayerManager::runBaseTransform(engine::Node* incoming, engine::Node* outgoing, LAYER_ACTION_TYPE kind,
                                       std::function<void()> done) {
     if (isPushOrPop(incoming) || isPushOrPop(outgoing)) return;
     incoming->setPosition(0, 0);

@@ -84,7 +84,7 @@ class UILayerManager {
     // Animates a push or pop, then runs `done` from the root node (at once for ACTION_NONE).
     void runLayerTransform(engine::Node* layer, Direction direction, LAYER_ACTION_TYPE kind,
                            std::function<void()> done);
-    void runBaseTransfrom(engine::Node* incoming, engine::Node* outgoing, LAYER_ACTION_TYPE kind,
+    void runBaseTransform(engine::Node* incoming, engine::Node* outgoing, LAYER_ACTION_TYPE kind,
                           std::function<void()> done);
     void runDialogTransfrom(engine::Node* dialog, engine::Node* screen, Direction direction,
                             LAYER_ACTION_TYPE kind, std::function<void()> done);

@@ -20,8 +20,8 @@ using game::E_PET_STATE;
 using game::PetNode;
 using game::E_ANIMATION_TYPE::CLIP;
 using game::E_ANIMATION_TYPE::DIRTY;
-using game::E_ANIMATION_TYPE::PAOPAO;
-using game::E_ANIMATION_TYPE::SHUIDI;
+using game::E_ANIMATION_TYPE::DROPS;
+using game::E_ANIMATION_TYPE::FOAM;
 
 namespace {
 
@@ -106,20 +106,20 @@ TEST(PetNode, QueuedFollowUpsPlayInOrderAndTheLastStaysOnItsLastFrameUnlessItLoo
         bool endsLooping;
     };
     const std::vector<Case> cases = {
-        {E_PET_STATE::BZM_MILK_START,
-         {{E_PET_STATE::BZM_MILK_GOON, false},
-          {E_PET_STATE::BZM_MILK_END, false},
-          {E_PET_STATE::BZM_SHOUT, false}},
+        {E_PET_STATE::HOME_MILK_START,
+         {{E_PET_STATE::HOME_MILK_GOON, false},
+          {E_PET_STATE::HOME_MILK_END, false},
+          {E_PET_STATE::HOME_SHOUT, false}},
          {"hsq_bzm_milkstart", "hsq_bzm_milkgoon", "hsq_bzm_milkend", "hsq_bzm_shout"},
          false},
-        {E_PET_STATE::BZM_WATER_START,
-         {{E_PET_STATE::BZM_WATER_GOON, false},
-          {E_PET_STATE::BZM_WATER_END, false},
-          {E_PET_STATE::BZM_SHOUT, false}},
+        {E_PET_STATE::HOME_WATER_START,
+         {{E_PET_STATE::HOME_WATER_GOON, false},
+          {E_PET_STATE::HOME_WATER_END, false},
+          {E_PET_STATE::HOME_SHOUT, false}},
          {"hsq_bzm_waterstart", "hsq_bzm_watergoon", "hsq_bzm_waterend", "hsq_bzm_shout"},
          false},
-        {E_PET_STATE::CM_LIFT,
-         {{E_PET_STATE::CM_GOON, true}},
+        {E_PET_STATE::HELD_LIFT,
+         {{E_PET_STATE::HELD_GOON, true}},
          {"hsq_cm_amazed_lift", "hsq_cm_amazed_goon"},
          true},
     };
@@ -148,20 +148,20 @@ TEST(PetNode, FacingMirrorsOnlyTheHeldAndYardFamiliesAndTheYardOneTheOtherWay) {
         float scaleX;
     };
     const Case cases[] = {
-        {E_PET_STATE::CM_SIT, E_DIRECTION::LEFT, -1},
-        {E_PET_STATE::CM_SIT, E_DIRECTION::RIGHT, 1},
-        {E_PET_STATE::QCM_RUN_EMPTY, E_DIRECTION::LEFT, 1},
-        {E_PET_STATE::QCM_RUN_EMPTY, E_DIRECTION::RIGHT, -1},
-        {E_PET_STATE::BZM_STAND, E_DIRECTION::LEFT, 1},
-        {E_PET_STATE::BZM_HAPPY, E_DIRECTION::LEFT, 1},
-        {E_PET_STATE::CM_ENJOY, std::nullopt, 1},
-        {E_PET_STATE::QCM_RUN_EMPTY, std::nullopt, 1},
+        {E_PET_STATE::HELD_SIT, E_DIRECTION::LEFT, -1},
+        {E_PET_STATE::HELD_SIT, E_DIRECTION::RIGHT, 1},
+        {E_PET_STATE::YARD_RUN_EMPTY, E_DIRECTION::LEFT, 1},
+        {E_PET_STATE::YARD_RUN_EMPTY, E_DIRECTION::RIGHT, -1},
+        {E_PET_STATE::HOME_STAND, E_DIRECTION::LEFT, 1},
+        {E_PET_STATE::HOME_HAPPY, E_DIRECTION::LEFT, 1},
+        {E_PET_STATE::HELD_ENJOY, std::nullopt, 1},
+        {E_PET_STATE::YARD_RUN_EMPTY, std::nullopt, 1},
     };
     PetFixture f(game::E_AREA_TYPE::YARD_ROOM);
     f.enter();
     for (const auto& c : cases) {
         // From a mirrored dog, so a kept scale of 1 is seen to be set.
-        f.pet->changeState(E_PET_STATE::CM_SIT, E_DIRECTION::LEFT);
+        f.pet->changeState(E_PET_STATE::HELD_SIT, E_DIRECTION::LEFT);
         f.h.frame();
         f.pet->changeState(c.state, c.direction);
         f.h.frame();
@@ -181,7 +181,7 @@ TEST(PetNode, AChangeToTheShownFamilyStillBuildsANewSkeletonAndReadsItsTables) {
     f.h.frame();
     EXPECT_EQ(quadsOf(f.pet->armatureTables.rect, CLIP).size(), 1u);
 
-    f.pet->changeState(E_PET_STATE::BZM_STAND);
+    f.pet->changeState(E_PET_STATE::HOME_STAND);
     f.h.frame();
     EXPECT_NE(f.pet->armature.get(), first.get());
     EXPECT_EQ(first->getParent(), nullptr);
@@ -193,9 +193,9 @@ TEST(PetNode, AChangeToTheShownFamilyStillBuildsANewSkeletonAndReadsItsTables) {
 TEST(PetNode, OfTwoChangesInOneFrameOnlyTheSecondIsShownAndTheFirstIsDropped) {
     PetFixture f(game::E_AREA_TYPE::PARLOUR_ROOM);
     f.enter();
-    f.pet->changeState(E_PET_STATE::CM_LIFT, E_DIRECTION::LEFT);
+    f.pet->changeState(E_PET_STATE::HELD_LIFT, E_DIRECTION::LEFT);
     engine::Ptr<engine::SkeletonAnimation> superseded = f.pet->tmpArmature;
-    f.pet->changeState(E_PET_STATE::BZM_EAT_START, std::nullopt, false);
+    f.pet->changeState(E_PET_STATE::HOME_EAT_START, std::nullopt, false);
     EXPECT_EQ(superseded->getParent(), nullptr);
     f.h.frame();
     EXPECT_EQ(test::playing(f.pet->armature.get()), "hsq_bzm_eatstart");
@@ -211,8 +211,8 @@ TEST(PetNode, TheClipOverlayFollowsItsFlagOnBothSkeletonsAndSurvivesEveryChange)
     f.pet->setIsHaveClip(true);
     EXPECT_EQ(test::shownSlots(f.pet->armature.get(), CLIP), std::set<std::string>{CLIP});
 
-    for (E_PET_STATE state : {E_PET_STATE::CM_ENJOY, E_PET_STATE::QCM_JUMPBALL, E_PET_STATE::BZM_BATH_ALL,
-                              E_PET_STATE::BZM_STAND}) {
+    for (E_PET_STATE state : {E_PET_STATE::HELD_ENJOY, E_PET_STATE::YARD_JUMPBALL, E_PET_STATE::HOME_BATH_ALL,
+                              E_PET_STATE::HOME_STAND}) {
         SCOPED_TRACE(petStateRow(state).animation);
         f.pet->changeState(state, E_DIRECTION::LEFT);
         // From its first frame on.
@@ -223,7 +223,7 @@ TEST(PetNode, TheClipOverlayFollowsItsFlagOnBothSkeletonsAndSurvivesEveryChange)
     }
 
     // Switched off between a change and its swap: off on both, and so on the one swapped in.
-    f.pet->changeState(E_PET_STATE::BZM_EAT_GOON);
+    f.pet->changeState(E_PET_STATE::HOME_EAT_GOON);
     auto* old = f.pet->armature.get();
     f.pet->setIsHaveClip(false);
     EXPECT_TRUE(test::shownSlots(old, CLIP).empty());
@@ -240,15 +240,15 @@ TEST(PetNode, TheBathroomDogStartsWithAHiddenBigFoamSkeletonAboveTheBody) {
     EXPECT_TRUE(f.pet->armature->getState().isLooping());
     auto* big = f.pet->getChildByName<engine::SkeletonAnimation>("paopaobigArmature");
     ASSERT_NE(big, nullptr);
-    EXPECT_EQ(big, f.pet->paopaobigArmature.get());
+    EXPECT_EQ(big, f.pet->bigFoamArmature.get());
     EXPECT_EQ(big->getLocalZOrder(), 1);
     EXPECT_FALSE(big->isVisible());
     EXPECT_EQ(test::playing(big), "dog_bzm_paopao_1");
 
-    f.pet->createPAOPAO1();
-    EXPECT_NE(f.pet->paopaobigArmature.get(), big);
+    f.pet->createBigFoam();
+    EXPECT_NE(f.pet->bigFoamArmature.get(), big);
     EXPECT_EQ(skeletonsIn(*f.pet), 2);
-    EXPECT_FALSE(f.pet->paopaobigArmature->isVisible());
+    EXPECT_FALSE(f.pet->bigFoamArmature->isVisible());
 }
 
 TEST(PetNode, TheRoomsEntryResetLeavesTheDogDirtyWithEveryPatchQuadKnown) {
@@ -259,24 +259,24 @@ TEST(PetNode, TheRoomsEntryResetLeavesTheDogDirtyWithEveryPatchQuadKnown) {
         f.pet->armature->setVisible(false);
         f.pet->reset(true);
     });
-    f.pet->paopaoInfo["hsq_bzm_bathpp_1"] = {};
+    f.pet->foamInfo["hsq_bzm_bathpp_1"] = {};
     f.enter();
 
     auto* dog = f.pet->armature.get();
-    auto* big = f.pet->paopaobigArmature.get();
+    auto* big = f.pet->bigFoamArmature.get();
     EXPECT_TRUE(dog->isVisible());
     EXPECT_TRUE(big->isVisible());
     EXPECT_EQ(test::shownSlots(dog, DIRTY), numbered(DIRTY, 6));
-    EXPECT_TRUE(test::shownSlots(dog, PAOPAO).empty());
-    EXPECT_TRUE(test::shownSlots(dog, SHUIDI).empty());
-    EXPECT_TRUE(test::shownSlots(big, PAOPAO).empty());
-    EXPECT_TRUE(f.pet->paopaoInfo.empty());
+    EXPECT_TRUE(test::shownSlots(dog, FOAM).empty());
+    EXPECT_TRUE(test::shownSlots(dog, DROPS).empty());
+    EXPECT_TRUE(test::shownSlots(big, FOAM).empty());
+    EXPECT_TRUE(f.pet->foamInfo.empty());
     // The games switch patches on where nothing shows: the quads of the hidden ones are known.
     EXPECT_EQ(quadsOf(f.pet->armatureTables.rect, DIRTY), numbered(DIRTY, 6));
-    EXPECT_EQ(quadsOf(f.pet->armatureTables.rect, PAOPAO), numbered(PAOPAO, 6));
-    EXPECT_EQ(quadsOf(f.pet->armatureTables.rect, SHUIDI), numbered(SHUIDI, 6));
-    EXPECT_EQ(quadsOf(f.pet->paopaobigTables.rect, PAOPAO), numbered(PAOPAO, 6));
-    for (const std::string group : {DIRTY, PAOPAO, SHUIDI})
+    EXPECT_EQ(quadsOf(f.pet->armatureTables.rect, FOAM), numbered(FOAM, 6));
+    EXPECT_EQ(quadsOf(f.pet->armatureTables.rect, DROPS), numbered(DROPS, 6));
+    EXPECT_EQ(quadsOf(f.pet->bigFoamTables.rect, FOAM), numbered(FOAM, 6));
+    for (const std::string group : {DIRTY, FOAM, DROPS})
         for (const auto& slot : numbered(group, 6))
             EXPECT_TRUE(f.pet->armatureTables.info.contains(slot)) << slot;
 }
@@ -289,33 +289,33 @@ TEST(PetNode, TheBlowersEndLeavesAFreshCleanDogWhateverTheWashingLeft) {
     using platform::GameTool;
     GameTool::setAttachmentWithSpineSkeleton(f.pet->armature.get(), "hsq_bzm_bathpp_2", "hsq_bzm_bathpp_2");
     GameTool::setAttachmentWithSpineSkeleton(f.pet->armature.get(), "hsq_bzm_bathsd_3", "hsq_bzm_bathsd_3");
-    GameTool::setAttachmentWithSpineSkeleton(f.pet->paopaobigArmature.get(), "hsq_bzm_bathpp_4",
+    GameTool::setAttachmentWithSpineSkeleton(f.pet->bigFoamArmature.get(), "hsq_bzm_bathpp_4",
                                              "hsq_bzm_bathpp_4");
-    f.pet->paopaoInfo["hsq_bzm_bathpp_2"] = f.pet->armatureTables.rect["hsq_bzm_bathpp_2"];
-    f.pet->shuidiInfo["hsq_bzm_bathsd_3"] = f.pet->armatureTables.rect["hsq_bzm_bathsd_3"];
-    f.pet->paopaobigInfo["hsq_bzm_bathpp_4"] = f.pet->paopaobigTables.rect["hsq_bzm_bathpp_4"];
-    auto* oldBig = f.pet->paopaobigArmature.get();
+    f.pet->foamInfo["hsq_bzm_bathpp_2"] = f.pet->armatureTables.rect["hsq_bzm_bathpp_2"];
+    f.pet->dropsInfo["hsq_bzm_bathsd_3"] = f.pet->armatureTables.rect["hsq_bzm_bathsd_3"];
+    f.pet->bigFoamInfo["hsq_bzm_bathpp_4"] = f.pet->bigFoamTables.rect["hsq_bzm_bathpp_4"];
+    auto* oldBig = f.pet->bigFoamArmature.get();
 
     // In one frame, as the blower ends.
-    f.pet->changeState(E_PET_STATE::BZM_BATH_ALL, E_DIRECTION::RIGHT);
-    f.pet->createPAOPAO1();
+    f.pet->changeState(E_PET_STATE::HOME_BATH_ALL, E_DIRECTION::RIGHT);
+    f.pet->createBigFoam();
     f.pet->reset(false);
     f.h.frame();
 
     auto* dog = f.pet->armature.get();
-    auto* big = f.pet->paopaobigArmature.get();
+    auto* big = f.pet->bigFoamArmature.get();
     EXPECT_NE(big, oldBig);
     EXPECT_EQ(f.pet->getChildByName("paopaobigArmature"), big);
     EXPECT_EQ(skeletonsIn(*f.pet), 2);
     EXPECT_TRUE(big->isVisible());
     EXPECT_EQ(test::playing(dog), "dog_bzm_all");
-    for (const std::string group : {DIRTY, PAOPAO, SHUIDI})
+    for (const std::string group : {DIRTY, FOAM, DROPS})
         EXPECT_TRUE(test::shownSlots(dog, group).empty()) << group;
-    EXPECT_TRUE(test::shownSlots(big, PAOPAO).empty());
-    EXPECT_TRUE(f.pet->paopaoInfo.empty());
-    EXPECT_TRUE(f.pet->paopaobigInfo.empty());
-    EXPECT_TRUE(f.pet->shuidiInfo.empty());
-    EXPECT_EQ(quadsOf(f.pet->paopaobigTables.rect, PAOPAO), numbered(PAOPAO, 6));
+    EXPECT_TRUE(test::shownSlots(big, FOAM).empty());
+    EXPECT_TRUE(f.pet->foamInfo.empty());
+    EXPECT_TRUE(f.pet->bigFoamInfo.empty());
+    EXPECT_TRUE(f.pet->dropsInfo.empty());
+    EXPECT_EQ(quadsOf(f.pet->bigFoamTables.rect, FOAM), numbered(FOAM, 6));
 }
 
 TEST(PetNode, SetRectInfoAddsAndRemovesTheListedKeysOnly) {
@@ -335,7 +335,7 @@ TEST(PetNode, LeavingTheSceneDropsThePetsTimersAndAPendingSwapDiesWithIt) {
     auto& timers = game::SchedulerManager::instance();
     timers.schedule(
         f.pet.get(), "petTick", [](float) {}, 1);
-    f.pet->changeState(E_PET_STATE::QCM_RUN_EMPTY, E_DIRECTION::LEFT);
+    f.pet->changeState(E_PET_STATE::YARD_RUN_EMPTY, E_DIRECTION::LEFT);
     f.pet->reset(false);
     f.room->removeChild(f.pet.get());
     EXPECT_FALSE(timers.isHaveSchedulerInfo(f.pet.get(), "petTick"));
@@ -349,7 +349,7 @@ TEST(PetNode, RebuildingTheSkeletonOverAndOverKeepsOneSkeletonInTheTree) {
     for (int i = 0; i < 300; ++i) {
         const auto& row = game::PET_STATES_[i % game::PET_STATES_.size()];
         f.pet->changeState(row.state, i % 2 ? E_DIRECTION::LEFT : E_DIRECTION::RIGHT);
-        if (i % 3 == 0) f.pet->createPAOPAO1();
+        if (i % 3 == 0) f.pet->createBigFoam();
         if (i % 5 == 0) f.pet->reset(i % 2 == 0);
         if (i % 4 != 0) f.h.frame();  // now and then two changes in one frame
     }

@@ -330,7 +330,7 @@ TEST(AreaLayer, TheIdleSwitchStopsTheIdleSequenceAndStandsOnlyTheParlourDog) {
         auto idle = engine::DelayTime::create(10);
         idle->setTag(game::PET_IDLE_TAG);
         pet->runAction(idle);
-        pet->changeState(E_PET_STATE::CM_SIT, game::E_DIRECTION::LEFT);
+        pet->changeState(E_PET_STATE::HELD_SIT, game::E_DIRECTION::LEFT);
         f.h.frame();
 
         f.room->setIsPetUpdate(false);
@@ -346,7 +346,7 @@ TEST(AreaLayer, TheIdleSwitchStopsTheIdleSequenceAndStandsOnlyTheParlourDog) {
         auto again = engine::DelayTime::create(10);
         again->setTag(game::PET_IDLE_TAG);
         pet->runAction(again);
-        pet->changeState(E_PET_STATE::CM_SIT, game::E_DIRECTION::LEFT);
+        pet->changeState(E_PET_STATE::HELD_SIT, game::E_DIRECTION::LEFT);
         f.room->setIsPetUpdate(true);
         f.h.frame();
         EXPECT_NE(pet->getActionByTag(game::PET_IDLE_TAG), nullptr);
@@ -368,7 +368,7 @@ TEST(AreaLayer, APopThatUncoversTheRoomRearmsTheDogAndAsksForTheBannerAgain) {
             stack.pushLayer(test::stackedDialog());
             f.room->setIsPetUpdate(false);
             f.room->setIsAddTickShow(false);
-            pet->changeState(E_PET_STATE::CM_SIT, game::E_DIRECTION::LEFT);
+            pet->changeState(E_PET_STATE::HELD_SIT, game::E_DIRECTION::LEFT);
             pet->isHaveClip = true;
             f.h.frame();
             stack.popLayer();

@@ -84,7 +84,7 @@ TEST_F(Navigation, RoomButtonsReturnToARoomOfTheKindOnTheStackOrPushANewOne) {
     auto* parlour = dynamic_cast<game::AreaLayer*>(UILayerManager::instance().getLayerList()[1].get());
     ASSERT_NE(parlour, nullptr);
     EXPECT_FALSE(parlour->isVisible());
-    parlour->areaNode->petNode->changeState(game::E_PET_STATE::CM_SIT);
+    parlour->areaNode->petNode->changeState(game::E_PET_STATE::HELD_SIT);
     h.frame();
 
     press(4);  // bathroom: the parlour, already below

@@ -80,7 +80,7 @@ struct JellyFixture : testing::Test {
 
     void make(bool periodic) {
         h.director().getTextureCache().addImageFromData("promote_bg.png", test::pngData(200, 120));
-        button = GameTools::getInstance().createJellyButon(
+        button = GameTools::getInstance().createJellyButton(
             "promote_bg.png", {1, 0}, {500, 100}, [this](engine::MenuItem*) { ++calls; }, 0.5f, periodic);
         menu->addChild(button.item);
         h.scene()->addChild(menu);

@@ -27,8 +27,8 @@ TEST(GameToolsFit, FactorsFollowTheWindowShape) {
         test::GameHarness h(c.window);
         auto& tools = GameTools::getInstance();
         EXPECT_EQ(tools.winSize, c.window);
-        EXPECT_FLOAT_EQ(tools.fScaleX, c.width);
-        EXPECT_FLOAT_EQ(tools.fScaleY, c.height);
+        EXPECT_FLOAT_EQ(tools.scaleX, c.width);
+        EXPECT_FLOAT_EQ(tools.scaleY, c.height);
         EXPECT_FLOAT_EQ(tools.getFitInScaleX(), c.width);
         EXPECT_FLOAT_EQ(tools.getFitInScaleY(), c.height);
         EXPECT_FLOAT_EQ(tools.getFitInScaleFit(), c.fitOut);
@@ -56,14 +56,14 @@ TEST(GameToolsFit, WindowIsCapturedOnceAndLogged) {
     EXPECT_TRUE(h.logged("GameTools: winSize 2048 x 768, design size 1024 x 768"));
     h.director().setWinSize({1024, 768});
     EXPECT_EQ(&GameTools::getInstance(), &tools);
-    EXPECT_FLOAT_EQ(GameTools::getInstance().fScaleX, 2);
+    EXPECT_FLOAT_EQ(GameTools::getInstance().scaleX, 2);
 }
 
 TEST(GameToolsFit, FitNodeScalesByTheChosenAxis) {
     test::GameHarness h({2048, 768});
     auto& tools = GameTools::getInstance();
-    auto byWidth = tools.createFitNodeByuser_defined({1024, 192}, {0.5f, 1}, {1024, 768}, 0);
-    auto byHeight = tools.createFitNodeByuser_defined({1024, 192}, {0.5f, 1}, {1024, 768}, 2);
+    auto byWidth = tools.createFitNode({1024, 192}, {0.5f, 1}, {1024, 768}, 0);
+    auto byHeight = tools.createFitNode({1024, 192}, {0.5f, 1}, {1024, 768}, 2);
     EXPECT_EQ(byWidth->getParent(), nullptr);
     EXPECT_EQ(byWidth->getContentSize(), Size(1024, 192));
     EXPECT_EQ(byWidth->getAnchorPoint(), Vec2(0.5f, 1));
@@ -76,8 +76,7 @@ TEST(GameToolsFit, FitNodeScalesByTheChosenAxis) {
 
 TEST(GameToolsFit, CentredMiddleNodeOverhangsAWideWindowEquallyAboveAndBelow) {
     test::GameHarness h({2048, 768});
-    auto middle =
-        GameTools::getInstance().createFitNodeByuser_defined({1024, 768}, {0.5f, 0.5f}, {1024, 384}, 0);
+    auto middle = GameTools::getInstance().createFitNode({1024, 768}, {0.5f, 0.5f}, {1024, 384}, 0);
     h.scene()->addChild(middle);
     Vec2 bottomLeft = middle->convertToWorldSpace({0, 0});
     Vec2 topRight = middle->convertToWorldSpace({1024, 768});

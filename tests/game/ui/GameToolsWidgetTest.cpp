@@ -166,7 +166,7 @@ TEST(GameToolsEnvironment, StartUpReadsTheWindowAndThePlatform) {
         h.settings().platform = c.platform;
         ASSERT_TRUE(h.boot());
         EXPECT_EQ(GameTools::getInstance().isAndroid(), c.android) << c.platform;
-        EXPECT_FLOAT_EQ(GameTools::getInstance().fScaleX, 2);
+        EXPECT_FLOAT_EQ(GameTools::getInstance().scaleX, 2);
         game::GlobalV = game::GlobalValues{};
     }
 }

@@ -41,15 +41,15 @@ void BiscuitGame::runBiscuitAction() {
         {0,
          [this] {
              SoundManager::instance().playEffect(kBiscuitEatSound, true);
-             pet().changeState(E_PET_STATE::BZM_EAT_START, E_DIRECTION::RIGHT, false);
+             pet().changeState(E_PET_STATE::HOME_EAT_START, E_DIRECTION::RIGHT, false);
          }},
         {0.2f,
          [this] {
-             pet().changeState(E_PET_STATE::BZM_EAT_GOON, E_DIRECTION::RIGHT, true);
+             pet().changeState(E_PET_STATE::HOME_EAT_GOON, E_DIRECTION::RIGHT, true);
              m_biscuit->runAction(
                  GameTools::getInstance().createFrameAnimation(kFrames, kFrameCount, kFrameSeconds).action);
          }},
-        {2.2f, [this] { pet().changeState(E_PET_STATE::BZM_EAT_END, E_DIRECTION::RIGHT, false); }},
+        {2.2f, [this] { pet().changeState(E_PET_STATE::HOME_EAT_END, E_DIRECTION::RIGHT, false); }},
         {2.4f,
          [this] {
              SoundManager::instance().stopAllEffects();

@@ -26,7 +26,7 @@ void DrinkGame::runFoodAction() {
          [this, d] {
              SoundManager::instance().playEffect(d.sound, true);
              pet().changeState(d.start, E_DIRECTION::RIGHT, false,
-                               {{d.goon, false}, {d.end, false}, {E_PET_STATE::BZM_SHOUT, false}});
+                               {{d.goon, false}, {d.end, false}, {E_PET_STATE::HOME_SHOUT, false}});
          }},
         {d.startAt + kSoundStops, [] { SoundManager::instance().stopAllEffects(); }},
         {d.startAt + kBarkAt, [] { SoundManager::instance().playEffect(kDrinkBark); }},

@@ -64,21 +64,21 @@ void FoodGame::runFoodAction() {
              mFood->stopAllActions();
              mFood->setVisible(false);
              SoundManager::instance().playEffect(kFoodEatSound, true);
-             pet().changeState(E_PET_STATE::BZM_EAT_START, E_DIRECTION::RIGHT, false);
+             pet().changeState(E_PET_STATE::HOME_EAT_START, E_DIRECTION::RIGHT, false);
          }},
         {4.8f,
          [this] {
-             pet().changeState(E_PET_STATE::BZM_EAT_GOON, E_DIRECTION::RIGHT, true);
+             pet().changeState(E_PET_STATE::HOME_EAT_GOON, E_DIRECTION::RIGHT, true);
              eatFood();
          }},
         {8.8f,
          [this] {
              SoundManager::instance().stopAllEffects();
-             pet().changeState(E_PET_STATE::BZM_EAT_END, E_DIRECTION::RIGHT, false);
+             pet().changeState(E_PET_STATE::HOME_EAT_END, E_DIRECTION::RIGHT, false);
          }},
         {9.2f,
          [this] {
-             pet().changeState(E_PET_STATE::BZM_SHOUT, E_DIRECTION::RIGHT, false);
+             pet().changeState(E_PET_STATE::HOME_SHOUT, E_DIRECTION::RIGHT, false);
              SoundManager::instance().playEffect(kFoodBark);
          }},
         {9.6f, [] { SoundManager::instance().playEffect(kFoodBark); }},

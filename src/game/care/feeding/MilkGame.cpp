@@ -3,7 +3,7 @@
 namespace game {
 
 MilkGame::MilkGame()
-    : DrinkGame("MilkGame", {0, "musics/effect_game_drink_milk.mp3", E_PET_STATE::BZM_MILK_START,
-                             E_PET_STATE::BZM_MILK_GOON, E_PET_STATE::BZM_MILK_END}) {}
+    : DrinkGame("MilkGame", {0, "musics/effect_game_drink_milk.mp3", E_PET_STATE::HOME_MILK_START,
+                             E_PET_STATE::HOME_MILK_GOON, E_PET_STATE::HOME_MILK_END}) {}
 
 }  // namespace game

@@ -16,8 +16,8 @@ constexpr const char* kWater = "dog_water";
 }  // namespace
 
 WaterGame::WaterGame()
-    : DrinkGame("WaterGame", {kPoured, "musics/effect_game_drink_water.mp3", E_PET_STATE::BZM_WATER_START,
-                              E_PET_STATE::BZM_WATER_GOON, E_PET_STATE::BZM_WATER_END}) {}
+    : DrinkGame("WaterGame", {kPoured, "musics/effect_game_drink_water.mp3", E_PET_STATE::HOME_WATER_START,
+                              E_PET_STATE::HOME_WATER_GOON, E_PET_STATE::HOME_WATER_END}) {}
 
 void WaterGame::initProps() {
     auto& tools = GameTools::getInstance();

@@ -32,7 +32,7 @@ void PalmGame::initProps() {
 
 void PalmGame::runFoodAction() {
     runAction(GameTimeline::create({
-        {0, [this] { pet().changeState(E_PET_STATE::BZM_LICK_END, E_DIRECTION::RIGHT, true); }},
+        {0, [this] { pet().changeState(E_PET_STATE::HOME_LICK_END, E_DIRECTION::RIGHT, true); }},
         {kPalmLength, [this] { clickBtnGoBack(); }},
     }));
     runAction(engine::RepeatForever::create(engine::Sequence::create({

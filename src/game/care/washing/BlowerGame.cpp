@@ -25,9 +25,9 @@ void BlowerGame::updateBlower() {
     sweep(E_HIT_MODE::LEFTUP, false);
     PetNode& dog = pet();
     // Dirt is not counted: a dog with dirt left still enjoys being dried.
-    if (isOver || !dog.shuidiInfo.empty() || !dog.paopaoInfo.empty() || !dog.paopaobigInfo.empty()) return;
+    if (isOver || !dog.dropsInfo.empty() || !dog.foamInfo.empty() || !dog.bigFoamInfo.empty()) return;
     isOver = true;
-    dog.changeState(E_PET_STATE::BZM_CHUIFENG2, E_DIRECTION::RIGHT, true);
+    dog.changeState(E_PET_STATE::HOME_BLOW_DRY2, E_DIRECTION::RIGHT, true);
 }
 
 void BlowerGame::resetPetNode(bool opening) {
@@ -37,13 +37,13 @@ void BlowerGame::resetPetNode(bool opening) {
     runAction(GameTimeline::create({
         {0,
          [dog] {
-             dog->changeState(E_PET_STATE::BZM_HAPPY, E_DIRECTION::RIGHT, false);
+             dog->changeState(E_PET_STATE::HOME_HAPPY, E_DIRECTION::RIGHT, false);
              SoundManager::instance().playEffect(kHappySound);
          }},
         {kHappySeconds,
          [this, dog] {
-             dog->changeState(E_PET_STATE::BZM_BATH_ALL, E_DIRECTION::RIGHT, true);
-             dog->createPAOPAO1();
+             dog->changeState(E_PET_STATE::HOME_BATH_ALL, E_DIRECTION::RIGHT, true);
+             dog->createBigFoam();
              dog->reset(false);
              ToolGameLayer::resetPetNode(false);
          }},

@@ -13,11 +13,11 @@ BrushGame::BrushGame() : ToolGameLayer("BrushGame", "updateBrush") {}
 void BrushGame::updateBrush() {
     PetNode& dog = pet();
     // Big foam goes only where lather showed before this tick.
-    const nlohmann::json lather(dog.paopaoInfo);
-    const HitResult small = hitBody(E_ANIMATION_TYPE::PAOPAO, false);
-    const HitResult big = hitBigFoam(E_ANIMATION_TYPE::PAOPAO, true, {.quads = &lather});
-    PetNode::setRectInfo(small.hits, dog.paopaoInfo, false);
-    PetNode::setRectInfo(big.hits, dog.paopaobigInfo, true);
+    const nlohmann::json lather(dog.foamInfo);
+    const HitResult small = hitBody(E_ANIMATION_TYPE::FOAM, false);
+    const HitResult big = hitBigFoam(E_ANIMATION_TYPE::FOAM, true, {.quads = &lather});
+    PetNode::setRectInfo(small.hits, dog.foamInfo, false);
+    PetNode::setRectInfo(big.hits, dog.bigFoamInfo, true);
     if (!small.hits.empty() || !big.hits.empty()) SoundManager::instance().playEffect(kBrushRubSound);
 }
 

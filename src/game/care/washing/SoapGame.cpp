@@ -86,10 +86,10 @@ HitResult SoapGame::setIsShowAttachMentFunc(const engine::Node* tool, engine::Sk
 
 void SoapGame::updateSoap() {
     PetNode& dog = pet();
-    const HitResult small = hitBody(E_ANIMATION_TYPE::PAOPAO, true);
-    const HitResult big = hitBigFoam(E_ANIMATION_TYPE::PAOPAO, false);
-    PetNode::setRectInfo(small.hits, dog.paopaoInfo, true);
-    PetNode::setRectInfo(big.hits, dog.paopaobigInfo, false);
+    const HitResult small = hitBody(E_ANIMATION_TYPE::FOAM, true);
+    const HitResult big = hitBigFoam(E_ANIMATION_TYPE::FOAM, false);
+    PetNode::setRectInfo(small.hits, dog.foamInfo, true);
+    PetNode::setRectInfo(big.hits, dog.bigFoamInfo, false);
     if (!small.hits.empty() || !big.hits.empty()) SoundManager::instance().playEffect(kSoapRubSound);
 }
 

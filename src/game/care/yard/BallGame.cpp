@@ -77,7 +77,7 @@ void BallGame::runBallAction(bool isHit) {
         flight(ballThrow.out),
         engine::CallFunc::create([self] {
             SoundManager::instance().playEffect(kHeadSound);
-            self->pet().changeState(E_PET_STATE::QCM_JUMPBALL, E_DIRECTION::LEFT, false);
+            self->pet().changeState(E_PET_STATE::YARD_JUMPBALL, E_DIRECTION::LEFT, false);
         }),
         flight(isHit ? ballThrow.hitBack : kMissBack),
         engine::DelayTime::create(kLandedWait),

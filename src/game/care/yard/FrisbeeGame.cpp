@@ -73,23 +73,23 @@ void FrisbeeGame::runFrisbeeAction() {
     }));
     mFrisbee->runAction(engine::Sequence::create({
         engine::CallFunc::create([self, out, outFacing, end] {
-            self->runPet(E_PET_STATE::QCM_RUN_EMPTY, outFacing, out, {end.x, self->curPetPos.y});
+            self->runPet(E_PET_STATE::YARD_RUN_EMPTY, outFacing, out, {end.x, self->curPetPos.y});
         }),
         engine::DelayTime::create(out),
         engine::CallFunc::create([&layers, self] {
             layers.showTouchNode();
             SoundManager::instance().playEffect(kCatchSound);
-            self->pet().changeState(E_PET_STATE::QCM_JUMPFLY, E_DIRECTION::LEFT, false);
+            self->pet().changeState(E_PET_STATE::YARD_JUMPFLY, E_DIRECTION::LEFT, false);
         }),
         engine::DelayTime::create(kCatchSeconds),
         engine::CallFunc::create([self, back, thrower] {
             self->mFrisbee->setVisible(false);
             SoundManager::instance().playEffect(kRunSound);
-            self->runPet(E_PET_STATE::QCM_RUN_FULL, E_DIRECTION::LEFT, back, {thrower.x, self->curPetPos.y});
+            self->runPet(E_PET_STATE::YARD_RUN_FULL, E_DIRECTION::LEFT, back, {thrower.x, self->curPetPos.y});
         }),
         engine::DelayTime::create(back),
         engine::CallFunc::create(
-            [self] { self->pet().changeState(E_PET_STATE::QCM_JUMPFLY2, E_DIRECTION::LEFT, false); }),
+            [self] { self->pet().changeState(E_PET_STATE::YARD_JUMPFLY2, E_DIRECTION::LEFT, false); }),
         engine::DelayTime::create(kLandSeconds),
         engine::CallFunc::create([self, thrower] {
             self->mFrisbee->setPosition(thrower);

@@ -56,13 +56,13 @@ void ThrowGame::resetPetNode(bool opening) {
         return;
     }
     engine::Ptr<ThrowGame> self(this);
-    runPetTo(initPetPos, E_DIRECTION::LEFT, E_PET_STATE::BZM_STAND,
+    runPetTo(initPetPos, E_DIRECTION::LEFT, E_PET_STATE::HOME_STAND,
              [self] { self->CareGameLayer::resetPetNode(false); });
 }
 
 void ThrowGame::runToPlay() {
     engine::Ptr<engine::Node> prop = mNode;
-    runPetTo(curPetPos, E_DIRECTION::RIGHT, E_PET_STATE::CM_SIT, [prop] { prop->setVisible(true); });
+    runPetTo(curPetPos, E_DIRECTION::RIGHT, E_PET_STATE::HELD_SIT, [prop] { prop->setVisible(true); });
 }
 
 void ThrowGame::runPetTo(engine::Vec2 to, E_DIRECTION facing, E_PET_STATE then,
@@ -73,7 +73,7 @@ void ThrowGame::runPetTo(engine::Vec2 to, E_DIRECTION facing, E_PET_STATE then,
     dog.runAction(engine::Sequence::create({
         engine::CallFunc::create([&layers, &dog, facing] {
             layers.showTouchNode();
-            dog.changeState(E_PET_STATE::QCM_RUN_EMPTY, facing);
+            dog.changeState(E_PET_STATE::YARD_RUN_EMPTY, facing);
         }),
         engine::MoveTo::create(kRunSeconds, to),
         engine::CallFunc::create([&layers, &dog, then, back, arrived = std::move(arrived)] {

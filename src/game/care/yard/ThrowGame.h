@@ -20,8 +20,8 @@ enum class E_THROW_LOCATION { UP, DOWN };
 class ThrowGame : public CareGameLayer {
   public:
     // Room background points.
-    static constexpr float W = GameTools::default_width;
-    static constexpr float H = GameTools::default_height;
+    static constexpr float W = GameTools::designWidth;
+    static constexpr float H = GameTools::designHeight;
     // The first two points steer the flight, the third is where it ends.
     using Path = engine::BezierConfig;
 

@@ -8,8 +8,8 @@
 
 using game::E_ANIMATION_TYPE::CLIP;
 using game::E_ANIMATION_TYPE::DIRTY;
-using game::E_ANIMATION_TYPE::PAOPAO;
-using game::E_ANIMATION_TYPE::SHUIDI;
+using game::E_ANIMATION_TYPE::DROPS;
+using game::E_ANIMATION_TYPE::FOAM;
 
 namespace {
 
@@ -32,8 +32,8 @@ struct BlowerGameTest : test::ToolGameFixture {
         h.advance(kTick);
         release();
         show(pet().armature.get(), "hsq_bzm_bathpp_1");
-        pet().paopaoInfo["hsq_bzm_bathpp_1"] = {};
-        ASSERT_EQ(pet().shuidiInfo.size(), 6u);
+        pet().foamInfo["hsq_bzm_bathpp_1"] = {};
+        ASSERT_EQ(pet().dropsInfo.size(), 6u);
     }
 };
 
@@ -71,23 +71,23 @@ TEST_F(BlowerGameTest, TheDogEnjoysTheAirOnceTheLastDropAndFoamAreBlownAway) {
     // Up and left of the tool only: the two left-hand drops, the left lather, the dirt there.
     moveTool({470, 300});
     h.advance(2 * kTick);
-    EXPECT_EQ(keysOf(pet().shuidiInfo), (std::set<std::string>{"hsq_bzm_bathsd_3", "hsq_bzm_bathsd_4",
-                                                               "hsq_bzm_bathsd_5", "hsq_bzm_bathsd_6"}));
-    EXPECT_TRUE(pet().paopaoInfo.empty());
-    EXPECT_EQ(shownOnBody(SHUIDI).size(), 4u);
+    EXPECT_EQ(keysOf(pet().dropsInfo), (std::set<std::string>{"hsq_bzm_bathsd_3", "hsq_bzm_bathsd_4",
+                                                              "hsq_bzm_bathsd_5", "hsq_bzm_bathsd_6"}));
+    EXPECT_TRUE(pet().foamInfo.empty());
+    EXPECT_EQ(shownOnBody(DROPS).size(), 4u);
     EXPECT_FALSE(blower().isOver);
     h.frame();
     EXPECT_EQ(playing(), "dog_bzm_all");
 
     moveTool(kBelowRight);
     h.advance(kTick);
-    EXPECT_TRUE(pet().shuidiInfo.empty());
+    EXPECT_TRUE(pet().dropsInfo.empty());
     EXPECT_TRUE(blower().isOver);
     h.frame();
     engine::SkeletonAnimation* drying = pet().armature.get();
     EXPECT_EQ(playing(), "dog_bzm_chuifeng_2");
     // The drying skeleton is a new one: what the washing and the blower took off stays off.
-    for (const std::string group : {DIRTY, PAOPAO, SHUIDI}) EXPECT_TRUE(shownOnBody(group).empty()) << group;
+    for (const std::string group : {DIRTY, FOAM, DROPS}) EXPECT_TRUE(shownOnBody(group).empty()) << group;
     // Not started again.
     h.advance(5 * kTick);
     EXPECT_EQ(pet().armature.get(), drying);
@@ -100,7 +100,7 @@ TEST_F(BlowerGameTest, LetGoTheDogJumpsForJoyThenLoopsItsBathIdleCleanAndTheGame
     press("blower");
     moveTool({470, 300});
     h.advance(kTick);
-    auto* oldBigFoam = pet().paopaobigArmature.get();
+    auto* oldBigFoam = pet().bigFoamArmature.get();
     engine::Ptr<game::BlowerGame> opened(&blower());
     clearSounds();
     release();
@@ -116,7 +116,7 @@ TEST_F(BlowerGameTest, LetGoTheDogJumpsForJoyThenLoopsItsBathIdleCleanAndTheGame
     // left to dry.
     h.advance(0.7f);
     EXPECT_TRUE(listed(opened.get()));
-    pet().shuidiInfo.clear();
+    pet().dropsInfo.clear();
     h.touchDown(1024 - 70, 768 / 2 + 270 - 110 + 10);
     EXPECT_EQ(tool(), nullptr);
     h.touchUp(1024 - 70, 768 / 2 + 270 - 110 + 10);
@@ -129,12 +129,12 @@ TEST_F(BlowerGameTest, LetGoTheDogJumpsForJoyThenLoopsItsBathIdleCleanAndTheGame
     EXPECT_FALSE(listed(opened.get()));
     EXPECT_EQ(playing(), "dog_bzm_all");
     EXPECT_TRUE(pet().armature->getState().isLooping());
-    EXPECT_NE(pet().paopaobigArmature.get(), oldBigFoam);
-    for (const std::string group : {DIRTY, PAOPAO, SHUIDI}) EXPECT_TRUE(shownOnBody(group).empty()) << group;
-    EXPECT_TRUE(shownOnBigFoam(PAOPAO).empty());
-    EXPECT_TRUE(pet().shuidiInfo.empty());
-    EXPECT_TRUE(pet().paopaoInfo.empty());
-    EXPECT_TRUE(pet().paopaobigInfo.empty());
+    EXPECT_NE(pet().bigFoamArmature.get(), oldBigFoam);
+    for (const std::string group : {DIRTY, FOAM, DROPS}) EXPECT_TRUE(shownOnBody(group).empty()) << group;
+    EXPECT_TRUE(shownOnBigFoam(FOAM).empty());
+    EXPECT_TRUE(pet().dropsInfo.empty());
+    EXPECT_TRUE(pet().foamInfo.empty());
+    EXPECT_TRUE(pet().bigFoamInfo.empty());
     h.advance(0.5f);
     EXPECT_TRUE(listsHome());
 }

@@ -13,8 +13,8 @@ using game::E_HIT_MODE;
 using game::HitResult;
 using game::SoapGame;
 using game::E_ANIMATION_TYPE::DIRTY;
-using game::E_ANIMATION_TYPE::PAOPAO;
-using game::E_ANIMATION_TYPE::SHUIDI;
+using game::E_ANIMATION_TYPE::DROPS;
+using game::E_ANIMATION_TYPE::FOAM;
 using Set = std::set<std::string>;
 
 namespace {
@@ -31,16 +31,16 @@ struct WashingGamesTest : test::ToolGameFixture {
         enter(game::E_AREA_TYPE::BATH_ROOM);
     }
     engine::SkeletonAnimation* body() const { return pet().armature.get(); }
-    engine::SkeletonAnimation* bigFoam() const { return pet().paopaobigArmature.get(); }
+    engine::SkeletonAnimation* bigFoam() const { return pet().bigFoamArmature.get(); }
 };
 
 }  // namespace
 
 TEST_F(WashingGamesTest, TheBathroomDogIsDirtyWhenTheChildArrives) {
     EXPECT_EQ(shownOnBody(DIRTY).size(), 6u);
-    EXPECT_TRUE(shownOnBody(PAOPAO).empty());
-    EXPECT_TRUE(shownOnBody(SHUIDI).empty());
-    EXPECT_TRUE(shownOnBigFoam(PAOPAO).empty());
+    EXPECT_TRUE(shownOnBody(FOAM).empty());
+    EXPECT_TRUE(shownOnBody(DROPS).empty());
+    EXPECT_TRUE(shownOnBigFoam(FOAM).empty());
 }
 
 TEST_F(WashingGamesTest, SoapLathersTheBrushWorksTheLatherIntoBigFoamAndTheSoapTurnsItBack) {
@@ -49,13 +49,13 @@ TEST_F(WashingGamesTest, SoapLathersTheBrushWorksTheLatherIntoBigFoamAndTheSoapT
     moveTool(centreOf(kFoam1));
     clearSounds();
     h.advance(kTick);
-    EXPECT_EQ(shownOnBody(PAOPAO), Set{kFoam1});
-    EXPECT_EQ(keysOf(pet().paopaoInfo), Set{kFoam1});
+    EXPECT_EQ(shownOnBody(FOAM), Set{kFoam1});
+    EXPECT_EQ(keysOf(pet().foamInfo), Set{kFoam1});
     EXPECT_EQ(effectsOf(kSoapSound), 1);
     // Held still, it lathers the same patch again and sounds every tick.
     h.advance(3 * kTick);
     EXPECT_EQ(effectsOf(kSoapSound), 4);
-    EXPECT_EQ(keysOf(pet().paopaoInfo), Set{kFoam1});
+    EXPECT_EQ(keysOf(pet().foamInfo), Set{kFoam1});
     // Away from every patch: quiet.
     moveTool({150, 650});
     h.advance(kTick);
@@ -63,27 +63,27 @@ TEST_F(WashingGamesTest, SoapLathersTheBrushWorksTheLatherIntoBigFoamAndTheSoapT
     h.advance(kTick);
     EXPECT_EQ(effectsOf(kSoapSound), 0);
     release();
-    EXPECT_EQ(shownOnBody(PAOPAO), Set{kFoam1});
+    EXPECT_EQ(shownOnBody(FOAM), Set{kFoam1});
 
     press("brush");
     EXPECT_EQ(game()->getName(), "BrushGame");
     moveTool(centreOf(kFoam1));
     clearSounds();
     h.advance(kTick);
-    EXPECT_TRUE(shownOnBody(PAOPAO).empty());
-    EXPECT_EQ(shownOnBigFoam(PAOPAO), Set{kFoam1});
-    EXPECT_TRUE(pet().paopaoInfo.empty());
-    EXPECT_EQ(keysOf(pet().paopaobigInfo), Set{kFoam1});
+    EXPECT_TRUE(shownOnBody(FOAM).empty());
+    EXPECT_EQ(shownOnBigFoam(FOAM), Set{kFoam1});
+    EXPECT_TRUE(pet().foamInfo.empty());
+    EXPECT_EQ(keysOf(pet().bigFoamInfo), Set{kFoam1});
     EXPECT_EQ(effectsOf(kBrushSound), 1);
     release();
 
     press("soap");
     moveTool(centreOf(kFoam1));
     h.advance(kTick);
-    EXPECT_EQ(shownOnBody(PAOPAO), Set{kFoam1});
-    EXPECT_TRUE(shownOnBigFoam(PAOPAO).empty());
-    EXPECT_EQ(keysOf(pet().paopaoInfo), Set{kFoam1});
-    EXPECT_TRUE(pet().paopaobigInfo.empty());
+    EXPECT_EQ(shownOnBody(FOAM), Set{kFoam1});
+    EXPECT_TRUE(shownOnBigFoam(FOAM).empty());
+    EXPECT_EQ(keysOf(pet().foamInfo), Set{kFoam1});
+    EXPECT_TRUE(pet().bigFoamInfo.empty());
     release();
     // Washing never changes what the dog plays.
     h.frame();
@@ -93,7 +93,7 @@ TEST_F(WashingGamesTest, SoapLathersTheBrushWorksTheLatherIntoBigFoamAndTheSoapT
 TEST_F(WashingGamesTest, TheBrushMakesNoBigFoamWithoutLatherButStillSounds) {
     // Big foam already on one patch and no lather anywhere.
     show(bigFoam(), kFoam2);
-    pet().paopaobigInfo[kFoam2] = {};
+    pet().bigFoamInfo[kFoam2] = {};
     press("brush");
     for (const std::string& slot : {kFoam1, kFoam2}) {
         SCOPED_TRACE(slot);
@@ -102,17 +102,17 @@ TEST_F(WashingGamesTest, TheBrushMakesNoBigFoamWithoutLatherButStillSounds) {
         h.advance(kTick);
         EXPECT_EQ(effectsOf(kBrushSound), 1);
     }
-    EXPECT_EQ(shownOnBigFoam(PAOPAO), Set{kFoam2});
-    EXPECT_EQ(keysOf(pet().paopaobigInfo), Set{kFoam2});
-    EXPECT_TRUE(shownOnBody(PAOPAO).empty());
+    EXPECT_EQ(shownOnBigFoam(FOAM), Set{kFoam2});
+    EXPECT_EQ(keysOf(pet().bigFoamInfo), Set{kFoam2});
+    EXPECT_TRUE(shownOnBody(FOAM).empty());
 }
 
 TEST_F(WashingGamesTest, TheShowerRinsesDownAndLeftOfItselfLeavingDropsAndTheWashStaysAfterTheRelease) {
     // Lather and big foam on show and counted, as soap and brush leave them.
     show(body(), kFoam1);
-    pet().paopaoInfo[kFoam1] = {};
+    pet().foamInfo[kFoam1] = {};
     show(bigFoam(), kFoam2);
-    pet().paopaobigInfo[kFoam2] = {};
+    pet().bigFoamInfo[kFoam2] = {};
     clearSounds();
     press("shower");
     EXPECT_EQ(game()->getName(), "ShowerGame");
@@ -127,13 +127,13 @@ TEST_F(WashingGamesTest, TheShowerRinsesDownAndLeftOfItselfLeavingDropsAndTheWas
     // Above and right of the whole dog: everything lies down and to the left.
     moveTool({700, 600});
     h.advance(kTick);
-    EXPECT_EQ(shownOnBody(SHUIDI).size(), 6u);
-    EXPECT_EQ(keysOf(pet().shuidiInfo).size(), 6u);
+    EXPECT_EQ(shownOnBody(DROPS).size(), 6u);
+    EXPECT_EQ(keysOf(pet().dropsInfo).size(), 6u);
     EXPECT_TRUE(shownOnBody(DIRTY).empty());
-    EXPECT_TRUE(shownOnBody(PAOPAO).empty());
-    EXPECT_TRUE(shownOnBigFoam(PAOPAO).empty());
-    EXPECT_TRUE(pet().paopaoInfo.empty());
-    EXPECT_TRUE(pet().paopaobigInfo.empty());
+    EXPECT_TRUE(shownOnBody(FOAM).empty());
+    EXPECT_TRUE(shownOnBigFoam(FOAM).empty());
+    EXPECT_TRUE(pet().foamInfo.empty());
+    EXPECT_TRUE(pet().bigFoamInfo.empty());
     EXPECT_EQ(effectsOf(kShowerSound), 1);  // no sound per tick
 
     clearSounds();
@@ -146,7 +146,7 @@ TEST_F(WashingGamesTest, TheShowerRinsesDownAndLeftOfItselfLeavingDropsAndTheWas
     EXPECT_FALSE(game::SchedulerManager::instance().isHaveSchedulerInfo(shower.get(), "updateShower"));
     h.advance(0.5f);
     EXPECT_TRUE(listsHome());
-    EXPECT_EQ(shownOnBody(SHUIDI).size(), 6u);
+    EXPECT_EQ(shownOnBody(DROPS).size(), 6u);
     EXPECT_TRUE(shownOnBody(DIRTY).empty());
 }
 
@@ -156,8 +156,8 @@ TEST_F(WashingGamesTest, TheShowerLeavesWhatIsNotBelowAndLeftOfIt) {
     moveTool({700, 200});
     h.advance(2 * kTick);
     EXPECT_EQ(shownOnBody(DIRTY).size(), 6u);
-    EXPECT_TRUE(shownOnBody(SHUIDI).empty());
-    EXPECT_TRUE(pet().shuidiInfo.empty());
+    EXPECT_TRUE(shownOnBody(DROPS).empty());
+    EXPECT_TRUE(pet().dropsInfo.empty());
     release();
 }
 
@@ -213,16 +213,15 @@ TEST_F(WashingGamesTest, TheHitTestMatchesEachModesReach) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const bool showIt : {true, false}) {
-            const HitResult r =
-                SoapGame::setIsShowAttachMentFunc(probe.get(), body(), pet().armatureTables, PAOPAO, showIt,
-                                                  {.quads = &c.quads, .mode = c.mode});
+            const HitResult r = SoapGame::setIsShowAttachMentFunc(
+                probe.get(), body(), pet().armatureTables, FOAM, showIt, {.quads = &c.quads, .mode = c.mode});
             ASSERT_EQ(r.hits.size(), c.hit ? 1u : 0u);
             EXPECT_FALSE(r.clip.has_value());
             if (!c.hit) continue;
             EXPECT_EQ(r.hits[0].key, kFoam1);
             // Switching on keeps the quad; switching off only names it.
             EXPECT_EQ(r.hits[0].value, showIt ? c.quads[kFoam1] : nlohmann::json());
-            EXPECT_EQ(shownOnBody(PAOPAO), showIt ? Set{kFoam1} : Set{});
+            EXPECT_EQ(shownOnBody(FOAM), showIt ? Set{kFoam1} : Set{});
         }
     }
 }
@@ -232,13 +231,13 @@ TEST_F(WashingGamesTest, TheHitTestPassesOverOtherGroupsOtherNamesAndSlotsWithou
     probe->setPosition(centreOf(kFoam1));
     h.scene()->addChild(probe);
     const auto& tables = pet().armatureTables;
-    EXPECT_EQ(SoapGame::setIsShowAttachMentFunc(probe.get(), body(), tables, PAOPAO, true).hits.size(), 1u);
-    EXPECT_TRUE(SoapGame::setIsShowAttachMentFunc(probe.get(), body(), tables, SHUIDI, true).hits.empty());
+    EXPECT_EQ(SoapGame::setIsShowAttachMentFunc(probe.get(), body(), tables, FOAM, true).hits.size(), 1u);
+    EXPECT_TRUE(SoapGame::setIsShowAttachMentFunc(probe.get(), body(), tables, DROPS, true).hits.empty());
     EXPECT_TRUE(
-        SoapGame::setIsShowAttachMentFunc(probe.get(), body(), tables, PAOPAO, true, {.names = {kFoam2}})
+        SoapGame::setIsShowAttachMentFunc(probe.get(), body(), tables, FOAM, true, {.names = {kFoam2}})
             .hits.empty());
     game::PetNode::AttachmentTables noInfo{.info = nlohmann::json::object(), .rect = tables.rect};
-    EXPECT_TRUE(SoapGame::setIsShowAttachMentFunc(probe.get(), body(), noInfo, PAOPAO, true).hits.empty());
+    EXPECT_TRUE(SoapGame::setIsShowAttachMentFunc(probe.get(), body(), noInfo, FOAM, true).hits.empty());
     // Before the tables are read there is nothing to find.
-    EXPECT_TRUE(SoapGame::setIsShowAttachMentFunc(probe.get(), body(), {}, PAOPAO, true).hits.empty());
+    EXPECT_TRUE(SoapGame::setIsShowAttachMentFunc(probe.get(), body(), {}, FOAM, true).hits.empty());
 }

@@ -56,7 +56,7 @@ TEST_F(BallGameTest, ATapInTheBallsHalfSendsItToTheOtherHalfAndATapInTheOtherHal
         expectNear(game->mBall->getPosition(), kMiddle);
         EXPECT_TRUE(played("musics/effect_top_ball.mp3"));
         h.advance(0.4f);
-        EXPECT_EQ(shown(), test::pose(game::E_PET_STATE::QCM_JUMPBALL, game::E_DIRECTION::LEFT, false));
+        EXPECT_EQ(shown(), test::pose(game::E_PET_STATE::YARD_JUMPBALL, game::E_DIRECTION::LEFT, false));
         expectNear(game->mBall->getPosition(), t.landed);
 
         // Under the mask until 1.2 s after the tap: neither a throw nor the go-back button gets through.

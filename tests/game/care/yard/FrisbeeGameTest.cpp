@@ -43,11 +43,11 @@ TEST_F(FrisbeeGameTest, ShortAndLongThrowsAlternateAndTheDogCatchesEachAndBrings
     EXPECT_NEAR(shortOut, 0.014f, 0.001f);
     EXPECT_NEAR(back, 0.726f, 0.001f);
     EXPECT_NEAR(longOut, 0.981f, 0.001f);
-    const auto sit = pose(E_PET_STATE::CM_SIT, E_DIRECTION::LEFT);
-    const auto jump = pose(E_PET_STATE::QCM_JUMPFLY, E_DIRECTION::LEFT, false);
-    const auto carry = pose(E_PET_STATE::QCM_RUN_FULL, E_DIRECTION::LEFT);
-    const auto land = pose(E_PET_STATE::QCM_JUMPFLY2, E_DIRECTION::LEFT, false);
-    const auto home = pose(E_PET_STATE::QCM_RUN_EMPTY, E_DIRECTION::RIGHT);
+    const auto sit = pose(E_PET_STATE::HELD_SIT, E_DIRECTION::LEFT);
+    const auto jump = pose(E_PET_STATE::YARD_JUMPFLY, E_DIRECTION::LEFT, false);
+    const auto carry = pose(E_PET_STATE::YARD_RUN_FULL, E_DIRECTION::LEFT);
+    const auto land = pose(E_PET_STATE::YARD_JUMPFLY2, E_DIRECTION::LEFT, false);
+    const auto home = pose(E_PET_STATE::YARD_RUN_EMPTY, E_DIRECTION::RIGHT);
     struct Throw {
         const char* what;
         E_THROW_LOCATION next;
@@ -66,7 +66,7 @@ TEST_F(FrisbeeGameTest, ShortAndLongThrowsAlternateAndTheDogCatchesEachAndBrings
         {"long",
          E_THROW_LOCATION::UP,
          {
-             {0.5f, pose(E_PET_STATE::QCM_RUN_EMPTY, E_DIRECTION::RIGHT), std::nullopt, kLongEnd, true,
+             {0.5f, pose(E_PET_STATE::YARD_RUN_EMPTY, E_DIRECTION::RIGHT), std::nullopt, kLongEnd, true,
               nullptr},
              {longOut + 0.1f, jump, kLongEnd.x, kLongEnd, true, "musics/effect_fribee.mp3"},
              {longOut + 0.6f, carry, std::nullopt, std::nullopt, true, "musics/effect_run.mp3"},

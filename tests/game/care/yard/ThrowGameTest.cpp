@@ -34,7 +34,7 @@ TEST_F(ThrowGameTest, TheDogRunsInAndSitsForThePropAndAfterTheGoBackButtonRunsBa
         // The dog runs right under a mask, which swallows the go-back button.
         h.advance(2 * h.kFrame);
         EXPECT_TRUE(masked());
-        EXPECT_EQ(shown(), pose(E_PET_STATE::QCM_RUN_EMPTY, E_DIRECTION::RIGHT));
+        EXPECT_EQ(shown(), pose(E_PET_STATE::YARD_RUN_EMPTY, E_DIRECTION::RIGHT));
         EXPECT_FALSE(prop->isVisible());
         h.advance(0.5f);
         EXPECT_GT(pet().getPositionX(), kPetX);
@@ -47,7 +47,7 @@ TEST_F(ThrowGameTest, TheDogRunsInAndSitsForThePropAndAfterTheGoBackButtonRunsBa
         h.advance(0.5f);
         EXPECT_EQ(pet().getPosition(), engine::Vec2(kPetX + 256, kPetY));
         EXPECT_EQ(game->curPetPos, pet().getPosition());
-        EXPECT_EQ(shown(), pose(E_PET_STATE::CM_SIT, E_DIRECTION::LEFT));
+        EXPECT_EQ(shown(), pose(E_PET_STATE::HELD_SIT, E_DIRECTION::LEFT));
         EXPECT_FALSE(masked());
         EXPECT_TRUE(prop->isVisible());
         EXPECT_EQ(prop->getPosition(), kPropStart);
@@ -61,7 +61,7 @@ TEST_F(ThrowGameTest, TheDogRunsInAndSitsForThePropAndAfterTheGoBackButtonRunsBa
         EXPECT_TRUE(h.backend().audio().currentMusic().ends_with("musics/music_Arealayer_BGM.mp3"));
         h.advance(2 * h.kFrame);
         EXPECT_TRUE(masked());
-        EXPECT_EQ(shown(), pose(E_PET_STATE::QCM_RUN_EMPTY, E_DIRECTION::LEFT));
+        EXPECT_EQ(shown(), pose(E_PET_STATE::YARD_RUN_EMPTY, E_DIRECTION::LEFT));
         h.advance(0.5f);
         EXPECT_TRUE(listsAway(0));
         EXPECT_TRUE(room->mFuncListNode->setBtnList.closeBtn->isVisible());
@@ -69,7 +69,7 @@ TEST_F(ThrowGameTest, TheDogRunsInAndSitsForThePropAndAfterTheGoBackButtonRunsBa
         const size_t banners = h.native().callsNamed("showBanner").size();
         h.advance(0.5f);
         EXPECT_EQ(pet().getPosition(), engine::Vec2(kPetX, kPetY));
-        EXPECT_EQ(shown(), pose(E_PET_STATE::BZM_STAND, E_DIRECTION::RIGHT));
+        EXPECT_EQ(shown(), pose(E_PET_STATE::HOME_STAND, E_DIRECTION::RIGHT));
         EXPECT_FALSE(masked());
         EXPECT_FALSE(listed(game.get()));
         EXPECT_EQ(game::UILayerManager::instance().getRecentLayer(), room);
