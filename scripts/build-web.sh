@@ -14,5 +14,5 @@ cmake --build --preset default --target pupcare_res_files -j "$jobs"
 cmake --preset web -DPUPCARE_WEB_DEPS="$deps" >/dev/null
 cmake --build --preset web -j "$jobs"
 res=build/default/res
-/usr/bin/python3 src/app/web/make_app.py --dir build/web --icons "$res/icons/web" \
-  --home "$res/images/layer/MainLayer/bg/spr_main_Bg.png"
+/usr/bin/python3 src/app/web/make_app.py --program build/web-cmake/program --res "$res" --out build/web \
+  --icons "$res/icons/web" --home "$res/images/layer/MainLayer/bg/spr_main_Bg.png"

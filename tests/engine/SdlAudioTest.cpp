@@ -126,3 +126,41 @@ TEST_F(SdlAudioTest, AnEffectPlaysAnotherTakeAtAShiftedPitch) {
 }
 
 }  // namespace
+
+// The browser build downloads its music after the game starts: a tune asked for before its file came
+// starts when it comes, unless something since has stopped it; a pause in between holds it paused.
+TEST_F(SdlAudioTest, MusicAskedForBeforeItsFileCameStartsWhenItComes) {
+    struct Case {
+        const char* name;
+        void (*between)(SdlAudio&);
+        bool playing, paused;
+    };
+    const Case cases[] = {
+        {"nothing between", [](SdlAudio&) {}, true, false},
+        {"stopped", [](SdlAudio& a) { a.stopMusic(); }, false, false},
+        {"paused", [](SdlAudio& a) { a.pauseMusic(); }, false, true},
+        {"paused and resumed",
+         [](SdlAudio& a) {
+             a.pauseMusic();
+             a.resumeMusic();
+         },
+         true, false},
+    };
+    SdlAudio audio;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto tune = folder / (std::string("tune-") + std::to_string(&c - cases) + ".wav");
+        audio.playMusic(tune.string(), true);
+        audio.playArrivedMusic(0);  // not there yet: nothing
+        EXPECT_FALSE(audio.isMusicPlaying());
+        c.between(audio);
+        writeWav(tune);
+        audio.playArrivedMusic(0);
+        EXPECT_EQ(audio.isMusicPlaying(), c.playing);
+        if (c.paused) {
+            audio.resumeMusic();
+            EXPECT_TRUE(audio.isMusicPlaying());
+        }
+        audio.stopMusic();
+    }
+}

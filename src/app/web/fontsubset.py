@@ -67,12 +67,12 @@ def subsets(src):
     }
 
 
-def write_subsets(src, out):
-    """Writes the faces below out, printing the characters a face has no glyph for."""
+def subsets_as_bytes(src):
+    """{path in the build: TTF bytes}, printing the characters a face has no glyph for."""
+    cut_faces = {}
     for relative, (face, characters) in subsets(src).items():
         data, missing = cut(face, characters)
         if missing:
             print(f"fontsubset: {face.name} has no glyph for {''.join(missing)!r} ({relative})")
-        target = out / relative
-        target.parent.mkdir(parents=True, exist_ok=True)
-        target.write_bytes(data)
+        cut_faces[relative] = data
+    return cut_faces

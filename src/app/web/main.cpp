@@ -20,6 +20,8 @@
 #include "engine/sdl/SdlInput.h"
 #include "engine/web/WebCanvas.h"
 #include "engine/web/WebMainLoop.h"
+#include "game/Game.h"
+#include "game/ui/GameTools.h"
 #include "platform/SettingsParser.h"
 #include "platform/web/WebPlatform.h"
 #include "platform/web/WebStorage.h"
@@ -28,6 +30,7 @@
 extern "C" {
 char* pupcare_page_flags();
 void pupcare_install_test_hook();
+int pupcare_packs_wait(const char* language, int pastLaunch);
 }
 
 namespace {
@@ -40,11 +43,22 @@ struct Page {
     platform::Settings settings;
     std::shared_ptr<engine::SdlCanvas> canvas;
     std::unique_ptr<engine::SdlBackend> backend;
+    engine::SdlAudio* audio = nullptr;  // the backend's
     std::unique_ptr<platform::WebPlatform> native;
     std::unique_ptr<engine::SdlInput> input;
     std::unique_ptr<engine::WebMainLoop> loop;
 };
 Page page;
+
+// The page fetches the game's resources in packs, a pack's files landing in the resource folder as it
+// arrives (page/app.js): the game waits while the pack of the language it shows is missing, and once
+// past the launch screen (whose logo plays while they download) while the rooms' are.
+bool mustWait() {
+    const std::string top = game::Game::topScreenName();
+    const bool pastLaunch = !top.empty() && top != "LaunchLayer";
+    const std::string language = game::GameTools::getInstance().getCurLanguageDict(false);
+    return pupcare_packs_wait(language.c_str(), pastLaunch ? 1 : 0) != 0;
+}
 
 // The page's query as flags: "?promo-url=http://127.0.0.1:8765&language=2" is
 // "--promo-url=http://127.0.0.1:8765 --language=2".
@@ -64,14 +78,16 @@ void start(bool kept) {
     page.canvas = engine::SdlCanvas::createWindow(options);
     if (!page.canvas) return;
     engine::WebCanvas::keepWhole(viewport);
-    page.backend = std::make_unique<engine::SdlBackend>(page.canvas, std::make_unique<engine::SdlAudio>());
+    auto audio = std::make_unique<engine::SdlAudio>();
+    page.audio = audio.get();
+    page.backend = std::make_unique<engine::SdlBackend>(page.canvas, std::move(audio));
     page.native = std::make_unique<platform::WebPlatform>(page.settings);
     platform::PlatformUtil::setInstance(page.native.get());
     startGame(*page.backend, page.settings);
     // As on the desktop: Escape is the back key only where the game plays as on Android.
     page.input = std::make_unique<engine::SdlInput>(*page.canvas, engine::Director::getInstance(),
                                                     page.settings.platform == "android");
-    page.loop = std::make_unique<engine::WebMainLoop>(*page.input, platform::WebStorage::flush);
+    page.loop = std::make_unique<engine::WebMainLoop>(*page.input, platform::WebStorage::flush, mustWait);
     page.loop->start();
     pupcare_install_test_hook();
 }
@@ -101,6 +117,11 @@ EMSCRIPTEN_KEEPALIVE int pupcare_frames() {
 }
 EMSCRIPTEN_KEEPALIVE double pupcare_tick_ms() {
     return page.loop ? page.loop->averageTickMs() : 0;
+}
+// A music pack has landed: the tune the game asked for before it came fades in.
+EMSCRIPTEN_KEEPALIVE void pupcare_music_arrived() {
+    constexpr int kFadeInMs = 1500;
+    if (page.audio) page.audio->playArrivedMusic(kFadeInMs);
 }
 }
 

@@ -1,14 +1,15 @@
 #!/usr/bin/python3
-"""Turns the browser build's folder into an installable web app that plays offline.
+"""Makes the browser build's folder: the compiled game, its resources in packs, the page, the fonts,
+the icons and the manifest, every file named by its content, and the service worker that keeps them
+for offline play.
 
-    make_app.py --dir build/web --icons DIR --home PNG
+    make_app.py --program DIR --res DIR --out DIR --icons DIR --home PNG
 
-adds the page (index.html and its scripts), the fonts cut to the game's texts, the icons, the web app
-manifest, and last the service worker, which lists every file of the folder under the build's
-version: a hash of the folder's content, stamped into every address the page asks for.
+The page loads what the first frame needs first and the rest after it; see README.md.
 """
 
 import argparse
+import fnmatch
 import hashlib
 import json
 import pathlib
@@ -24,7 +25,8 @@ SRC = pathlib.Path(__file__).resolve().parents[2]
 PAGE_FILES = SRC / "app" / "web" / "page"
 PAGE = "index.html"
 WORKER = "sw.js"
-VERSION_MARK = "%PUPCARE_VERSION%"
+PROGRAM = ["pupcare.js", "pupcare.wasm"]
+SCRIPTS = ["app.js", "firsttouch.js", "webview.js"]
 
 # The icons the manifest and the page name, as the asset generator writes them to res/icons/web/:
 # (file, size, purpose in the manifest).
@@ -40,6 +42,28 @@ ICONS = [
 # near hill (the loading bar).
 COLOUR_POINTS = {"theme": (512, 2), "background": (8, 470), "bar": (1000, 760)}
 
+# What of the generated resources the browser never opens: the desktop's icons and the generator's list.
+NOT_PACKED = ["icons/*", "*.list"]
+LANGUAGES = ["cn_", "tw_", "en_"]
+# Files of a language folder that every language reads (the home screen's decorations, the social
+# page's button): they travel with the language-free packs.
+EVERY_LANGUAGE = ["images/layer/MainLayer/cn_/homepage.*", "images/layer/ParentControl/en_/facebook.png"]
+
+# When each pack is fetched, first match wins (README.md): "start" before the first frame, "rooms"
+# during the launch logo (the game waits for them once it is past it), "music" after the first frame
+# (the game plays on without its tune). Language packs come as the game shows their language.
+STAGES = [
+    ("music", "musics/music_*"),
+    ("start", "musics/logoLaunch.*"),
+    ("start", "musics/effect_click*"),
+    ("rooms", "musics/*"),
+    ("rooms", "images/layer/chooseLayer/*"),
+    ("rooms", "images/layer/gameLayer/*"),
+    ("rooms", "images/layer/ParentControl/*"),
+    ("rooms", "images/layer/PopWinLayer/*"),
+    ("start", "*"),
+]
+
 
 def home_colours(picture):
     image = Image.open(picture).convert("RGB")
@@ -50,11 +74,75 @@ def home_colours(picture):
     }
 
 
-def manifest(colours):
+def content_name(name, data):
+    """"pupcare.wasm" as "pupcare.<first 12 hex digits of its SHA-256>.wasm"."""
+    path = pathlib.PurePosixPath(name)
+    digest = hashlib.sha256(data).hexdigest()[:12]
+    return str(path.with_name(f"{path.stem}.{digest}{path.suffix}"))
+
+
+class Folder:
+    """The output folder, written file by file under content names; `names` maps each plain name to
+    the name it was written under."""
+
+    def __init__(self, out):
+        self.out = out
+        self.names = {}
+
+    def write(self, name, data, named_by_content=True):
+        written = content_name(name, data) if named_by_content else name
+        target = self.out / written
+        target.parent.mkdir(parents=True, exist_ok=True)
+        target.write_bytes(data)
+        self.names[name] = written
+        return written
+
+
+def language_of(path):
+    if any(fnmatch.fnmatch(path, pattern) for pattern in EVERY_LANGUAGE):
+        return ""
+    return next((part for part in path.split("/")[:-1] if part in LANGUAGES), "")
+
+
+def pack_of(path):
+    """The pack a resource goes in: (stage, language, folder). One per folder down to four levels (a
+    room, a screen's language folder), one per tune, so a changed picture costs its folder only."""
+    language = language_of(path)
+    stage = "" if language else next(s for s, pattern in STAGES if fnmatch.fnmatch(path, pattern))
+    folder = path if fnmatch.fnmatch(path, "musics/music_*") else "/".join(path.split("/")[:-1][:4]) or "res"
+    if language and not folder.endswith(language):
+        folder += "/" + language
+    return stage, language, folder
+
+
+def write_packs(res, folder):
+    """Each pack as its files' bytes one after the other; its entry in the page: where it is, when it
+    is fetched (its stage, or its language), and each file's path under /res and size. Every file of
+    res is packed but the ones the browser never opens."""
+    packs = {}
+    for file in sorted(p for p in res.rglob("*") if p.is_file()):
+        path = file.relative_to(res).as_posix()
+        if not any(fnmatch.fnmatch(path, pattern) for pattern in NOT_PACKED):
+            packs.setdefault(pack_of(path), []).append(path)
+    entries = []
+    for (stage, language, key), files in sorted(packs.items(), key=lambda item: item[0][2]):
+        blobs = [(res / path).read_bytes() for path in files]
+        name = f"packs/{stage or language.rstrip('_')}-" + key.replace("/", "-").replace(".", "-").replace("_-", "-").strip("_-")
+        entries.append({
+            "file": folder.write(name + ".pack", b"".join(blobs)),
+            "stage": stage,
+            "language": language,
+            "files": [[path, len(blob)] for path, blob in zip(files, blobs)],
+        })
+    return entries
+
+
+def manifest(colours, names):
     return {
         "id": "./",
         "name": "pupcare",
         "short_name": "pupcare",
+        "description": "Look after a puppy: feed it, wash it, play with it. A game for children of two to six.",
         "start_url": "./",
         "scope": "./",
         "display": "fullscreen",
@@ -62,65 +150,69 @@ def manifest(colours):
         "theme_color": colours["theme"],
         "background_color": colours["background"],
         "icons": [
-            {"src": f"icons/{file}?v={VERSION_MARK}", "sizes": f"{size}x{size}", "type": "image/png", "purpose": purpose}
+            {"src": names[f"icons/{file}"], "sizes": f"{size}x{size}", "type": "image/png", "purpose": purpose}
             for file, size, purpose in ICONS
             if purpose
         ],
     }
 
 
-def copy_icons(icons, out):
+def write_icons(icons, folder):
     for file, size, _ in ICONS:
         source = icons / file
         with Image.open(source) as image:
             if image.size != (size, size):
                 sys.exit(f"make_app: {source} is {image.width}x{image.height}, not {size}x{size}")
-        (out / "icons").mkdir(exist_ok=True)
-        shutil.copyfile(source, out / "icons" / file)
+        folder.write(f"icons/{file}", source.read_bytes())
 
 
-def version_of(out):
-    """A hash of every file's path and content but the worker's (which is written from it)."""
-    digest = hashlib.sha256()
-    for path in sorted(p for p in out.rglob("*") if p.is_file() and p.name != WORKER):
-        digest.update(path.relative_to(out).as_posix().encode() + b"\0")
-        digest.update(hashlib.sha256(path.read_bytes()).digest())
-    return digest.hexdigest()[:16]
-
-
-def stamp(path, marks):
-    text = path.read_text(encoding="utf-8")
+def stamp(text, marks):
     for mark, value in marks.items():
         text = text.replace(mark, value)
-    path.write_text(text, encoding="utf-8")
+    return text
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--dir", type=pathlib.Path, required=True, help="the browser build's folder")
+    parser.add_argument("--program", type=pathlib.Path, required=True, help="folder of pupcare.js and .wasm")
+    parser.add_argument("--res", type=pathlib.Path, required=True, help="the generated resources")
+    parser.add_argument("--out", type=pathlib.Path, required=True, help="the folder to make (emptied first)")
     parser.add_argument("--icons", type=pathlib.Path, required=True, help="folder of the app icons")
     parser.add_argument("--home", type=pathlib.Path, required=True, help="the home screen's background")
     args = parser.parse_args()
-    out = args.dir
 
-    (out / WORKER).unlink(missing_ok=True)
+    shutil.rmtree(args.out, ignore_errors=True)
+    args.out.mkdir(parents=True)
+    folder = Folder(args.out)
+    for file in PROGRAM:
+        folder.write(file, (args.program / file).read_bytes())
+    for file in SCRIPTS:
+        folder.write(file, (PAGE_FILES / file).read_bytes())
+    for name, data in fontsubset.subsets_as_bytes(SRC).items():
+        folder.write(name, data)
+    write_icons(args.icons, folder)
+    packs = write_packs(args.res, folder)
     colours = home_colours(args.home)
-    for file in sorted(PAGE_FILES.glob("*")):
-        if file.suffix in (".html", ".js") and file.name != WORKER:
-            shutil.copyfile(file, out / file.name)
-    stamp(out / PAGE, {"%PUPCARE_THEME%": colours["theme"], "%PUPCARE_BACKGROUND%": colours["background"],
-                       "%PUPCARE_BAR%": colours["bar"]})
-    fontsubset.write_subsets(SRC, out)
-    copy_icons(args.icons, out)
-    (out / "manifest.webmanifest").write_text(json.dumps(manifest(colours), indent=2) + "\n", encoding="utf-8")
+    folder.write("manifest.webmanifest",
+                 (json.dumps(manifest(colours, folder.names), indent=2) + "\n").encode())
 
-    version = version_of(out)
-    for file in (PAGE, "manifest.webmanifest"):
-        stamp(out / file, {VERSION_MARK: version})
-    files = sorted(p.relative_to(out).as_posix() for p in out.rglob("*") if p.is_file() and p.name != WORKER)
-    shutil.copyfile(PAGE_FILES / WORKER, out / WORKER)
-    stamp(out / WORKER, {VERSION_MARK: version, "%PUPCARE_FILES%": json.dumps(files), "%PUPCARE_PAGE%": PAGE})
-    print(f"make_app: {out} is version {version}, {len(files)} files")
+    named = PROGRAM + [name for name in folder.names if name.startswith("fonts/")]
+    build = {"files": {name: {"file": folder.names[name], "size": (args.out / folder.names[name]).stat().st_size}
+                       for name in named},
+             "packs": packs}
+    marks = {"%PUPCARE_THEME%": colours["theme"], "%PUPCARE_BACKGROUND%": colours["background"],
+             "%PUPCARE_BAR%": colours["bar"], "%PUPCARE_BUILD%": json.dumps(build, separators=(",", ":"))}
+    marks.update({f"%{name}%": written for name, written in folder.names.items()})
+    page = stamp((PAGE_FILES / PAGE).read_text(encoding="utf-8"), marks)
+    folder.write(PAGE, page.encode(), named_by_content=False)
+
+    # The version names the whole build: a change of any file changes the page, which names them all.
+    version = hashlib.sha256(page.encode()).hexdigest()[:16]
+    files = sorted(folder.names.values())
+    worker = stamp((PAGE_FILES / WORKER).read_text(encoding="utf-8"),
+                   {"%PUPCARE_VERSION%": version, "%PUPCARE_FILES%": json.dumps(files), "%PUPCARE_PAGE%": PAGE})
+    folder.write(WORKER, worker.encode(), named_by_content=False)
+    print(f"make_app: {args.out} is version {version}, {len(files)} files, {len(packs)} packs")
 
 
 if __name__ == "__main__":

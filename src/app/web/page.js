@@ -12,6 +12,13 @@ mergeInto(LibraryManager.library, {
         return pupcareText(flags.join("\n"));
     },
 
+    // Whether the game must wait for a pack the page is still fetching (page/app.js); none when the
+    // page has no packs (a stand-in page in a test).
+    pupcare_packs_wait: function (language, pastLaunch) {
+        const app = window.pupcareApp;
+        return app && app.mustWait ? (app.mustWait(UTF8ToString(language), pastLaunch !== 0) ? 1 : 0) : 0;
+    },
+
     pupcare_install_test_hook: function () {
         window.pupcare = {
             // The name of the top screen.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/sdl/QuietStderr.h"
@@ -60,20 +61,34 @@ void SdlAudio::playMusic(const std::string& path, bool loop) {
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
     music_ = nullptr;
+    missingMusic_ = {path, loop, false};
     const std::string file = locate(path);
     if (file.empty()) return;
+    missingMusic_.reset();
     music_ = Mix_LoadMUS(file.c_str());
     if (!music_) return reportMissing(path);
     Mix_PlayMusic(music_, loop ? -1 : 1);
 }
 
+void SdlAudio::playArrivedMusic(int fadeMs) {
+    if (!open_ || !missingMusic_ || locate(missingMusic_->path).empty()) return;
+    const MissingMusic wanted = *std::exchange(missingMusic_, std::nullopt);
+    music_ = Mix_LoadMUS(locate(wanted.path).c_str());
+    if (!music_) return reportMissing(wanted.path);
+    Mix_FadeInMusic(music_, wanted.loop ? -1 : 1, fadeMs);
+    if (wanted.paused) Mix_PauseMusic();
+}
+
 void SdlAudio::stopMusic() {
+    missingMusic_.reset();
     if (open_) Mix_HaltMusic();
 }
 void SdlAudio::pauseMusic() {
+    if (missingMusic_) missingMusic_->paused = true;
     if (open_) Mix_PauseMusic();
 }
 void SdlAudio::resumeMusic() {
+    if (missingMusic_) missingMusic_->paused = false;
     if (open_) Mix_ResumeMusic();
 }
 bool SdlAudio::isMusicPlaying() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -35,14 +36,23 @@ class SdlAudio : public AudioEngine {
     void pauseAllEffects() override;
     void resumeAllEffects() override;
     void setEffectsVolume(float volume) override;
+    // The music last asked for while its file was missing, started now if the file has come since
+    // (a build that downloads its music after the game starts), fading in over `fadeMs`; paused if a
+    // pause came in between. Does nothing otherwise.
+    void playArrivedMusic(int fadeMs);
 
   private:
+    struct MissingMusic {
+        std::string path;
+        bool loop = false, paused = false;
+    };
     Mix_Chunk* chunk(const std::string& path);
     // The chunk played `pitch` times as fast, made once per path and hundredth of pitch.
     Mix_Chunk* pitched(const std::string& path, float pitch);
 
     bool open_ = false;
     Mix_Music* music_ = nullptr;
+    std::optional<MissingMusic> missingMusic_;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::vector<EffectId> channelEffect_;  // which effect each channel plays
     EffectId nextEffect_ = 1;

@@ -8,7 +8,7 @@
 
 #include "engine/Director.h"
 #include "engine/sdl/SdlInput.h"
-#include "engine/sdl/SdlMainLoop.h"
+#include "engine/web/FrameSteps.h"
 
 namespace engine {
 
@@ -24,10 +24,28 @@ bool asLifeCycle(const SDL_Event& e, SDL_Event& out) {
         return false;
     return true;
 }
+
+// What a player does, which a waiting game must not take as given once it goes on.
+bool isPlayerInput(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return true;
+        default:
+            return false;
+    }
+}
 }  // namespace
 
-WebMainLoop::WebMainLoop(SdlInput& input, std::function<void()> afterFrame)
-    : input_(input), afterFrame_(std::move(afterFrame)) {}
+WebMainLoop::WebMainLoop(SdlInput& input, std::function<void()> afterFrame, std::function<bool()> mustWait)
+    : input_(input), afterFrame_(std::move(afterFrame)), mustWait_(std::move(mustWait)) {}
 
 void WebMainLoop::start() {
     lastMs_ = emscripten_get_now();
@@ -39,16 +57,22 @@ void WebMainLoop::frame(void* self) {
 }
 
 void WebMainLoop::runFrame() {
+    const bool waiting = mustWait_ && mustWait_();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         SDL_Event lifeCycle{};
+        if (waiting && isPlayerInput(e)) continue;
         input_.handle(asLifeCycle(e, lifeCycle) ? lifeCycle : e);
     }
     double now = emscripten_get_now();
-    double elapsed = (now - lastMs_) / 1000;
+    const FrameSteps steps = FrameSteps::of((now - lastMs_) / 1000);
     lastMs_ = now;
-    if (input_.isInBackground()) return;
-    Director::getInstance().tick(SdlMainLoop::clampFrameTime(elapsed));
+    if (waiting || input_.isInBackground()) return;
+    Director& director = Director::getInstance();
+    director.setDrawEveryTick(false);
+    for (int i = 1; i < steps.count; ++i) director.tick(steps.each);
+    director.setDrawEveryTick(true);
+    director.tick(steps.each);
     tickMs_[ticks_++ % kTickWindow] = emscripten_get_now() - now;
     if (afterFrame_) afterFrame_();
 }

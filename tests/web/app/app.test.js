@@ -1,28 +1,40 @@
-// The installed web app: its manifest and icons, the service worker's offline play and its swap of a
-// whole build for the next one. Run over a folder of the build's shape, so no wasm is needed.
+// The installed web app: its manifest and icons, the page's loading in packs, the service worker's
+// offline play and its update to the next build. Run over a folder of the build's shape, so no wasm
+// is needed.
 "use strict";
 
 const {test, expect, chromium} = require("@playwright/test");
+const fs = require("fs");
 const path = require("path");
 const {startServer} = require("./server");
-const {shapeBuild} = require("./appBuild");
+const {shapeBuild, filesOf} = require("./appBuild");
 
-// The page runs on its own files once the worker controls it and the whole build is cached.
-async function openInstalled(page, url) {
+// The worker's caches, as {cache: [paths]}.
+const cached = (page) =>
+    page.evaluate(async () => {
+        const all = {};
+        for (const name of await caches.keys())
+            all[name] = (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname.slice(1)).sort();
+        return all;
+    });
+
+// Once the page has had every pack and the worker holds the whole build in its one cache.
+async function openInstalled(page, url, dir) {
     await page.goto(url);
     await page.waitForFunction(() => window.pupcareShape);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(() => navigator.serviceWorker.controller);
+    await expect.poll(async () => Object.values(await cached(page)), {timeout: 20_000}).toEqual([filesOf(dir)]);
 }
 
-const shownBuild = (page) =>
-    page.evaluate(() => ({version: window.pupcareApp.version, ...window.pupcareShape}));
+const shownBuild = (page) => page.evaluate(() => window.pupcareShape);
+const ROOM_PICTURE = "/res/images/layer/gameLayer/ParlourRoom/picture.png";
 
 test("the manifest names the app, its fullscreen landscape display and existing icons of the declared sizes", async ({page}) => {
     const dir = shapeBuild(test.info().outputPath("A"), "build A");
     const server = await startServer(dir);
     try {
-        await openInstalled(page, server.url);
+        await openInstalled(page, server.url, dir);
         const href = await page.getAttribute("link[rel=manifest]", "href");
         const manifest = await page.evaluate((h) => fetch(h).then((r) => r.json()), href);
         expect(manifest).toMatchObject({name: "pupcare", display: "fullscreen", orientation: "landscape"});
@@ -46,6 +58,11 @@ test("the manifest names the app, its fullscreen landscape display and existing 
             expect(size, icon.src).toBe(icon.sizes);
         }
         expect(await page.getAttribute("meta[name=apple-mobile-web-app-capable]", "content")).toBe("yes");
+        // Zoom is the browser's; the canvas takes its own gestures, and says what it is.
+        expect(await page.getAttribute("meta[name=viewport]", "content")).not.toMatch(/user-scalable|maximum-scale/);
+        expect(await page.locator("#canvas").evaluate((c) => getComputedStyle(c).touchAction)).toBe("none");
+        expect(await page.getAttribute("#canvas", "aria-label")).toBeTruthy();
+        expect(await page.getAttribute("meta[name=description]", "content")).toBeTruthy();
 
     } finally {
         await server.stop();
@@ -54,13 +71,14 @@ test("the manifest names the app, its fullscreen landscape display and existing 
 
 test("Chromium finds the page installable", async ({}, testInfo) => {
     // Off-the-record contexts never install, so this one keeps a profile.
-    const server = await startServer(shapeBuild(test.info().outputPath("A"), "build A"));
+    const dir = shapeBuild(test.info().outputPath("A"), "build A");
+    const server = await startServer(dir);
     const context = await chromium.launchPersistentContext(testInfo.outputPath("profile"), {
         executablePath: testInfo.project.use.launchOptions?.executablePath,
     });
     try {
         const page = await context.newPage();
-        await openInstalled(page, server.url);
+        await openInstalled(page, server.url, dir);
         const cdp = await context.newCDPSession(page);
         const {installabilityErrors} = await cdp.send("Page.getInstallabilityErrors");
         expect(installabilityErrors).toEqual([]);
@@ -70,40 +88,75 @@ test("Chromium finds the page installable", async ({}, testInfo) => {
     }
 });
 
-test("after one visit the page starts and plays with the network gone", async ({page, context}) => {
-    const server = await startServer(shapeBuild(test.info().outputPath("A"), "build A"));
-    await openInstalled(page, server.url);
+test("after one visit the page starts and plays with the network gone, every pack in place", async ({page, context}) => {
+    const dir = shapeBuild(test.info().outputPath("A"), "build A");
+    const server = await startServer(dir);
+    await openInstalled(page, server.url, dir);
     await server.stop();
     await context.setOffline(true);
     await page.reload();
     await page.waitForFunction(() => window.pupcareShape);
-    expect(await shownBuild(page)).toMatchObject({wasm: "build A", data: "build A"});
-    expect(Object.keys((await shownBuild(page)).fonts)).toHaveLength(2);
+    const shown = await shownBuild(page);
+    expect(shown.wasm).toBe("build A");
+    expect(shown.files).toMatchObject({
+        "/res/images/layer/MainLayer/mark.txt": "build A",
+        [ROOM_PICTURE]: "build A",
+        "/res/images/layer/MainLayer/en_/title.txt": "en",
+    });
+    expect(Object.keys(shown.files).filter((f) => f.startsWith("/usr/share/fonts/"))).toHaveLength(2);
 });
 
-test("a new build at the same address replaces the cached one on the next visit, with no file of the old", async ({page}) => {
-    const first = shapeBuild(test.info().outputPath("A"), "build A");
-    const second = shapeBuild(test.info().outputPath("B"), "build B");
+test("a first visit waits for its first packs only: the rooms come after the first frame, other languages last", async ({page}) => {
+    const server = await startServer(shapeBuild(test.info().outputPath("A"), "build A"));
+    try {
+        const asked = [];
+        page.on("request", (r) => asked.push(new URL(r.url()).pathname.slice(1)));
+        // The rooms' pack is held back: the game still draws its first frame, then waits past the launch.
+        const release = server.hold(/^\/packs\/rooms-/);
+        await page.goto(server.url);
+        const placed = () => page.evaluate(() => pupcareApp.packs.filter((p) => p.placed).map((p) => p.stage || p.language).sort());
+        await expect.poll(placed).toEqual(["en_", "start"]);
+        expect(await page.evaluate(() => pupcareApp.mustWait("en_", false))).toBe(false);
+        expect(await page.evaluate(() => pupcareApp.mustWait("en_", true))).toBe(true);
+        await expect(page.locator("#loading")).toBeVisible();
+        release();
+        await page.waitForFunction(() => window.pupcareShape);
+        await expect(page.locator("#loading")).toBeHidden();
+        const packs = () => asked.filter((a) => a.startsWith("packs/")).map((a) => a.split("-")[0]);
+        await expect.poll(packs).toEqual(["packs/start", "packs/en", "packs/rooms", "packs/music"]);
+    } finally {
+        await server.stop();
+    }
+});
+
+test("an update downloads only what changed, waits while the old build plays, and takes over at the next launch, offline too", async ({page, context}) => {
+    const first = shapeBuild(test.info().outputPath("A"), "build", "picture A");
+    const second = shapeBuild(test.info().outputPath("B"), "build", "picture B");
     const server = await startServer(first);
     try {
-        await openInstalled(page, server.url);
-        const old = await shownBuild(page);
+        await openInstalled(page, server.url, first);
+        server.sent.splice(0);
         server.serve(second);
-        const answered = [];
-        page.on("response", (r) => answered.push(r.url()));
         await page.reload();
         await page.waitForFunction(() => window.pupcareShape);
-        const now = await shownBuild(page);
-        expect(now.version).not.toBe(old.version);
-        expect(now).toMatchObject({wasm: "build B", data: "build B"});
-        const versioned = answered.filter((u) => new URL(u).searchParams.has("v"));
-        expect(versioned.length).toBeGreaterThan(0);
-        for (const u of versioned) expect(new URL(u).searchParams.get("v"), u).toBe(now.version);
-        // The new worker takes over and keeps one cache: the new build's.
-        await page.waitForFunction(
-            (v) => caches.keys().then((k) => (window.pupcareCaches = k)) && window.pupcareCaches?.join() === "pupcare-" + v,
-            now.version,
-        );
+        // The page is asked from the network first: the new build plays at once.
+        expect((await shownBuild(page)).files[ROOM_PICTURE]).toBe("picture B");
+        // The new worker fills its cache whole, and waits.
+        await expect.poll(() => page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => !!r.waiting))).toBe(true);
+        const changed = filesOf(second).filter((f) => !filesOf(first).includes(f));
+        expect(changed.map((f) => f.split(".")[0])).toEqual(["packs/rooms-images-layer-gameLayer-ParlourRoom"]);
+        const travelled = new Set(server.sent.filter((s) => s.status === 200).map((s) => s.path.slice(1)));
+        expect([...travelled].sort()).toEqual(["", "index.html", "sw.js", ...changed].sort());
+        const whole = filesOf(second).reduce((n, f) => n + fs.statSync(path.join(second, f)).size, 0);
+        const update = server.sent.reduce((n, s) => n + s.bytes, 0);
+        console.log(`update of one picture (shape build): ${update} bytes sent, of ${whole} in the build`);
+
+        await server.stop();
+        await context.setOffline(true);
+        await page.reload();
+        await page.waitForFunction(() => window.pupcareShape && navigator.serviceWorker.controller);
+        expect((await shownBuild(page)).files[ROOM_PICTURE]).toBe("picture B");
+        expect(Object.values(await cached(page))).toEqual([filesOf(second)]);
     } finally {
         await server.stop();
     }
@@ -115,14 +168,14 @@ test("the page shows the dog and a progress bar while the files load, and writes
         // The game's script is held back until the loading picture has been seen.
         let release;
         const held = new Promise((resolve) => (release = resolve));
-        await page.route("**/pupcare.js*", (route) => held.then(() => route.continue()));
+        await page.route("**/pupcare.*.js", (route) => held.then(() => route.continue()));
         await page.goto(server.url, {waitUntil: "domcontentloaded"});
         await expect(page.locator("#loading img")).toBeVisible();
         await expect(page.locator("#loading .track #loading-bar")).toBeAttached();
         release();
         await page.waitForFunction(() => window.pupcareShape);
-        await expect(page.locator("#loading")).toHaveCount(0);
-        expect(Object.keys((await shownBuild(page)).fonts).sort()).toEqual([
+        await expect(page.locator("#loading")).toBeHidden();
+        expect(Object.keys((await shownBuild(page)).files).filter((f) => f.startsWith("/usr/")).sort()).toEqual([
             "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
             "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
         ]);

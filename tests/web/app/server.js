@@ -1,6 +1,7 @@
 // A plain static web server for the app tests, as a parent might publish the folder: gzip for every
 // file, ETag revalidation, the query string ignored. It can switch to another folder (a new build at
-// the same address), stop (the network gone), and tell what it sent.
+// the same address), hold back the answers to some addresses (a slow download), stop (the network
+// gone), and tell what it sent.
 "use strict";
 
 const fs = require("fs");
@@ -20,11 +21,12 @@ const TYPES = {
 };
 
 function startServer(root) {
-    const state = {root, sent: []};
+    const state = {root, sent: [], held: []};
     const gzipped = new Map(); // file + mtime -> gzip bytes, so a file is compressed once
 
-    const server = http.createServer((request, response) => {
+    const server = http.createServer(async (request, response) => {
         const url = new URL(request.url, "http://localhost");
+        for (const held of state.held) if (held.pattern.test(url.pathname)) await held.until;
         let file = path.join(state.root, decodeURIComponent(url.pathname));
         if (!file.startsWith(path.resolve(state.root))) file = "";
         if (file && fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, "index.html");
@@ -62,6 +64,12 @@ function startServer(root) {
                 sent: state.sent,
                 serve(dir) {
                     state.root = dir;
+                },
+                // Answers to paths matching the pattern wait until the returned function is called.
+                hold(pattern) {
+                    let release;
+                    state.held.push({pattern, until: new Promise((resolve) => (release = resolve))});
+                    return release;
                 },
                 stop() {
                     for (const s of sockets) s.destroy();

@@ -27,9 +27,9 @@ test("figures of the browser build", async ({page}) => {
         const files = new Map();
         for (const sent of server.sent.filter((s) => s.status === 200)) files.set(sent.path, sent);
         const sum = (pick) => [...files.values()].reduce((n, s) => n + pick(s), 0);
-        const kind = (s) => s.path.replace(/.*\.(wasm|js|data|ttf)$/, "$1").replace(/^\/.*/, "other");
+        const kind = (s) => s.path.replace(/.*\.(wasm|js|pack|ttf)$/, "$1").replace(/^\/.*/, "other");
         const lines = ["what the page downloaded (bytes, raw / gzip):"];
-        for (const k of ["wasm", "js", "data", "ttf", "other"]) {
+        for (const k of ["wasm", "js", "pack", "ttf", "other"]) {
             const of = [...files.values()].filter((s) => kind(s) === k);
             const raw = of.reduce((n, s) => n + s.raw, 0), gz = of.reduce((n, s) => n + s.bytes, 0);
             if (of.length) lines.push(`  ${k.padEnd(5)} ${String(raw).padStart(9)} / ${String(gz).padStart(9)}`);

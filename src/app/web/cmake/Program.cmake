@@ -1,13 +1,12 @@
-# The browser's program: pupcare.js, pupcare.wasm and pupcare.data (the generated resources, packed)
-# in PUPCARE_WEB_OUT. Emscripten writes the .js, never its own .html page: the page is ours
-# (src/app/web/make_app.py adds it).
-set(PUPCARE_WEB_OUT ${CMAKE_SOURCE_DIR}/build/web CACHE PATH "Folder of the page's files")
-set(PUPCARE_WEB_RES ${CMAKE_SOURCE_DIR}/build/default/res CACHE PATH "The generated resources to pack")
+# The browser's program: pupcare.js and pupcare.wasm in PUPCARE_WEB_PROGRAM. Emscripten writes the .js,
+# never its own .html page nor a data package: src/app/web/make_app.py makes the page's folder from
+# the program, the generated resources (in packs the page fetches itself) and the page's own files.
+set(PUPCARE_WEB_PROGRAM ${CMAKE_BINARY_DIR}/program CACHE PATH "Folder of the compiled program")
 
 file(GLOB WEB_MAIN_SOURCES CONFIGURE_DEPENDS src/app/web/*.cpp)
 add_executable(pupcare ${WEB_MAIN_SOURCES})
 target_link_libraries(pupcare PRIVATE pupcare_game pupcare_platform pupcare_engine_sdl pupcare_engine)
-set_target_properties(pupcare PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${PUPCARE_WEB_OUT})
+set_target_properties(pupcare PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${PUPCARE_WEB_PROGRAM})
 file(GLOB WEB_JS_LIBRARIES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.js
      ${CMAKE_SOURCE_DIR}/src/engine/web/*.js ${CMAKE_SOURCE_DIR}/src/app/web/*.js)
 foreach(js ${WEB_JS_LIBRARIES})
@@ -24,8 +23,8 @@ target_link_options(pupcare PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/sdl-library-funcs.json
   -lidbfs.js
   -lGL
-  "SHELL:--preload-file ${PUPCARE_WEB_RES}@/res"
-  "SHELL:--exclude-file *.list")
+  # The page writes the resources into the file system itself.
+  -sFORCE_FILESYSTEM=1)
 
 # The version the native layer reports (no installed folder in the browser).
 set(PUPCARE_RES_FROM_BIN "")

@@ -1,82 +1,215 @@
-// The page around the game: the loading picture, the fonts, the service worker. Loaded before the
-// game's script; everything the game's module reads is set up here.
+// The page around the game: what it downloads and when, the loading picture, the service worker.
+// Loaded before the game's script; everything the game's module reads is set up here.
+//
+// The page names every file of its build by content (the build's table, in the page). The program,
+// the fonts and the "start" packs come first: the first frame waits on them, with the loading picture
+// showing their progress. The packs of the language the game shows come as soon as the game has said
+// which; the "rooms" packs after the first frame, then the music, then the other languages. A pack's
+// files go into /res as it arrives. The game waits (the loading picture over it) only where it needs a
+// pack that has not come: its language anywhere, the rooms once it is past the launch screen.
 (function () {
     "use strict";
 
-    // This script was loaded as app.js?v=<version>: every other file of the build is asked for with
-    // the same version, so the service worker answers from the same build's cache.
-    const VERSION = new URL(document.currentScript.src).searchParams.get("v") || "";
-    const withVersion = (file) => file + "?v=" + VERSION;
+    const build = JSON.parse(document.getElementById("pupcare-build").textContent);
+    const fileOf = (name) => (build.files[name] ? build.files[name].file : name);
+    const RES = "/res/";
 
     // Where the text renderer opens its faces, and the file of the build each comes from.
     const FACES = [
-        {at: "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", file: "fonts/DejaVuSans-Bold.ttf"},
-        {at: "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", file: "fonts/wqy-microhei.ttf"},
+        {at: "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", name: "fonts/DejaVuSans-Bold.ttf"},
+        {at: "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", name: "fonts/wqy-microhei.ttf"},
     ];
 
     const loading = document.getElementById("loading");
     const bar = document.getElementById("loading-bar");
-    let started = false;
-
-    function showProgress(fraction) {
+    // Bytes of what the game waits on now, and of it arrived.
+    const progress = {wanted: 0, arrived: 0};
+    function showProgress() {
+        const fraction = progress.wanted > 0 ? progress.arrived / progress.wanted : 0;
         if (bar) bar.style.width = Math.round(Math.max(0, Math.min(1, fraction)) * 100) + "%";
     }
+
+    // The file's bytes; `counted` adds what arrives to the loading picture's progress.
+    async function download(file, counted) {
+        const response = await fetch(file);
+        if (!response.ok) throw new Error(file + ": HTTP " + response.status);
+        const reader = response.body && response.body.getReader && response.body.getReader();
+        if (!reader) return new Uint8Array(await response.arrayBuffer());
+        const chunks = [];
+        let total = 0;
+        for (;;) {
+            const chunk = await reader.read();
+            if (chunk.done) break;
+            chunks.push(chunk.value);
+            total += chunk.value.length;
+            if (counted) {
+                progress.arrived += chunk.value.length;
+                showProgress();
+            }
+        }
+        const bytes = new Uint8Array(total);
+        let at = 0;
+        for (const chunk of chunks) {
+            bytes.set(chunk, at);
+            at += chunk.length;
+        }
+        return bytes;
+    }
+
+    const Module = (window.Module = window.Module || {});
+    Module.canvas = Module.canvas || document.getElementById("canvas");
+    Module.locateFile = (path) => fileOf(path);
+
+    // The file system exists from the module's preRun on.
+    let fsReady;
+    const fileSystem = new Promise((resolve) => (fsReady = resolve));
+
+    const packs = build.packs.map((entry) => Object.assign({loading: null, placed: false}, entry));
+    const size = (pack) => pack.files.reduce((n, file) => n + file[1], 0);
+
+    function writeFiles(pack, bytes) {
+        let at = 0;
+        for (const [path, length] of pack.files) {
+            const full = RES + path;
+            FS.mkdirTree(full.substring(0, full.lastIndexOf("/")));
+            FS.writeFile(full, bytes.subarray(at, at + length));
+            at += length;
+        }
+        pack.placed = true;
+        if (pack.stage === "music" && Module._pupcare_music_arrived) Module._pupcare_music_arrived();
+    }
+
+    // Fetched once; resolves when its files are in /res.
+    function loadPack(pack, counted) {
+        if (counted && !pack.placed) {
+            progress.wanted += size(pack);
+            showProgress();
+        }
+        if (!pack.loading)
+            pack.loading = download(pack.file, counted)
+                .then((bytes) => fileSystem.then(() => writeFiles(pack, bytes)))
+                .catch((why) => {
+                    // Tried again when next asked: a pack that never comes keeps the game waiting
+                    // where it needs it, and offline play needs what it has.
+                    console.log("pupcare: " + pack.file + " not loaded (" + why + ")");
+                    pack.loading = null;
+                });
+        return pack.loading;
+    }
+    const loadAll = (list, counted) => Promise.all(list.map((pack) => loadPack(pack, counted)));
+    const ofStage = (stage) => packs.filter((pack) => !pack.language && pack.stage === stage);
+    const ofLanguage = (language) => packs.filter((pack) => pack.language === language);
 
     function fetchFonts() {
         return Promise.all(
             FACES.map((face) =>
-                fetch(withVersion(face.file))
-                    .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject(response.status)))
-                    .then((bytes) => ({at: face.at, bytes: new Uint8Array(bytes)}))
+                download(fileOf(face.name), true)
+                    .then((bytes) => ({at: face.at, bytes}))
                     .catch((why) => {
                         // A missing face is missing text, which the renderer logs; the game still plays.
-                        console.log("pupcare: font " + face.file + " not loaded (" + why + ")");
+                        console.log("pupcare: font " + face.name + " not loaded (" + why + ")");
                         return null;
                     }),
             ),
         );
     }
 
-    const Module = (window.Module = window.Module || {});
-    Module.canvas = Module.canvas || document.getElementById("canvas");
-    Module.locateFile = (path) => withVersion(path);
-    // The data package reports "Downloading data... (loaded/total)".
-    Module.setStatus = (text) => {
-        const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || "");
-        if (m && Number(m[2]) > 0) showProgress(Number(m[1]) / Number(m[2]));
-    };
+    // What the first frame waits on: the program, the fonts, the start packs.
+    progress.wanted += build.files["pupcare.wasm"].size +
+        FACES.reduce((n, face) => n + build.files[face.name].size, 0);
+    const wasm = download(fileOf("pupcare.wasm"), true);
     const fonts = fetchFonts();
+    const start = loadAll(ofStage("start"), true);
+
+    Module.instantiateWasm = (imports, receive) => {
+        wasm.then((bytes) => WebAssembly.instantiate(bytes, imports))
+            .then((made) => receive(made.instance, made.module))
+            .catch((why) => console.log("pupcare: the program did not start (" + why + ")"));
+        return {};
+    };
     Module.preRun = [].concat(Module.preRun || [], () => {
-        Module.addRunDependency("pupcare-fonts");
-        fonts.then((faces) => {
+        fsReady();
+        Module.addRunDependency("pupcare-files");
+        Promise.all([fonts, start, worker]).then(([faces, , keep]) => {
             for (const face of faces.filter(Boolean)) {
                 FS.mkdirTree(face.at.substring(0, face.at.lastIndexOf("/")));
                 FS.writeFile(face.at, face.bytes);
             }
-            Module.removeRunDependency("pupcare-fonts");
+            // A newer build taking over reloads the page instead: nothing starts.
+            if (!keep) return;
+            started = true;
+            Module.removeRunDependency("pupcare-files");
         });
     });
-    Module.onRuntimeInitialized = () => {
-        started = true;
-        showProgress(1);
-        requestAnimationFrame(() => loading && loading.remove());
-        registerWorker();
-    };
 
-    // Registered once the game has all its files: the worker's install then reads them from the
-    // browser's HTTP cache instead of downloading the build a second time.
-    function registerWorker() {
-        if (!("serviceWorker" in navigator)) return;
-        navigator.serviceWorker.register("sw.js").catch((e) => console.log("pupcare: no service worker: " + e));
+    // After the first frame, one after the other: the rooms, the music, the other languages; then the
+    // worker is told to complete the offline copy.
+    let shownLanguage = null;
+    let firstFrame = false;
+    function afterFirstFrame() {
+        loadAll(ofStage("rooms"), false)
+            .then(() => loadAll(ofStage("music"), false))
+            .then(() => loadAll(packs.filter((pack) => pack.language && pack.language !== shownLanguage), false))
+            .then(() => navigator.serviceWorker && navigator.serviceWorker.ready)
+            .then((registration) => registration && registration.active && registration.active.postMessage("complete"));
     }
 
-    // A newer build taking over while this page still loads would answer the rest of its files from
-    // the new build: start again on the new one instead.
-    if ("serviceWorker" in navigator) {
-        navigator.serviceWorker.addEventListener("controllerchange", () => {
-            if (!started) location.reload();
-        });
+    function holdShown(on) {
+        if (!loading) return;
+        loading.hidden = !on;
+        if (on) showProgress();
     }
 
-    window.pupcareApp = {version: VERSION};
+    // Asked by the game before each frame: whether it must wait, and for what. `language` is the
+    // folder of the language it shows ("en_"), `pastLaunch` true once the launch screen has gone.
+    function mustWait(language, pastLaunch) {
+        if (language !== shownLanguage) {
+            shownLanguage = language;
+            loadAll(ofLanguage(language), true);
+        }
+        const needed = ofLanguage(language).concat(pastLaunch ? ofStage("rooms") : []);
+        const missing = needed.filter((pack) => !pack.placed);
+        for (const pack of missing) loadPack(pack, false);
+        const wait = missing.length > 0;
+        if (!wait && !firstFrame) {
+            firstFrame = true;
+            requestAnimationFrame(afterFirstFrame);
+        }
+        if (firstFrame) loading.classList.add("over-game");
+        holdShown(wait);
+        return wait;
+    }
+
+    // A build installed while the last one played takes over now, at the launch, before the game
+    // starts (it reloads the page); otherwise the worker is registered, or asked for an update now and
+    // whenever the page comes back to the foreground.
+    // A page that loads while another build takes over (the browser may let a waiting one take over
+    // at a reload by itself) would ask for its files from the other build: it starts again instead.
+    let started = false;
+    const TAKE_OVER_WAIT_MS = 5000;
+    async function startWorker() {
+        if (!("serviceWorker" in navigator)) return true;
+        try {
+            const hadWorker = !!navigator.serviceWorker.controller;
+            navigator.serviceWorker.addEventListener("controllerchange", () => hadWorker && !started && location.reload());
+            const registration = await navigator.serviceWorker.getRegistration();
+            if (registration && registration.waiting && registration.active) {
+                // The page reloads once it has (controllerchange); should the browser hold the new
+                // build back, a reload asks again.
+                registration.waiting.postMessage("take-over");
+                setTimeout(() => location.reload(), TAKE_OVER_WAIT_MS);
+                return false;
+            }
+            const current = registration || (await navigator.serviceWorker.register("sw.js"));
+            const check = () => current.update().catch((e) => console.log("pupcare: no update check: " + e));
+            if (registration) check();
+            document.addEventListener("visibilitychange", () => document.visibilityState === "visible" && check());
+        } catch (e) {
+            console.log("pupcare: no service worker: " + e);
+        }
+        return true;
+    }
+    const worker = startWorker();
+
+    window.pupcareApp = {build, packs, mustWait};
 })();

@@ -1,23 +1,28 @@
-// Stands in for the compiled game in the app tests: it loads its files the way the compiled module
-// does (the wasm and the data package through Module.locateFile, preRun with run dependencies, then
-// onRuntimeInitialized) and shows what it got, so a test can tell which build every file came from.
+// Stands in for the compiled game in the app tests: it starts the way the compiled module does (the
+// program through Module.instantiateWasm, preRun with run dependencies, then onRuntimeInitialized),
+// asks before each frame whether it must wait as the game's loop does (first on the launch screen,
+// then past it), and shows what it got, so a test can tell which build every file came from.
 "use strict";
 (async function () {
     const Module = window.Module;
     const files = {};
-    window.FS = {mkdirTree() {}, writeFile: (at, bytes) => (files[at] = bytes.length)};
+    const text = (bytes) => new TextDecoder().decode(bytes);
+    window.FS = {mkdirTree() {}, writeFile: (at, bytes) => (files[at] = bytes.length < 64 ? text(bytes) : bytes.length)};
     let dependencies = 0;
     let ready;
     const allThere = new Promise((resolve) => (ready = resolve));
     Module.addRunDependency = () => dependencies++;
     Module.removeRunDependency = () => --dependencies === 0 && ready();
-    const text = (file) => fetch(Module.locateFile(file)).then((r) => r.text());
-    Module.addRunDependency("files");
+    const program = new Promise((resolve) => Module.instantiateWasm({}, (instance, module) => resolve(module)));
+    Module.addRunDependency("program");
     for (const step of Module.preRun || []) step();
-    const [wasm, data] = await Promise.all([text("pupcare.wasm"), text("pupcare.data")]);
-    Module.setStatus("Downloading data... (1/1)");
-    Module.removeRunDependency("files");
+    const mark = WebAssembly.Module.customSections(await program, "mark")[0];
+    Module.removeRunDependency("program");
     await allThere;
-    Module.onRuntimeInitialized();
-    window.pupcareShape = {wasm: wasm.trim(), data: data.trim(), fonts: files};
+    Module.onRuntimeInitialized && Module.onRuntimeInitialized();
+    const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+    let frames = 0;
+    while (window.pupcareApp.mustWait("en_", frames > 2)) await frame();
+    for (; frames < 4 || window.pupcareApp.mustWait("en_", true); frames++) await frame();
+    window.pupcareShape = {wasm: text(mark).trim(), files};
 })();
