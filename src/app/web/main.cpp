@@ -70,8 +70,14 @@ std::vector<std::string> flagsFromAddress() {
     return flags;
 }
 
+// A picture drawn at up to 1.5 times the design's resolution looks as sharp to a child at arm's length
+// as one at the screen's full density, and costs a slow tablet half the pixels or less.
+constexpr double kSharpest = 1.5;
+
 void start(bool kept) {
     if (!kept) page.settings.dataDir = "";
+    engine::WebCanvas::limitPixels(kSharpest * game::GameTools::designWidth * kSharpest *
+                                   game::GameTools::designHeight);
     engine::Size viewport = engine::WebCanvas::viewport();
     engine::SdlCanvas::WindowOptions options;
     options.width = int(viewport.width), options.height = int(viewport.height);

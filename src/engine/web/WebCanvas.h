@@ -7,6 +7,7 @@ extern "C" {
 int pupcare_viewport_width();
 int pupcare_viewport_height();
 void pupcare_keep_canvas_whole(int width, int height);
+void pupcare_limit_canvas_pixels(double pixels);
 }
 
 namespace engine::WebCanvas {
@@ -19,6 +20,11 @@ inline Size viewport() {
 // From now on the canvas shows the picture of this size whole in whatever viewport the page gets.
 inline void keepWhole(Size points) {
     pupcare_keep_canvas_whole(int(points.width), int(points.height));
+}
+
+// The canvas, made after this, holds at most this many pixels however dense the screen (web_pixels.js).
+inline void limitPixels(double pixels) {
+    pupcare_limit_canvas_pixels(pixels);
 }
 
 }  // namespace engine::WebCanvas

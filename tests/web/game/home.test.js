@@ -9,12 +9,16 @@ test("the page reaches the home screen and shows a picture", async ({page}) => {
     try {
         await openGame(page, server);
         await waitForTop(page, "MainLayer");
-        // The canvas fills the viewport, at the device's pixels: sharp on a phone's screen.
+        // The canvas fills the viewport, at the device's pixels up to 1.5 times the design's (1024 x 768):
+        // a tablet's full density, a dense phone's cut to what the browser scales up unseen.
         const canvas = await page.evaluate(() => {
             const c = document.getElementById("canvas");
-            return {pixels: c.width, wanted: Math.floor(innerWidth * devicePixelRatio), shown: c.clientWidth, view: innerWidth};
+            const ratio = Math.min(devicePixelRatio, Math.sqrt((1.5 * 1024 * 1.5 * 768) / (innerWidth * innerHeight)));
+            return {pixels: c.width, area: c.width * c.height, wanted: Math.floor(innerWidth * ratio), shown: c.clientWidth, view: innerWidth, dpr: devicePixelRatio};
         });
-        expect(canvas.pixels).toBe(canvas.wanted);
+        expect(Math.abs(canvas.pixels - canvas.wanted)).toBeLessThanOrEqual(1);
+        expect(canvas.area).toBeLessThanOrEqual(1.5 * 1024 * 1.5 * 768);
+        if (canvas.dpr === 1) expect(canvas.pixels).toBe(canvas.view);
         expect(canvas.shown).toBe(canvas.view);
         const shot = await page.locator("#canvas").screenshot();
         // A blank canvas compresses to almost nothing; the home screen does not.
