@@ -5,7 +5,7 @@ PREFIX ?= /usr/local
 # Paths below the clone are hashed relative to it, so every clone shares the compiler cache.
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-.PHONY: deps configure build run test asan-test fuzz fuzz-replay fuzz-build storyboard bench web release install package format format-check clean
+.PHONY: deps configure build run test asan-test fuzz fuzz-replay fuzz-build storyboard bench bench-web web release install package format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -65,6 +65,11 @@ storyboard: build
 
 bench: build
 	@for b in build/default/bench/*_bench; do echo "== $$b"; $$b; done
+
+# The browser build's figures (bench/web/web_bench.js): downloads, start-up on a slow line, frames.
+# It uses the browser suite's packages (tests/web/node_modules, installed by scripts/test-web.sh).
+bench-web: web
+	@node bench/web/web_bench.js
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

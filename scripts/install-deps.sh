@@ -13,8 +13,9 @@ packages=(
   dpkg-dev file appstream desktop-file-utils
   python3 python3-fonttools python3-pil
   # The browser build and its tests: emscripten, Debian's source packages (dpkg-dev, above; tcl for the
-  # SQLite amalgamation), Chromium. Node.js and npm only where none is installed.
-  emscripten tcl chromium
+  # SQLite amalgamation), the three engines (Chromium; Firefox ESR; WebKitGTK's WebDriver and
+  # MiniBrowser, on a virtual X display). Node.js and npm only where none is installed.
+  emscripten tcl chromium firefox-esr webkit2gtk-driver xvfb
 )
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)

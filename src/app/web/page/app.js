@@ -29,31 +29,26 @@
         if (bar) bar.style.width = Math.round(Math.max(0, Math.min(1, fraction)) * 100) + "%";
     }
 
-    // The file's bytes; `counted` adds what arrives to the loading picture's progress.
-    async function download(file, counted) {
+    // The file's answer, its body counted into the loading picture's progress as it arrives.
+    async function counting(file) {
         const response = await fetch(file);
         if (!response.ok) throw new Error(file + ": HTTP " + response.status);
-        const reader = response.body && response.body.getReader && response.body.getReader();
-        if (!reader) return new Uint8Array(await response.arrayBuffer());
-        const chunks = [];
-        let total = 0;
-        for (;;) {
-            const chunk = await reader.read();
-            if (chunk.done) break;
-            chunks.push(chunk.value);
-            total += chunk.value.length;
-            if (counted) {
-                progress.arrived += chunk.value.length;
+        if (!response.body || !window.TransformStream) return response;
+        const count = new TransformStream({
+            transform(chunk, out) {
+                progress.arrived += chunk.length;
                 showProgress();
-            }
-        }
-        const bytes = new Uint8Array(total);
-        let at = 0;
-        for (const chunk of chunks) {
-            bytes.set(chunk, at);
-            at += chunk.length;
-        }
-        return bytes;
+                out.enqueue(chunk);
+            },
+        });
+        return new Response(response.body.pipeThrough(count), {headers: response.headers});
+    }
+
+    // The file's bytes; `counted` adds what arrives to the loading picture's progress.
+    async function download(file, counted) {
+        const response = counted ? await counting(file) : await fetch(file);
+        if (!response.ok) throw new Error(file + ": HTTP " + response.status);
+        return new Uint8Array(await response.arrayBuffer());
     }
 
     const Module = (window.Module = window.Module || {});
@@ -117,12 +112,16 @@
     // What the first frame waits on: the program, the fonts, the start packs.
     progress.wanted += build.files["pupcare.wasm"].size +
         FACES.reduce((n, face) => n + build.files[face.name].size, 0);
-    const wasm = download(fileOf("pupcare.wasm"), true);
+    // Compiled as it arrives where the browser can.
+    const wasm = counting(fileOf("pupcare.wasm"));
     const fonts = fetchFonts();
     const start = loadAll(ofStage("start"), true);
 
     Module.instantiateWasm = (imports, receive) => {
-        wasm.then((bytes) => WebAssembly.instantiate(bytes, imports))
+        wasm.then((response) =>
+            WebAssembly.instantiateStreaming && response.headers.get("Content-Type") === "application/wasm"
+                ? WebAssembly.instantiateStreaming(response, imports)
+                : response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports)))
             .then((made) => receive(made.instance, made.module))
             .catch((why) => console.log("pupcare: the program did not start (" + why + ")"));
         return {};
