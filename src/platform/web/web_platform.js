@@ -123,7 +123,7 @@ mergeInto(LibraryManager.library, {
 
     // The data folder: an IndexedDB-backed folder, loaded before start-up, then written back whenever a
     // file in it changed. Without IndexedDB (or when it does not answer) the game starts on the defaults.
-    $pupcareStorage: {dir: "", ok: false, started: false, signature: "", syncing: false, again: false},
+    $pupcareStorage: {dir: "", ok: false, started: false, signature: "", syncing: false, again: false, persistAsked: false},
 
     pupcare_storage_mount__deps: ["$pupcareStorage", "$pupcareStorageSignature", "$pupcareStorageFlush", "$IDBFS"],
     pupcare_storage_mount: function (dir, waitMs) {
@@ -182,6 +182,12 @@ mergeInto(LibraryManager.library, {
         FS.syncfs(false, (error) => {
             storage.syncing = false;
             if (error) console.log("WebStorage: not written back: " + (error.message || error));
+            // Once something is kept, the browser is asked to keep it under storage pressure too
+            // (Safari otherwise clears a site's storage after weeks without a visit).
+            if (!error && !storage.persistAsked && navigator.storage && navigator.storage.persist) {
+                storage.persistAsked = true;
+                navigator.storage.persist().catch(() => {});
+            }
             if (storage.again) {
                 storage.again = false;
                 pupcareStorageFlush();

@@ -23,3 +23,22 @@ test("reloads count the launches and keep the count", async ({page}) => {
         await server.stop();
     }
 });
+
+test("the first save asks the browser to keep the site's storage, once", async ({page}) => {
+    await page.addInitScript(() => {
+        window.persistAsked = 0;
+        navigator.storage.persist = () => (window.persistAsked++, Promise.resolve(true));
+    });
+    const server = await serveBuild();
+    try {
+        await openGame(page, server);
+        expect(await page.evaluate(() => window.persistAsked)).toBe(0);
+        await waitForTop(page, "MainLayer");
+        // The launch is counted and saved as the home screen comes.
+        await expect.poll(() => page.evaluate(() => window.persistAsked)).toBe(1);
+        await page.waitForTimeout(500);
+        expect(await page.evaluate(() => window.persistAsked)).toBe(1);
+    } finally {
+        await server.stop();
+    }
+});
