@@ -106,6 +106,10 @@ std::optional<engine::Picture> GameTool::decodeDownload(const std::vector<uint8_
         why = "not a picture (" + fault + ")";
         return std::nullopt;
     }
+    if (!engine::Director::getInstance().getTextureCache().fitsBudget(png->width, png->height)) {
+        why = "beyond the picture memory budget";
+        return std::nullopt;
+    }
     // Decoded here: the engine thread only turns finished pixels into a texture.
     engine::Picture picture;
     if (!engine::Director::getInstance().getBackend().decodePicture(bytes, picture)) {
