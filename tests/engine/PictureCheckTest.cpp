@@ -176,6 +176,21 @@ TEST(SdlPictureDecode, DecodesNothingThatFailsTheHeaderCheck) {
     }
 }
 
+// A picture whose chunks are whole but whose data is broken fails in SDL_image, which keeps an error
+// text for the thread: a thread that ends after such a decode leaves nothing behind (LeakSanitizer,
+// under the asan preset, checks).
+TEST(SdlPictureDecode, AFailedDecodeOnAThreadLeavesNothingBehind) {
+    test::SdlHarness h;
+    std::string broken = test::pngBytes(8, 8);
+    broken[test::kPngDataLengthAt + 8] ^= 0x5a;  // the first byte of the picture data
+    engine::Picture picture;
+    for (int i = 0; i < 3; ++i) {
+        bool decoded = true;
+        std::thread([&] { decoded = h.backend().decodePicture(bytesOf(broken), picture); }).join();
+        EXPECT_FALSE(decoded);
+    }
+}
+
 // A download is decoded on its own thread; the engine thread only makes the texture of its pixels.
 TEST(SdlPictureDecode, DecodesOffTheEngineThreadIntoPixels) {
     test::SdlHarness h;
