@@ -322,7 +322,9 @@ void SQLManager::store(const std::string& tableName, const std::string& key, con
 
 void SQLManager::saveUserData(const char* key, const std::string& content) {
     try {
-        getInstance().saveOne(SQLDomain::SQL_TABLESETS_::USERDATA_, key, content);
+        // A file read as it stands takes no save: the open said so once, every save need not.
+        if (getInstance().writable_)
+            getInstance().saveOne(SQLDomain::SQL_TABLESETS_::USERDATA_, key, content);
     } catch (const sql::Error& e) {
         engine::Log::line(e.what());
     }

@@ -338,8 +338,7 @@ TEST(SQLManager, ALockedFileIsReadAsItStandsNeverReplacedAndTheRunGoesOnWithoutS
         EXPECT_EQ(PlayerEntity::instance().enterGameTimes, 5);
         EXPECT_FALSE(SoundManager::instance().isMusicOpen);
         EXPECT_THROW(store.countLaunch(5), game::sql::Error);
-        SoundManager::instance().setIsMusicOpen(true);
-        EXPECT_TRUE(h.logged("from errorCode: " + std::to_string(SQLITE_READONLY)));
+        SoundManager::instance().setIsMusicOpen(true);  // for this run only
         other.exec("ROLLBACK");
     }
     EXPECT_EQ(OtherConnection(dbPath(h)).rows(), kFiveAndSwitchesOff);
