@@ -5,7 +5,7 @@ PREFIX ?= /usr/local
 # Paths below the clone are hashed relative to it, so every clone shares the compiler cache.
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-.PHONY: deps configure build run test asan-test fuzz fuzz-replay fuzz-build storyboard bench web release install package format format-check clean
+.PHONY: deps configure build run test check-headers check-layers asan-test fuzz fuzz-replay fuzz-build storyboard bench web release install package format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,9 +22,18 @@ run: configure
 	@cmake --build --preset default -j $(JOBS) --target pupcare
 	./build/default/pupcare $(ARGS)
 
-test: build web
+test: build check-headers web
 	ctest --preset default -j $(JOBS)
 	@bash scripts/test-web.sh
+	@python3 scripts/check-layers.py
+
+# Every header of src/ compiled on its own (tests/CMakeLists.txt: check_headers).
+check-headers: configure
+	@cmake --build --preset default -j $(JOBS) --target check_headers
+
+# No include in src/ runs from a lower folder to a higher one (scripts/check-layers.py).
+check-layers:
+	@python3 scripts/check-layers.py
 
 asan-test: deps
 	@cmake --preset asan >/dev/null
