@@ -72,8 +72,10 @@ fuzz-build: deps
 storyboard: build
 	bash tools/storyboard/storyboard.sh build/default
 
+# The desktop's benchmarks, then the browser's over build/web (its goals "not measured" without one).
 bench: build
 	@for b in build/default/bench/*_bench; do echo "== $$b"; $$b; done
+	@echo "== bench/web"; bash scripts/bench-web.sh
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
