@@ -40,7 +40,7 @@ asan-test: deps
 	@cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-# The browser build in build/web/ (README: "In a browser").
+# The browser build in build/web/ (docs/web.md).
 web: deps
 	@JOBS=$(JOBS) bash scripts/build-web.sh
 
