@@ -41,8 +41,9 @@ std::vector<std::string> PageFlags::fromConfig(const std::string& json) {
         return flags;
     }
     for (const auto& [name, value] : config.items()) {
-        const bool list = name == "contact" && value.is_array() &&
-                          std::all_of(value.begin(), value.end(), [](const auto& v) { return v.is_string(); });
+        const bool list =
+            name == "contact" && value.is_array() &&
+            std::all_of(value.begin(), value.end(), [](const auto& v) { return v.is_string(); });
         if (!among(kConfigNames, name) || !(value.is_string() || list)) {
             engine::Log::print("pupcare: the installed configuration may not set ", name, ": left out");
             continue;
