@@ -162,9 +162,12 @@ void Building(benchmark::State& state, const Build& build) {
     }
 }
 
+// A fixed count of frames (4 s of the game's time): a count found by trial runs would boot the game
+// again for each trial.
 #define FRAMES(kind, name, screen)              \
     BENCHMARK_CAPTURE(kind, name, test::screen) \
         ->UseManualTime()                       \
+        ->Iterations(240)                       \
         ->Unit(benchmark::kMillisecond)         \
         ->Apply(repeated<>)
 FRAMES(Frame, home, kHomeScreen);
