@@ -21,8 +21,8 @@
 
 #include "RunTimes.h"
 #include "engine/Preloader.h"
-#include "game/app/views/layers/GameLayer/AreaLayer.h"
-#include "game/app/views/widgets/GameLayer/FuncListNode.h"
+#include "game/rooms/AreaLayer.h"
+#include "game/rooms/FuncListNode.h"
 #include "support/SdlGame.h"
 #include "support/SdlGameScreens.h"
 

@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "RunTimes.h"
-#include "game/app/views/layers/GameLayer/AreaLayer.h"
-#include "game/app/views/layers/GameLayer/Game/ShowerGame.h"
-#include "game/app/views/widgets/GameLayer/GameKeyDomain.h"
-#include "game/packages/managers/UILayerManager.h"
+#include "game/care/washing/ShowerGame.h"
+#include "game/dog/GameKeyDomain.h"
+#include "game/rooms/AreaLayer.h"
+#include "game/ui/UILayerManager.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -23,7 +23,7 @@ void ShowerTick(benchmark::State& state) {
     auto tool = game::GameIcon::create(game::gameBigIconFile("shower"), "shower", true);
     tool->setPosition(700, 600);
     h.scene()->addChild(tool);
-    auto shower = game::BaseGameLayer::create<game::ShowerGame>({room.get(), tool});
+    auto shower = game::CareGameLayer::create<game::ShowerGame>({room.get(), tool});
     for (auto _ : state) shower->updateShower();
 }
 BENCHMARK(ShowerTick)->Unit(benchmark::kMicrosecond)->Apply(repeated<>);

@@ -10,8 +10,8 @@
 #include "FuzzGame.h"
 #include "engine/Director.h"
 #include "engine/render/TextureCache.h"
-#include "game/app/views/layers/LaunchLayer.h"
-#include "game/packages/util/GlobalV.h"
+#include "game/native/GlobalV.h"
+#include "game/screens/LaunchLayer.h"
 #include "platform/GameTool.h"
 #include "support/LocalHttpServer.h"
 

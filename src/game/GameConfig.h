@@ -5,11 +5,6 @@
 // The game's constant configuration.
 namespace game::GameConfig {
 
-namespace MODULE_PACKAGEPATH_ {
-inline constexpr const char* APP_PATH_ = "app/";
-inline constexpr const char* PACKAGE_PATH_ = "packages/";
-}  // namespace MODULE_PACKAGEPATH_
-
 namespace RES_PACKAGEPATH_ {
 // Prefixes of image and sound paths built at run time.
 inline constexpr const char* RES_IMAGE_ = "images/";

@@ -9,8 +9,8 @@ PlatformUtil*& installed() {
     static PlatformUtil* layer = nullptr;
     return layer;
 }
-PlatformUtil::LuaHandler& luaHandler() {
-    static PlatformUtil::LuaHandler handler;
+PlatformUtil::ReportHandler& reportHandler() {
+    static PlatformUtil::ReportHandler handler;
     return handler;
 }
 }  // namespace
@@ -24,12 +24,12 @@ void PlatformUtil::setInstance(PlatformUtil* layer) {
     installed() = layer;
 }
 
-void PlatformUtil::setLuaHandler(LuaHandler handler) {
-    luaHandler() = std::move(handler);
+void PlatformUtil::setReportHandler(ReportHandler handler) {
+    reportHandler() = std::move(handler);
 }
 
 void PlatformUtil::callLua(const std::string& json) {
-    if (luaHandler()) luaHandler()(json);
+    if (reportHandler()) reportHandler()(json);
 }
 
 }  // namespace platform

@@ -9,7 +9,7 @@ namespace platform {
 // a text, and one way back into the game (callLua) for what the native side reports later.
 class PlatformUtil {
   public:
-    using LuaHandler = std::function<void(const std::string& json)>;
+    using ReportHandler = std::function<void(const std::string& json)>;
 
     virtual ~PlatformUtil() = default;
     virtual std::string callPlatformFunction(const std::string& name, const std::string& arg) = 0;
@@ -20,7 +20,7 @@ class PlatformUtil {
     static void setInstance(PlatformUtil* layer);
 
     // The game installs its entry point; native layers report through callLua, on the engine thread.
-    static void setLuaHandler(LuaHandler handler);
+    static void setReportHandler(ReportHandler handler);
     static void callLua(const std::string& json);
 };
 

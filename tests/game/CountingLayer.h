@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/packages/base/BaseScreenLayer.h"
+#include "game/ui/BaseScreenLayer.h"
 
 namespace test {
 

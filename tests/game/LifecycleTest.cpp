@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "game/packages/managers/GBEventManager.h"
-#include "game/packages/managers/SoundManager.h"
-#include "game/packages/managers/UILayerManager.h"
-#include "game/packages/util/GlobalV.h"
-#include "game/packages/util/PlatformUtil_test.h"
-#include "game/packages/util/common.h"
+#include "game/Lifecycle.h"
+#include "game/native/GlobalV.h"
+#include "game/native/NativeBridge.h"
+#include "game/text/TextValues.h"
+#include "game/ui/GBEventManager.h"
+#include "game/ui/SoundManager.h"
+#include "game/ui/UILayerManager.h"
 #include "platform/PlatformUtil.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "support/GameHarness.h"
@@ -178,8 +179,8 @@ TEST_F(Lifecycle, CloseVideoResumesTheMusicButNotTheEffectsOpenVideoStopped) {
 }
 
 TEST_F(Lifecycle, StartUpBridgeCallsAndTheExitRequestGoThroughTheRoute) {
-    EXPECT_EQ(game::PlatformUtil_test::callPlatformFunction("getLanguage", ""), "3");
-    game::PlatformUtil_test::callPlatformFunction("exitGame", "{}");
+    EXPECT_EQ(game::NativeBridge::callPlatformFunction("getLanguage", ""), "3");
+    game::NativeBridge::callPlatformFunction("exitGame", "{}");
     EXPECT_EQ(bridge(), (Strings{"getLanguage()", "exitGame({})"}));
 }
 

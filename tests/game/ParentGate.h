@@ -1,15 +1,15 @@
 #pragma once
 
-#include "game/app/views/popwins/PopWin_ParentControlPop.h"
-#include "game/packages/base/PopWinUiManager.h"
+#include "game/parents/ParentalGate.h"
+#include "game/ui/PopWinUiManager.h"
 #include "support/GameHarness.h"
 
 namespace test {
 
 // The parental gate presented and still in the scene, or null.
-inline game::PopWin_ParentControlPop* openGate() {
+inline game::ParentalGate* openGate() {
     for (auto& popup : game::PopWinUiManager::Dialog_PermissionLow)
-        if (auto* gate = dynamic_cast<game::PopWin_ParentControlPop*>(popup.get()); gate && gate->isRunning())
+        if (auto* gate = dynamic_cast<game::ParentalGate*>(popup.get()); gate && gate->isRunning())
             return gate;
     return nullptr;
 }

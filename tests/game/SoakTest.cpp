@@ -24,23 +24,23 @@
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/TextureCache.h"
-#include "game/app/views/layers/GameLayer/Area/RoomArea.h"
-#include "game/app/views/layers/GameLayer/AreaLayer.h"
-#include "game/app/views/layers/GameLayer/ChooseLayer.h"
-#include "game/app/views/layers/GameLayer/Game/BaseGameLayer.h"
-#include "game/app/views/layers/MainLayer.h"
-#include "game/app/views/popwins/PopWin_exitGameLayer.h"
-#include "game/app/views/popwins/PromoteLayerPop.h"
-#include "game/app/views/widgets/GameLayer/BowlNode.h"
-#include "game/app/views/widgets/GameLayer/FuncListNode.h"
-#include "game/app/views/widgets/GameLayer/GameIcon.h"
-#include "game/app/views/widgets/GameLayer/GameKeyDomain.h"
-#include "game/app/views/widgets/GameLayer/GameListNode.h"
-#include "game/app/views/widgets/GameLayer/PetNode.h"
-#include "game/app/views/widgets/TouchLayer.h"
-#include "game/packages/base/PopWinUiManager.h"
-#include "game/packages/managers/SchedulerManager.h"
-#include "game/packages/managers/UILayerManager.h"
+#include "game/care/CareGameLayer.h"
+#include "game/care/GameListNode.h"
+#include "game/dog/BowlNode.h"
+#include "game/dog/GameKeyDomain.h"
+#include "game/dog/PetNode.h"
+#include "game/rooms/AreaLayer.h"
+#include "game/rooms/FuncListNode.h"
+#include "game/rooms/RoomArea.h"
+#include "game/screens/ChooseLayer.h"
+#include "game/screens/MainLayer.h"
+#include "game/screens/PromoteLayerPop.h"
+#include "game/ui/ExitDialog.h"
+#include "game/ui/GameIcon.h"
+#include "game/ui/PopWinUiManager.h"
+#include "game/ui/SchedulerManager.h"
+#include "game/ui/TouchLayer.h"
+#include "game/ui/UILayerManager.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "support/GameHarness.h"
 #include "support/PromoStub.h"
@@ -186,10 +186,10 @@ bool shown(const Node* node) {
 }
 
 // The care games on the screen stack, bottom first.
-std::vector<game::BaseGameLayer*> careGames() {
-    std::vector<game::BaseGameLayer*> games;
+std::vector<game::CareGameLayer*> careGames() {
+    std::vector<game::CareGameLayer*> games;
     for (const auto& layer : game::UILayerManager::instance().getLayerList())
-        if (auto* g = dynamic_cast<game::BaseGameLayer*>(layer.get())) games.push_back(g);
+        if (auto* g = dynamic_cast<game::CareGameLayer*>(layer.get())) games.push_back(g);
     return games;
 }
 
@@ -232,9 +232,9 @@ bool slidAway(const Node* list, Vec2 home) {
            (std::abs(list->getPositionX() - home.x) > 0.5f || std::abs(list->getPositionY() - home.y) > 0.5f);
 }
 
-game::PopWin_exitGameLayer* exitConfirmation() {
+game::ExitDialog* exitConfirmation() {
     for (auto& p : game::PopWinUiManager::Dialog_PermissionHigh)
-        if (auto* exit = dynamic_cast<game::PopWin_exitGameLayer*>(p.get())) return exit;
+        if (auto* exit = dynamic_cast<game::ExitDialog*>(p.get())) return exit;
     return nullptr;
 }
 
@@ -515,7 +515,7 @@ class Soak {
     }
 
     bool goBack() {
-        for (game::BaseGameLayer* g : careGames())
+        for (game::CareGameLayer* g : careGames())
             if (g->mBtn_goback && shown(g->mBtn_goback)) {
                 history_.push_back("go back");
                 tap(pointIn(worldBox(g->mBtn_goback->getChildren()[0])));
@@ -650,16 +650,16 @@ class Soak {
 
     // Cheap enough for every frame, so that a state that lasts only a few frames is seen too.
     void checkRooms() {
-        std::vector<game::BaseGameLayer*> games = careGames();
+        std::vector<game::CareGameLayer*> games = careGames();
         if (games.size() > 1) fail(std::to_string(games.size()) + " care games open");
-        for (game::BaseGameLayer* g : games)
-            if (g->tarLayer->areaNode->petNode->isUpdate)
+        for (game::CareGameLayer* g : games)
+            if (g->tarLayer->roomPet().isUpdate)
                 fail("the dog of the room under " + g->getName() + " may idle");
-        for (game::BaseGameLayer* g : games) {
+        for (game::CareGameLayer* g : games) {
             // The blower, the slowest to close, goes 1.5 s after the release.
             if (g->tarObject && !fingerDown_ && total_ - liftedAt_ > 2)
                 fail(g->getName() + " is still open 2 s after the finger that holds its tool was lifted");
-            if (!shown(g->tarLayer->mFuncListNode->setBtnList.closeBtn))
+            if (!shown(dynamic_cast<game::AreaLayer*>(g->tarLayer)->mFuncListNode->setBtnList.closeBtn))
                 fail("the navigation list under " + g->getName() + " is not folded");
         }
         int transitions = 0;

@@ -9,13 +9,13 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "game/app/views/layers/GameLayer/Area/RoomArea.h"
-#include "game/app/views/layers/GameLayer/AreaLayer.h"
-#include "game/app/views/layers/GameLayer/Game/BaseGameLayer.h"
-#include "game/app/views/widgets/GameLayer/FuncListNode.h"
-#include "game/app/views/widgets/GameLayer/GameListNode.h"
-#include "game/app/views/widgets/GameLayer/PetNode.h"
-#include "game/packages/managers/UILayerManager.h"
+#include "game/care/CareGameLayer.h"
+#include "game/care/GameListNode.h"
+#include "game/dog/PetNode.h"
+#include "game/rooms/AreaLayer.h"
+#include "game/rooms/FuncListNode.h"
+#include "game/rooms/RoomArea.h"
+#include "game/ui/UILayerManager.h"
 #include "platform/GameTool.h"
 #include "support/GameHarness.h"
 #include "support/RoomLists.h"
@@ -47,7 +47,7 @@ struct ToolGameFixture : ::testing::Test {
 
     game::PetNode& pet() const { return *room->areaNode->petNode; }
     game::GameNode& handler() const { return *room->mGameListNode->mGameNode; }
-    game::BaseGameLayer* game() const { return handler().funcLayer.get(); }
+    game::CareGameLayer* game() const { return handler().funcLayer.get(); }
     game::GameIcon* tool() const { return handler().mDragSprite.get(); }
 
     // Down on the list icon of the game key; the game opens at once.
@@ -94,7 +94,7 @@ struct ToolGameFixture : ::testing::Test {
         return shownSlots(pet().armature.get(), group);
     }
     std::set<std::string> shownOnBigFoam(const std::string& group) const {
-        return shownSlots(pet().paopaobigArmature.get(), group);
+        return shownSlots(pet().bigFoamArmature.get(), group);
     }
     static std::set<std::string> keysOf(const game::PetNode::RectSet& set) {
         std::set<std::string> keys;

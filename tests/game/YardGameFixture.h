@@ -7,15 +7,15 @@
 
 #include "engine/WallClock.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "game/app/views/layers/GameLayer/Area/RoomArea.h"
-#include "game/app/views/layers/GameLayer/AreaLayer.h"
-#include "game/app/views/layers/GameLayer/Game/ThrowGame.h"
-#include "game/app/views/widgets/GameLayer/DropSource.h"
-#include "game/app/views/widgets/GameLayer/FuncListNode.h"
-#include "game/app/views/widgets/GameLayer/GameKeyDomain.h"
-#include "game/app/views/widgets/GameLayer/GameListNode.h"
-#include "game/app/views/widgets/GameLayer/PetNode.h"
-#include "game/packages/managers/UILayerManager.h"
+#include "game/care/GameListNode.h"
+#include "game/care/yard/ThrowGame.h"
+#include "game/dog/GameKeyDomain.h"
+#include "game/dog/PetNode.h"
+#include "game/rooms/AreaLayer.h"
+#include "game/rooms/FuncListNode.h"
+#include "game/rooms/RoomArea.h"
+#include "game/ui/DropSource.h"
+#include "game/ui/UILayerManager.h"
 #include "support/GameHarness.h"
 #include "support/RoomLists.h"
 
@@ -80,7 +80,7 @@ struct YardGameFixture : ::testing::Test {
         openedAt = h.director().getTotalTime();
         game::DropSource dropped;
         dropped.mDragSprite = game::GameIcon::create(game::gameBigIconFile(key), key, true);
-        pet().runEventWithTouch(dropped, *room);
+        room->runEventWithTouch(pet(), dropped);
         auto game =
             engine::ptr_cast<T>(engine::Ptr<engine::Node>(game::UILayerManager::instance().getRecentLayer()));
         EXPECT_TRUE(game) << key;

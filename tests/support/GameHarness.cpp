@@ -5,17 +5,17 @@
 
 #include "engine/Preloader.h"
 #include "engine/files/FileUtils.h"
-#include "game/GameEntry.h"
-#include "game/app/entitys/ParentEntity.h"
-#include "game/app/entitys/PlayerEntity.h"
-#include "game/app/manager/SQLManager.h"
-#include "game/packages/base/PopWinUiManager.h"
-#include "game/packages/managers/GBEventManager.h"
-#include "game/packages/managers/SchedulerManager.h"
-#include "game/packages/managers/SoundManager.h"
-#include "game/packages/managers/UIEventManager.h"
-#include "game/packages/managers/UILayerManager.h"
-#include "game/packages/util/GameTools.h"
+#include "game/Game.h"
+#include "game/store/ParentEntity.h"
+#include "game/store/PlayerEntity.h"
+#include "game/store/SQLManager.h"
+#include "game/ui/GBEventManager.h"
+#include "game/ui/GameTools.h"
+#include "game/ui/PopWinUiManager.h"
+#include "game/ui/SchedulerManager.h"
+#include "game/ui/SoundManager.h"
+#include "game/ui/UIEventManager.h"
+#include "game/ui/UILayerManager.h"
 #include "platform/GameTool.h"
 #include "platform/PlatformUtil.h"
 
@@ -41,13 +41,13 @@ GameHarness::GameHarness(engine::Size winSize) : EngineHarness(winSize) {
 GameHarness::~GameHarness() {
     resetGame();
     platform::PlatformUtil::setInstance(nullptr);
-    platform::PlatformUtil::setLuaHandler(nullptr);
+    platform::PlatformUtil::setReportHandler(nullptr);
     std::error_code ec;
     if (!writablePath_.empty()) std::filesystem::remove_all(writablePath_, ec);
 }
 
 bool GameHarness::boot() {
-    return game::GameEntry::start(settings_);
+    return game::Game::start(settings_);
 }
 
 void GameHarness::background() {
@@ -61,17 +61,14 @@ void GameHarness::nativeReport(const std::string& json) {
 }
 
 void GameHarness::resetGame() {
-    game::PopWinUiManager::reset();
-    game::UILayerManager::instance().reset();
+    game::Game::stop();
     game::SchedulerManager::instance().reset();
     game::GBEventManager::instance().reset();
     game::UIEventManager::instance().reset();
     game::GameTools::reset();
-    game::SQLManager::reset();
     game::SoundManager::instance().reset();
     game::PlayerEntity::instance().initData();
     game::ParentEntity::instance().initData();
-    platform::GameTool::getInstance().reset();
 }
 
 void GameHarness::settlePreloads() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/app/views/layers/GameLayer/AreaLayer.h"
-#include "game/app/views/widgets/GameLayer/FuncListNode.h"
-#include "game/app/views/widgets/GameLayer/GameListNode.h"
+#include "game/care/GameListNode.h"
+#include "game/rooms/AreaLayer.h"
+#include "game/rooms/FuncListNode.h"
 
 namespace test {
 

@@ -2,8 +2,8 @@
 
 #include "engine/headless/HeadlessAudio.h"
 #include "engine/sdl/SdlCanvas.h"
-#include "game/app/views/layers/GameLayer/AreaLayer.h"
-#include "game/packages/managers/UILayerManager.h"
+#include "game/rooms/AreaLayer.h"
+#include "game/ui/UILayerManager.h"
 
 namespace test {
 

@@ -1,8 +1,8 @@
 #include "support/SdlGameScreens.h"
 
-#include "game/app/views/layers/AreaType.h"
-#include "game/app/views/layers/GameLayer/AreaLayer.h"
-#include "game/app/views/widgets/GameLayer/FuncListNode.h"
+#include "game/rooms/AreaLayer.h"
+#include "game/rooms/FuncListNode.h"
+#include "game/ui/AreaType.h"
 
 namespace test {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/packages/managers/UILayerManager.h"
+#include "game/ui/UILayerManager.h"
 
 namespace test {
 

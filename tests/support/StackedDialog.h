@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/packages/base/BaseScreenLayer.h"
+#include "game/ui/BaseScreenLayer.h"
 
 namespace test {
 

@@ -24,9 +24,10 @@ struct DesktopFixture : ::testing::Test {
     std::vector<std::string> reports;
 
     DesktopFixture() {
-        platform::PlatformUtil::setLuaHandler([this](const std::string& json) { reports.push_back(json); });
+        platform::PlatformUtil::setReportHandler(
+            [this](const std::string& json) { reports.push_back(json); });
     }
-    ~DesktopFixture() override { platform::PlatformUtil::setLuaHandler(nullptr); }
+    ~DesktopFixture() override { platform::PlatformUtil::setReportHandler(nullptr); }
 
     // The simulated ads on unless a test says otherwise.
     DesktopPlatform make(Settings settings = {.ads = true}) {

@@ -1,5 +1,5 @@
 // Builds for the app tests: a folder of the browser build's shape (the stand-in game of shape/, whose
-// wasm and data files say which build they are), finished by tools/web-app/make_app.py as `make web`
+// wasm and data files say which build they are), finished by src/app/web/make_app.py as `make web`
 // finishes the real one.
 "use strict";
 
@@ -12,7 +12,7 @@ const RES = process.env.PUPCARE_RES_DIR || path.join(ROOT, "build/default/res");
 
 function finishApp(dir) {
     execFileSync("/usr/bin/python3", [
-        path.join(ROOT, "tools/web-app/make_app.py"),
+        path.join(ROOT, "src/app/web/make_app.py"),
         "--dir", dir,
         "--icons", path.join(RES, "icons/web"),
         "--home", path.join(RES, "images/layer/MainLayer/bg/spr_main_Bg.png"),

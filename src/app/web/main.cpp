@@ -1,0 +1,123 @@
+// pupcare in a web browser: settings from the page's address, the data folder loaded from IndexedDB,
+// then the game's entry sequence on the SDL backend in a canvas the size of the viewport, run by the
+// browser's frame loop. Log lines go to the browser's console; window.pupcare answers a test's
+// questions (the top screen, the launch count, the work of a frame).
+#include <emscripten.h>
+#include <emscripten/console.h>
+
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/StartGame.h"
+#include "engine/Director.h"
+#include "engine/base/Log.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlCanvas.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/web/WebCanvas.h"
+#include "engine/web/WebMainLoop.h"
+#include "platform/SettingsParser.h"
+#include "platform/web/WebPlatform.h"
+#include "platform/web/WebStorage.h"
+
+// In page.js.
+extern "C" {
+char* pupcare_page_flags();
+void pupcare_install_test_hook();
+}
+
+namespace {
+
+constexpr const char* kDataDir = "/data";
+constexpr const char* kResDir = "/res";
+
+// What lives as long as the page: the browser keeps calling the loop after main returns.
+struct Page {
+    platform::Settings settings;
+    std::shared_ptr<engine::SdlCanvas> canvas;
+    std::unique_ptr<engine::SdlBackend> backend;
+    std::unique_ptr<platform::WebPlatform> native;
+    std::unique_ptr<engine::SdlInput> input;
+    std::unique_ptr<engine::WebMainLoop> loop;
+};
+Page page;
+
+// The page's query as flags: "?promo-url=http://127.0.0.1:8765&language=2" is
+// "--promo-url=http://127.0.0.1:8765 --language=2".
+std::vector<std::string> flagsFromAddress() {
+    std::unique_ptr<char, decltype(&std::free)> text(pupcare_page_flags(), std::free);
+    std::vector<std::string> flags;
+    std::istringstream lines(text.get());
+    for (std::string flag; std::getline(lines, flag);) flags.push_back(flag);
+    return flags;
+}
+
+void start(bool kept) {
+    if (!kept) page.settings.dataDir = "";
+    engine::Size viewport = engine::WebCanvas::viewport();
+    engine::SdlCanvas::WindowOptions options;
+    options.width = int(viewport.width), options.height = int(viewport.height);
+    page.canvas = engine::SdlCanvas::createWindow(options);
+    if (!page.canvas) return;
+    engine::WebCanvas::keepWhole(viewport);
+    page.backend = std::make_unique<engine::SdlBackend>(page.canvas, std::make_unique<engine::SdlAudio>());
+    page.native = std::make_unique<platform::WebPlatform>(page.settings);
+    platform::PlatformUtil::setInstance(page.native.get());
+    startGame(*page.backend, page.settings);
+    // As on the desktop: Escape is the back key only where the game plays as on Android.
+    page.input = std::make_unique<engine::SdlInput>(*page.canvas, engine::Director::getInstance(),
+                                                    page.settings.platform == "android");
+    page.loop = std::make_unique<engine::WebMainLoop>(*page.input, platform::WebStorage::flush);
+    page.loop->start();
+    pupcare_install_test_hook();
+}
+
+}  // namespace
+
+extern "C" {
+EMSCRIPTEN_KEEPALIVE const char* pupcare_top() {
+    static std::string name;
+    name = game::Game::topScreenName();
+    return name.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int pupcare_launch_count() {
+    return game::Game::launchCount();
+}
+EMSCRIPTEN_KEEPALIVE int pupcare_win_width() {
+    return int(engine::Director::getInstance().getWinSize().width);
+}
+EMSCRIPTEN_KEEPALIVE int pupcare_win_height() {
+    return int(engine::Director::getInstance().getWinSize().height);
+}
+EMSCRIPTEN_KEEPALIVE double pupcare_engine_time() {
+    return engine::Director::getInstance().getTotalTime();
+}
+EMSCRIPTEN_KEEPALIVE int pupcare_frames() {
+    return page.loop ? page.loop->frames() : 0;
+}
+EMSCRIPTEN_KEEPALIVE double pupcare_tick_ms() {
+    return page.loop ? page.loop->averageTickMs() : 0;
+}
+}
+
+int main() {
+    // The console's ordinary lines, not its error lines.
+    engine::Log::setEcho(false);
+    engine::Log::setSink([](std::string_view text) { emscripten_console_log(std::string(text).c_str()); });
+    auto noEnvironment = [](const char*) -> const char* { return nullptr; };
+    auto parsed = platform::SettingsParser::parse(flagsFromAddress(), noEnvironment);
+    // A bad address plays on the build's defaults (its contact line among them), as if it had no flags.
+    if (!parsed.error.empty()) {
+        engine::Log::print("pupcare: the page's address: ", parsed.error);
+        parsed = platform::SettingsParser::parse({}, noEnvironment);
+    }
+    page.settings = parsed.settings;
+    page.settings.dataDir = kDataDir;
+    page.settings.resDir = kResDir;
+    platform::WebStorage::mount(kDataDir, start);
+    return 0;
+}

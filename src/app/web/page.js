@@ -1,0 +1,31 @@
+// The page's side of the browser program (src/app/web/main.cpp): its address as flags, and the test hook
+// window.pupcare, which asks what a scripted run's checks ask.
+mergeInto(LibraryManager.library, {
+    // "?promo-url=http://127.0.0.1:8765&language=2" as "--promo-url=http://127.0.0.1:8765\n--language=2",
+    // made with malloc (web_platform.js's pupcareText): the caller frees it.
+    pupcare_page_flags__deps: ["$pupcareText"],
+    pupcare_page_flags: function () {
+        // (No destructuring here: emscripten's minifier of this version garbles it.)
+        const flags = [];
+        new URLSearchParams(location.search).forEach((value, name) =>
+            flags.push(value === "" ? "--" + name : "--" + name + "=" + value));
+        return pupcareText(flags.join("\n"));
+    },
+
+    pupcare_install_test_hook: function () {
+        window.pupcare = {
+            // The name of the top screen.
+            top: () => UTF8ToString(_pupcare_top()),
+            // How many launches the saved game has counted.
+            launchCount: () => _pupcare_launch_count(),
+            // The game's window in points (what touches are given in).
+            winSize: () => ({width: _pupcare_win_width(), height: _pupcare_win_height()}),
+            // Seconds of the game's own time: a slow machine's frames are clamped, so it runs slower
+            // than the wall clock.
+            time: () => _pupcare_engine_time(),
+            // Frames done so far, and the milliseconds of work in one, averaged over the last ones.
+            frames: () => _pupcare_frames(),
+            tickMs: () => _pupcare_tick_ms(),
+        };
+    },
+});

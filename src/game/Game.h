@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Settings.h"
+
+namespace game {
+
+// The game's one door: what the programs and the tests start, stop and ask it.
+class Game {
+  public:
+    // The entry sequence on the engine's backend (set beforehand); false when it stopped on an error.
+    static bool start(const platform::Settings& settings);
+    // Ends the game while the engine's backend still lives: downloads given up, screens and popups
+    // dropped (their textures with them), the store closed with every save in its file.
+    static void stop();
+    // The name of the top of the screen stack; while it is empty, of the scene's topmost child; "" before
+    // any scene. What a scripted run's expect-top and the page's test hook ask.
+    static std::string topScreenName();
+    // How many launches the store has counted, this one included once its logo is over.
+    static int launchCount();
+};
+
+}  // namespace game

@@ -1,0 +1,118 @@
+#include "game/Lifecycle.h"
+#include "game/native/NativeBridge.h"
+
+#include <cctype>
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "engine/Director.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Scene.h"
+#include "game/native/GlobalV.h"
+#include "game/store/PlayTimeKeeper.h"
+#include "game/ui/GBEventManager.h"
+#include "game/ui/SoundManager.h"
+#include "platform/GameHelper.h"
+#include "platform/PlatformUtil.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kInterstitialDelay = 0.1f;
+
+SoundManager& sound() {
+    return SoundManager::instance();
+}
+void pauseSound() {
+    sound().pauseBackgroundMusic();
+    sound().pauseAllEffects();
+}
+void resumeSound() {
+    sound().resumeBackgroundMusic();
+    sound().resumeAllEffects();
+}
+
+struct Message {
+    const char* fun;
+    void (*effect)();
+};
+
+const Message kMessages[] = {
+    {"AdmobActivityClosed",
+     [] {
+         engine::Log::line("functionName == AdmobActivityClosed");
+         GBEventManager::instance().sendGBEvent(GBEventMsg::AdmobActivityClosed);
+         resumeSound();
+     }},
+    {"AdmobActivityNoReady",
+     [] {
+         GBEventManager::instance().sendGBEvent(GBEventMsg::AdmobActivityNoReady);
+         engine::Log::line("functionName == AdmobActivityNoReady");
+         resumeSound();
+     }},
+    {"openVideo",
+     [] {
+         sound().stopAllEffects();
+         sound().pauseBackgroundMusic();
+     }},
+    {"closeVideo", [] { sound().resumeBackgroundMusic(); }},
+};
+
+}  // namespace
+
+void applicationDidEnterBackground() {
+    PlayTimeKeeper::setForeground(false);
+    pauseSound();
+    NativeBridge::callPlatformFunction("pauseBannerAds", "");
+}
+
+void applicationWillEnterForeground() {
+    engine::Log::line("applicationWillEnterForeground");
+    PlayTimeKeeper::setForeground(true);
+    NativeBridge::callPlatformFunction("resumeBannerAds", "");
+    if (!isShowAds) {
+        resumeSound();
+        isShowAds = true;
+        return;
+    }
+    if (GlobalV.isInPromote) return;
+    if (engine::Scene* scene = engine::Director::getInstance().getRunningScene()) {
+        // The game does not wait for the interstitial's own report.
+        scene->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(kInterstitialDelay), engine::CallFunc::create([] {
+                 NativeBridge::callPlatformFunction("showInterstitialAds", "{}");
+                 callLua(R"({"fun":"AdmobActivityClosed"})");
+             })}));
+    }
+}
+
+void callLua(const std::string& param) {
+    platform::GameHelper::logd("android callLua");
+    engine::Log::print("callLua=", param);
+    if (param.empty()) {
+        engine::Log::line("callLua error : param = nil");
+        return;
+    }
+    nlohmann::json message = nlohmann::json::parse(param, nullptr, false);
+    if (!message.is_object() || !message.contains("fun") || !message["fun"].is_string()) return;
+    const std::string& fun = message["fun"].get_ref<const std::string&>();
+    for (const Message& m : kMessages) {
+        if (fun == m.fun) {
+            m.effect();
+            return;
+        }
+    }
+}
+
+void installLifecycle() {
+    isShowAds = false;
+    platform::PlatformUtil::setReportHandler(callLua);
+    engine::Director::getInstance().setLifecycleHandlers(applicationDidEnterBackground,
+                                                         applicationWillEnterForeground);
+}
+
+}  // namespace game

@@ -1,0 +1,176 @@
+#include "game/StartUp.h"
+
+#include <array>
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/WallClock.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/files/FileUtils.h"
+#include "engine/nodes/Scene.h"
+#include "game/Lifecycle.h"
+#include "game/native/GlobalV.h"
+#include "game/native/NativeBridge.h"
+#include "game/screens/LaunchLayer.h"
+#include "game/screens/Screens.h"
+#include "game/store/ParentEntity.h"
+#include "game/store/PlayTimeKeeper.h"
+#include "game/store/PlayerEntity.h"
+#include "game/text/LanguageDict.h"
+#include "game/ui/GBEventManager.h"
+#include "game/ui/GameTools.h"
+#include "game/ui/PopWinUiManager.h"
+#include "game/ui/SchedulerManager.h"
+#include "game/ui/SoundManager.h"
+#include "game/ui/UIEventManager.h"
+#include "game/ui/UILayerManager.h"
+
+namespace game {
+
+namespace {
+
+using nlohmann::json;
+
+// Runs one step; an error leaving it names the step, with the error nested.
+template <class Step>
+void step(const char* name, Step&& run) {
+    try {
+        run();
+    } catch (...) {
+        std::throw_with_nested(std::runtime_error(name));
+    }
+}
+
+// Outermost first: the steps an error passed through, then the error itself.
+void collect(const std::exception& e, std::vector<std::string>& chain) {
+    chain.emplace_back(e.what());
+    try {
+        std::rethrow_if_nested(e);
+    } catch (const std::exception& inner) {
+        collect(inner, chain);
+    } catch (...) {
+        chain.emplace_back("unknown error");
+    }
+}
+
+void logFailure(const std::exception& e) {
+    std::vector<std::string> chain;
+    collect(e, chain);
+    engine::Log::print("start-up error: ", chain.back());
+    engine::Log::line("start-up trace:");
+    for (size_t i = chain.size() - 1; i-- > 0;) engine::Log::print("\tin ", chain[i]);
+}
+
+json decodeSystemInfo(const std::string& text) {
+    json info = json::parse(text, nullptr, false);
+    if (info.is_object()) return info;
+    engine::Log::line("systemInfo is not a JSON object: using defaults");
+    return json::object();
+}
+
+std::string checkedLanguage(const std::string& code) {
+    if (LanguageDict::isLanguage(code)) return code;
+    engine::Log::print("getLanguage gave \"", code, "\": using English");
+    return "3";
+}
+
+void copySystemInfo(const json& info) {
+    const std::array<std::pair<const char*, std::string*>, 7> fields = {{
+        {"channel", &GlobalV.channel},
+        {"version", &GlobalV.version},
+        {"platform", &GlobalV.platform},
+        {"deviceid", &GlobalV.deviceid},
+        {"gameid", &GlobalV.gameid},
+        {"phoneModel", &GlobalV.phoneModel},
+        {"apkSign", &GlobalV.apkSign},
+    }};
+    for (auto [key, field] : fields) {
+        auto it = info.find(key);
+        if (it != info.end() && it->is_string()) *field = it->get<std::string>();
+    }
+}
+
+// The modules in the order they load: some act when they load and later ones rely on that (the
+// screen fitting reads the window before any screen exists), so a new one joins at its place.
+void loadModules(const platform::Settings& settings) {
+    step("loading GlobalV", [&] {
+        GlobalV = GlobalValues{};
+        GlobalV.connectUtil = ConnectUtil::forHost(settings.promoUrl);
+        GlobalV.socialUrl = settings.socialUrl;
+        GlobalV.contactLines = settings.contactLines;
+        GlobalV.languageFromSetting = !settings.language.empty();
+    });
+    step("loading GameTools", [&] {
+        GameTools::reset();
+        GameTools::getInstance().setAndroid(settings.platform == "android");
+    });
+    step("loading the life cycle", [] { installLifecycle(); });
+    step("loading PopWinUiManager", [] { PopWinUiManager::getInstance(); });
+    step("loading PlayerEntity", [] { PlayerEntity::instance(); });
+    step("loading ParentEntity", [&] {
+        ParentEntity::instance().initData();
+        PlayTimeKeeper::secondsPerMinute = settings.playMinuteSeconds;
+    });
+    step("loading GBEventManager", [] { GBEventManager::instance(); });
+    step("loading UIEventManager", [] { UIEventManager::instance(); });
+    step("loading UILayerManager", [] { UILayerManager::instance(); });
+    step("loading SchedulerManager", [] { SchedulerManager::instance(); });
+    step("loading SoundManager", [] { SoundManager::instance(); });
+    step("loading the screens", [] { installScreens(); });
+}
+
+void runGuarded(const platform::Settings& settings) {
+    step("seeding the random generator", [&] {
+        if (settings.seed) return engine::Random::seed(*settings.seed);
+        // The engine's wall clock: the system's, or in runs on the virtual clock a fixed start.
+        const auto now = static_cast<std::time_t>(engine::WallClock::now());
+        std::tm local{};
+        localtime_r(&now, &local);
+        engine::Random::seed(StartUp::randomSeed(local));
+    });
+    loadModules(settings);
+    step("reading the device", [] {
+        std::string text = NativeBridge::callPlatformFunction("getSystemInfo", "{}");
+        engine::Log::print("systemInfo=>", text);
+        json info = decodeSystemInfo(text);
+        GlobalV.language = checkedLanguage(NativeBridge::callPlatformFunction("getLanguage", "{}"));
+        copySystemInfo(info);
+    });
+    step("loading the text table", [&] { LanguageDict::load(GlobalV.language, settings.contactLines); });
+    step("starting the scene", [] {
+        auto scene = engine::Scene::create();
+        scene->addChild(PlayTimeKeeper::create());
+        UILayerManager::instance().setRootNode(scene);
+        UILayerManager::instance().pushLayer(LaunchLayer::create());
+        engine::Director::getInstance().runWithScene(scene);
+    });
+}
+
+}  // namespace
+
+std::uint32_t StartUp::randomSeed(const std::tm& t) {
+    return std::uint32_t(t.tm_mday) * 1000000u + std::uint32_t(t.tm_hour) * 10000u +
+           std::uint32_t(t.tm_min) * 100u + std::uint32_t(t.tm_sec);
+}
+
+bool StartUp::run(const platform::Settings& settings) {
+    auto& files = engine::Director::getInstance().getFileUtils();
+    // The one resource folder: nothing of the working directory stands in front of it.
+    if (!settings.resDir.empty()) files.addSearchPath(settings.resDir);
+    // The settings name the data folder (the parser resolves its default).
+    if (!settings.dataDir.empty()) files.setWritablePath(settings.dataDir);
+    try {
+        runGuarded(settings);
+        return true;
+    } catch (const std::exception& e) {
+        logFailure(e);
+        return false;
+    }
+}
+
+}  // namespace game

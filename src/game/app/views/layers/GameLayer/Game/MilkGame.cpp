@@ -1,9 +1,0 @@
-#include "game/app/views/layers/GameLayer/Game/MilkGame.h"
-
-namespace game {
-
-MilkGame::MilkGame()
-    : DrinkGame("MilkGame", {0, "musics/effect_game_drink_milk.mp3", E_PET_STATE::BZM_MILK_START,
-                             E_PET_STATE::BZM_MILK_GOON, E_PET_STATE::BZM_MILK_END}) {}
-
-}  // namespace game

@@ -1,0 +1,115 @@
+#include "game/care/CareGameLayer.h"
+
+#include "game/GameConfig.h"
+#include "game/care/CareRoom.h"
+#include "game/dog/PetNode.h"
+#include "game/ui/GameTools.h"
+#include "game/ui/SchedulerManager.h"
+#include "game/ui/SoundManager.h"
+#include "game/ui/UILayerManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kToolTickSeconds = 0.1f;
+constexpr const char* kThrowMusic = "musics/music_gameBGM.mp3";
+constexpr const char* kGoBackFile = "images/layer/gameLayer/Common/btn_go_back.png";
+constexpr float kGoBackPressedScale = 1.05f;
+constexpr float kGoBackInset = 80;
+
+void playMusic(const char* file) {
+    auto& sound = SoundManager::instance();
+    sound.setMusicVolume(GameConfig::MUSIC_::VOLUME_);
+    sound.playMusic(file);
+}
+
+}  // namespace
+
+CareGameLayer::CareGameLayer(const std::string& name, E_GAME_KIND kind, std::string tickName)
+    : PopWinLayer({.type = PopWinDomain_type::PopWinType_noticeDialog, .opacity = 0}),
+      m_kind(kind),
+      m_tickName(std::move(tickName)) {
+    setName(name);
+}
+
+void CareGameLayer::construct(const Args& args) {
+    if (m_kind == E_GAME_KIND::THROW) playMusic(kThrowMusic);
+    initData(args);
+    initLayer();
+    if (!m_tickName.empty())
+        SchedulerManager::instance().schedule(
+            this, m_tickName, [this](float) { updateTool(); }, kToolTickSeconds);
+}
+
+void CareGameLayer::open(engine::Ptr<CareGameLayer> game) {
+    CareRoom* room = game->tarLayer;
+    UILayerManager::instance().pushLayer(std::move(game));
+    room->setIsPetUpdate(false);
+    room->setIsAddTickShow(false);
+}
+
+void CareGameLayer::initData(const Args& args) {
+    tarLayer = args.tarLayer;
+    tarObject = args.tarObject;
+}
+
+void CareGameLayer::initLayer() {
+    initProps();
+    initButton();
+    runInitAction();
+}
+
+void CareGameLayer::initButton() {
+    if (m_kind != E_GAME_KIND::THROW) return;
+    auto& tools = GameTools::getInstance();
+    mBtn_goback = tools.createSpriteMenu(kGoBackFile, kGoBackPressedScale, [this](engine::MenuItem*) {
+        // Hidden at once: the dog's exit takes a while and must not start twice.
+        mBtn_goback->setVisible(false);
+        clickBtnGoBack();
+    });
+    const engine::Size size = getContentSize();
+    mBtn_goback->setPosition(size.width - kGoBackInset, size.height - kGoBackInset);
+    // The button is centred on the menu's origin, and a menu scales about its own centre.
+    tools.scaleFitOutScreen(mBtn_goback->getChildByName("MenuItem"));
+    addChild(mBtn_goback);
+}
+
+void CareGameLayer::runInitAction() {
+    resetBtnList(true);
+    resetPetNode(true);
+    runGameAction();
+}
+
+void CareGameLayer::resetBtnList(bool opening) {
+    tarLayer->slideLists(opening);
+}
+
+void CareGameLayer::resetPetNode(bool opening) {
+    if (opening) return;
+    if (m_standsOnClosing) standPet();
+    UILayerManager::instance().popTargetLayer(this);
+}
+
+PetNode& CareGameLayer::pet() const {
+    return tarLayer->roomPet();
+}
+
+void CareGameLayer::standPet() {
+    pet().changeState(E_PET_STATE::HOME_STAND, E_DIRECTION::RIGHT, true);
+}
+
+void CareGameLayer::clickBtnGoBack() {
+    engine::Ptr<CareGameLayer> keep(this);  // the pop drops the stack's hold
+    goBackFirst();
+    if (mNode) {
+        mNode->removeFromParent();
+        mNode = nullptr;
+    }
+    if (m_kind == E_GAME_KIND::THROW) playMusic(GameConfig::MUSIC_::ROOMS_);
+    resetBtnList(false);
+    resetPetNode(false);
+    goBackLast();
+}
+
+}  // namespace game

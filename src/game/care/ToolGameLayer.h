@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/care/CareGameLayer.h"
+#include "game/care/HitTestDomain.h"
+
+namespace game {
+
+// A care game whose tool is the lifted icon: every 0.1 s it matches the tool against the room dog's
+// attachments.
+class ToolGameLayer : public CareGameLayer {
+  protected:
+    ToolGameLayer(const std::string& name, std::string tickName);
+
+    // The tool against the dog's body skeleton, or against its big-foam skeleton.
+    HitResult hitBody(std::string_view group, bool show, const HitOptions& options = {}) const;
+    HitResult hitBigFoam(std::string_view group, bool show, const HitOptions& options = {}) const;
+    // The shower's and the blower's pass, in their mode: drops shown (`wet`) or taken away, and dirt, lather
+    // and big foam taken away; the pet's sets follow.
+    void sweep(E_HIT_MODE mode, bool wet);
+    // Starts the tool's loop sound, which stops first thing on closing, and puts its particles on it at
+    // `at` (the tool's coordinates), so they go with the big icon when the room takes that away.
+    void startToolEffect(const char* loopSound, const char* particles, engine::Vec2 at, float rotation = 0);
+    void goBackFirst() override;
+
+  private:
+    bool m_loopSounds = false;
+};
+
+}  // namespace game

@@ -1,0 +1,96 @@
+#include "game/care/washing/SoapGame.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/files/JsonFields.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "game/ui/GameTools.h"
+#include "game/ui/SoundManager.h"
+#include "platform/GameTool.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kSoapRubSound = "musics/effect_rub_soap.mp3";
+// Reach of the hit-test modes, in window points.
+constexpr float kNormalReach = 50;
+constexpr float kCornerCap = 1000;
+constexpr float kSideReach = 400;
+
+// A quad's corners on screen: every member but "name" that is a point.
+std::vector<engine::Vec2> cornersOf(const nlohmann::json& quad, float scale, engine::Vec2 origin) {
+    std::vector<engine::Vec2> corners;
+    for (const auto& [key, point] : quad.items()) {
+        if (key == "name" || !point.is_object()) continue;
+        auto x = point.find("x");
+        auto y = point.find("y");
+        if (x == point.end() || y == point.end() || !x->is_number() || !y->is_number()) continue;
+        corners.push_back(engine::Vec2(x->get<float>(), y->get<float>()) * scale + origin);
+    }
+    return corners;
+}
+
+bool isHit(E_HIT_MODE mode, engine::Vec2 tool, const std::vector<engine::Vec2>& corners) {
+    engine::Vec2 centre;
+    for (engine::Vec2 corner : corners) centre += corner;
+    centre = centre / float(corners.size());
+    const engine::Vec2 d = tool - centre;
+    switch (mode) {
+        case E_HIT_MODE::NORMAL: {
+            float nearest = kCornerCap;
+            for (engine::Vec2 corner : corners) nearest = std::min(nearest, tool.distance(corner));
+            const float distance = d.length();
+            return distance <= nearest && distance <= kNormalReach;
+        }
+        case E_HIT_MODE::LEFTDOWN:
+            return d.x > 0 && d.x < kSideReach && d.y > 0 && d.y < kSideReach;
+        case E_HIT_MODE::LEFTUP:
+            return d.x > 0 && d.x < kSideReach && d.y < 0 && d.y > -kSideReach;
+    }
+    return false;
+}
+
+}  // namespace
+
+SoapGame::SoapGame() : ToolGameLayer("SoapGame", "updateSoap") {}
+
+HitResult SoapGame::setIsShowAttachMentFunc(const engine::Node* tool, engine::SkeletonAnimation* skeleton,
+                                            const PetNode::AttachmentTables& tables, std::string_view group,
+                                            bool show, const HitOptions& options) {
+    HitResult result;
+    const nlohmann::json& quads = options.quads ? *options.quads : tables.rect;
+    if (!tool || !skeleton || !quads.is_object() || !tables.info.is_object()) return result;
+    const engine::Vec2 at = tool->convertToWorldSpaceAR({0, 0});
+    const engine::Vec2 origin = skeleton->convertToWorldSpace({0, 0});
+    const float scale = GameTools::getInstance().getFitInScaleFit();
+    for (const auto& [key, quad] : quads.items()) {
+        if (key == "name" || !quad.is_object()) continue;
+        const std::string slot = engine::jsonfields::textOrEmpty(quad, "name");
+        if (slot.find(group) == std::string::npos) continue;
+        const std::vector<engine::Vec2> corners = cornersOf(quad, scale, origin);
+        if (corners.empty() || !isHit(options.mode, at, corners)) continue;
+        if (!options.names.empty() &&
+            std::find(options.names.begin(), options.names.end(), slot) == options.names.end())
+            continue;
+        auto member = tables.info.find(slot);
+        if (member == tables.info.end() || !member->is_object()) continue;
+        platform::GameTool::setAttachmentWithSpineSkeleton(
+            skeleton, slot, show ? engine::jsonfields::textOrEmpty(*member, "AttachName") : "nil");
+        if (slot == E_ANIMATION_TYPE::CLIP) result.clip = show;
+        result.hits.push_back({key, show ? quad : nlohmann::json()});
+    }
+    return result;
+}
+
+void SoapGame::updateSoap() {
+    PetNode& dog = pet();
+    const HitResult small = hitBody(E_ANIMATION_TYPE::FOAM, true);
+    const HitResult big = hitBigFoam(E_ANIMATION_TYPE::FOAM, false);
+    PetNode::setRectInfo(small.hits, dog.foamInfo, true);
+    PetNode::setRectInfo(big.hits, dog.bigFoamInfo, false);
+    if (!small.hits.empty() || !big.hits.empty()) SoundManager::instance().playEffect(kSoapRubSound);
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "game/ui/BaseScreenLayer.h"
+
+namespace engine {
+class MenuItem;
+}
+
+namespace game {
+
+class ParentSettingsNode;
+
+// The parents' area behind the parental gate: the sound, language and play-time controls, the maker's
+// about text, contact and privacy lines and logos, the link to its social-media page and a back button that
+// leaves through an interstitial to a new home screen. A banner shows while it is in the scene; the back key
+// asks whether to leave the game.
+class ParentControlLayer : public BaseScreenLayer {
+  public:
+    static engine::Ptr<ParentControlLayer> create() { return engine::make<ParentControlLayer>(); }
+    ParentControlLayer();
+
+    void initLayer() override;
+    void content();
+
+    void backFunc();
+    void goToFaceBook();
+    void onAdmobActivityClosed();
+    void onAdmobActivityNoReady();
+
+    void onEnter() override;
+    void onExit() override;
+
+    // From the native layer's channel: "App Store", "Google Play" or both.
+    const std::string& getStoreLabel() const { return m_storeLabel; }
+    // Null in simplified Chinese.
+    engine::MenuItem* getFaceBookButton() const { return m_faceBook; }
+    // The switches and choices; rebuilt with the screen after each change.
+    ParentSettingsNode* getSettings() const { return m_settings; }
+
+  private:
+    void addBackButton();
+    // Every screen away, a new home screen in their place.
+    void leave();
+
+    std::string m_channel;
+    std::string m_storeLabel;
+    engine::MenuItem* m_faceBook = nullptr;    // owned by the middle anchor's menu
+    ParentSettingsNode* m_settings = nullptr;  // owned by the middle anchor
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/rooms/BathRoomArea.h"
+
+#include "game/dog/PetNode.h"
+#include "game/ui/AreaType.h"
+
+namespace game {
+
+namespace {
+
+// In the background's points: shares of its size plus offsets.
+constexpr RoomDecoration kBathDecorations[] = {
+    {"dog_jz", "dog_jz", {0.75f, 0.6f}, {0, -30}, 0.5f, false},
+    {"wangwang_maojin_ani1", "work", {0.5f, 1}, {0, -150}, 0.5f, false},
+    {"wangwang_maojin_ani2", "work", {0.25f, 0.5f}, {0, 100}, 0.5f, false},
+};
+
+constexpr RoomLook kBathLook{E_AREA_TYPE::BATH_ROOM, "images/layer/gameLayer/BathRoom", kBathDecorations,
+                             false};
+
+}  // namespace
+
+BathRoomArea::BathRoomArea(AreaLayer& parent) : RoomArea(parent, kBathLook) {}
+
+void BathRoomArea::onEnter() {
+    RoomArea::onEnter();
+    petNode->armature->setVisible(false);
+    petNode->reset(true);
+}
+
+}  // namespace game

@@ -1,0 +1,182 @@
+#include "game/screens/BedtimeLayer.h"
+
+#include <functional>
+#include <memory>
+
+#include "engine/Director.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/base/Log.h"
+#include "engine/input/EventListener.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/MenuItemSprite.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
+#include "game/GameConfig.h"
+#include "game/dog/PetNode.h"
+#include "game/native/NativeBridge.h"
+#include "game/parents/ParentalGate.h"
+#include "game/rooms/AreaLayer.h"
+#include "game/rooms/RoomArea.h"
+#include "game/screens/MainLayer.h"
+#include "game/store/PlayTimeKeeper.h"
+#include "game/ui/GameTools.h"
+#include "game/ui/PopWinUiManager.h"
+#include "game/ui/SoundManager.h"
+#include "game/ui/UILayerManager.h"
+
+namespace game {
+
+namespace {
+
+const std::string kBedtimeDir = "images/layer/Bedtime/";
+constexpr float kNightFadeIn = 1.5f;
+constexpr float kBedtimePressedScale = 1.1f;
+// The adult's button sits small in the bottom-right corner; the two ways on side by side.
+constexpr float kLockInset = 60;
+constexpr float kChoiceGap = 110;
+constexpr float kChoiceHeight = 0.25f;  // of the window
+// The moon, fitted inside the window: a little right of the middle, high enough that its halo stays
+// clear of the two ways on below it.
+constexpr engine::Vec2 kMoonOffset{48, 0};
+constexpr float kMoonHeight = 0.65f;  // of the window
+
+// One of the night's buttons, centred on `at`, into the layer's menu.
+engine::MenuItem* addButton(engine::Menu& menu, const char* file, engine::Vec2 at,
+                            std::function<void()> tap) {
+    auto item = GameTools::getInstance().createSpriteItem(kBedtimeDir + file, kBedtimePressedScale,
+                                                          [tap](engine::MenuItem*) { tap(); });
+    item->setAnchorPoint({0.5f, 0.5f});
+    item->setPosition(at);
+    menu.addChild(item);
+    return item.get();
+}
+
+}  // namespace
+
+bool BedtimeLayer::isShowing() {
+    return s_shown != nullptr;
+}
+
+void BedtimeLayer::begin() {
+    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+    if (!scene || isShowing()) return;
+    engine::Log::line("BedtimeLayer:begin");
+    scene->addChild(engine::make<BedtimeLayer>(), kZOrder);
+}
+
+BedtimeLayer::BedtimeLayer() {
+    setName("BedtimeLayer");
+    s_shown = this;
+    const engine::Size win = GameTools::getInstance().winSize;
+    setContentSize(win);
+    // Every touch stops here, from the first moment: nothing beneath opens any more.
+    auto listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](const engine::Touch&) { return true; };
+    addEventListener(listener);
+    auto menu = engine::Menu::create();
+    menu->setPosition(0, 0);
+    addChild(menu, 1);
+    m_menu = menu.get();
+
+    auto& sound = SoundManager::instance();
+    sound.stopAllEffects();
+    if (AreaLayer* area = room()) fallAsleep(*area);
+    fadeMusic();
+    scheduleOnce([this] { showNight(); }, kNightSeconds - kNightFadeIn);
+}
+
+AreaLayer* BedtimeLayer::room() {
+    return dynamic_cast<AreaLayer*>(UILayerManager::instance().getRecentLayer());
+}
+
+void BedtimeLayer::fallAsleep(AreaLayer& area) {
+    area.setIsPetUpdate(false);
+    area.setIsAddTickShow(false);
+    area.slideLists(true);
+    // The yawn into sleep, then the sleep held until play goes on.
+    area.areaNode->petNode->changeState(E_PET_STATE::HOME_SLEEP_START, E_DIRECTION::RIGHT, false,
+                                        {{E_PET_STATE::HOME_SLEEP_GOON, true}});
+}
+
+void BedtimeLayer::fadeMusic() {
+    auto left = std::make_shared<float>(kFadeSeconds);
+    auto handle = std::make_shared<engine::Scheduler::Handle>();
+    *handle = schedule([this, left, handle](float elapsed) {
+        *left -= elapsed;
+        auto& sound = SoundManager::instance();
+        if (*left > 0) {
+            sound.setMusicVolume(GameConfig::MUSIC_::VOLUME_ * *left / kFadeSeconds);
+            return;
+        }
+        unschedule(*handle);
+        sound.stopMusic();
+        sound.setMusicVolume(GameConfig::MUSIC_::VOLUME_);
+    });
+}
+
+void BedtimeLayer::showNight() {
+    auto& tools = GameTools::getInstance();
+    const engine::Size win = tools.winSize;
+    // The sky covers the window, standing on its bottom edge so the hills stay on a wide one.
+    auto night = engine::Sprite::create(kBedtimeDir + "bg.png");
+    night->setAnchorPoint({0.5f, 0});
+    night->setPosition(win.width / 2, 0);
+    tools.scaleFitOutScreen(night.get());
+    auto moon = engine::Sprite::create(kBedtimeDir + "moon.png");
+    tools.scaleFitInScreen(moon.get());
+    moon->setPosition(win.width / 2 + kMoonOffset.x * moon->getScale(), win.height * kMoonHeight);
+    for (auto& picture : {night, moon}) {
+        picture->setOpacity(0);
+        picture->runAction(engine::FadeTo::create(kNightFadeIn, 255));
+        addChild(picture, 0);
+    }
+
+    lockButton = addButton(*m_menu, "lock.png", {win.width - kLockInset, kLockInset}, [this] { openGate(); });
+}
+
+void BedtimeLayer::openGate() {
+    engine::Log::line("BedtimeLayer:openGate");
+    auto gate = ParentalGate::create();
+    gate->getInParentControlLayer = [this] { showChoices(); };
+    PopWinUiManager::getInstance().popWin(gate);
+}
+
+void BedtimeLayer::showChoices() {
+    if (goOnButton) return;
+    const engine::Size win = GameTools::getInstance().winSize;
+    const float row = win.height * kChoiceHeight;
+    goOnButton = addButton(*m_menu, "goOn.png", {win.width / 2 - kChoiceGap, row}, [this] { goOn(); });
+    closeButton = addButton(*m_menu, "close.png", {win.width / 2 + kChoiceGap, row}, [this] { closeGame(); });
+}
+
+void BedtimeLayer::goOn() {
+    engine::Log::line("BedtimeLayer:goOn");
+    engine::Ptr<BedtimeLayer> keep(this);
+    PlayTimeKeeper::goOn();
+    if (AreaLayer* area = room()) {
+        area->slideLists(false);
+        area->areaNode->petNode->changeState(E_PET_STATE::HOME_WAKEUP, E_DIRECTION::RIGHT, false,
+                                             {{E_PET_STATE::HOME_STAND, true}});
+        area->setIsPetUpdate(true);
+        area->setIsAddTickShow(true);
+    }
+    auto& sound = SoundManager::instance();
+    sound.setMusicVolume(GameConfig::MUSIC_::VOLUME_);
+    sound.playMusic(dynamic_cast<MainLayer*>(UILayerManager::instance().getRecentLayer())
+                        ? GameConfig::MUSIC_::HOME_
+                        : GameConfig::MUSIC_::ROOMS_);
+    removeFromParentAndCleanup(true);
+}
+
+void BedtimeLayer::closeGame() {
+    engine::Log::line("BedtimeLayer:closeGame");
+    NativeBridge::callPlatformFunction("exitGame", "{}");
+}
+
+void BedtimeLayer::onExit() {
+    if (s_shown == this) s_shown = nullptr;
+    engine::Layer::onExit();
+}
+
+}  // namespace game

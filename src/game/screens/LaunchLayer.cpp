@@ -1,0 +1,147 @@
+#include "game/screens/LaunchLayer.h"
+
+#include <exception>
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/Director.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataManager.h"
+#include "engine/base/Log.h"
+#include "game/native/GlobalV.h"
+#include "game/screens/MainLayer.h"
+#include "game/store/ParentEntity.h"
+#include "game/store/PlayerEntity.h"
+#include "game/store/SQLDomain.h"
+#include "game/store/SQLManager.h"
+#include "game/ui/AreaType.h"
+#include "game/ui/GameTools.h"
+#include "game/ui/ResManager.h"
+#include "game/ui/SoundManager.h"
+#include "game/ui/UILayerManager.h"
+#include "platform/GameTool.h"
+#include "platform/PlatformUtil.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kLogo = "tallowfoxLogo";
+constexpr float kLogoTimer = 0.4f;
+constexpr float kLogoSeconds = 5.f;
+constexpr engine::Vec2 kLogoPosition{512, 152};
+
+std::string logoPath(const char* extension) {
+    return "images/layer/LaunchLayer/" + GameTools::getInstance().getCurLanguageDict() + kLogo + extension;
+}
+
+std::string appQuery() {
+    using platform::GameTool;
+    return "appId=" + GameTool::urlEncode(GlobalV.gameid) +
+           "&channel=" + GameTool::urlEncode(GlobalV.channel);
+}
+
+}  // namespace
+
+LaunchLayer::LaunchLayer() : engine::LayerColor({175, 200, 80, 255}) {
+    auto& tools = GameTools::getInstance();
+    setName("LaunchLayer");
+    setContentSize(tools.winSize);
+    middleNode = tools.createFitNode({1024, 384}, {0.5f, 0.5f},
+                                     {tools.winSize.width / 2, tools.winSize.height / 2}, 0);
+    addChild(middleNode);
+
+    ResManager::getInstance().proloadFrameCacheCCZ();
+    SQLManager::getInstance().readAll(SQLDomain::SQL_TABLESETS_::USERDATA_);
+    // The parents' choice of language, read just now, names the logo's folder and the home screen's.
+    ParentEntity::instance().useChosenLanguage();
+    // Read during the logo: the home screen it hands over to, and the choose screen its start leads to.
+    ResManager::getInstance().preloadScreen(E_AREA_TYPE::HOME_LAYER);
+    ResManager::getInstance().preloadScreen(E_AREA_TYPE::CHOOSE_LAYER);
+    registerLogo();
+    SoundManager::instance();
+    PlayerEntity::instance();
+    loadPromoteAndRate();
+    auto& native = platform::PlatformUtil::getInstance();
+    native.callPlatformFunction("loadInterstitialAds", "");
+    native.callPlatformFunction("loadBanner", "");
+}
+
+void LaunchLayer::onEnterTransitionDidFinish() {
+    engine::LayerColor::onEnterTransitionDidFinish();
+    // The scene may enter more than once; the logo plays once.
+    if (logoTimerSet) return;
+    logoTimerSet = true;
+    auto handle = std::make_shared<engine::Scheduler::Handle>();
+    *handle = schedule(
+        [this, handle](float) {
+            unschedule(*handle);
+            startLogo();
+        },
+        kLogoTimer);
+}
+
+void LaunchLayer::registerLogo() {
+    engine::Director::getInstance().getArmatureDataManager().addArmatureFileInfo(
+        logoPath(".png"), logoPath(".plist"), logoPath(".ExportJson"));
+}
+
+// The rate query follows the promotion's reply, within what its budget left. Where the native layer
+// cannot wait (the browser), the replies come at later frames while the logo plays; nothing here
+// holds on to the layer, which may be gone by then.
+void LaunchLayer::loadPromoteAndRate() {
+    auto& tool = platform::GameTool::getInstance();
+    tool.getString(
+        GlobalV.connectUtil.HOST_URL_GET_PROMOTIN + appQuery() + "&new=1", [](const std::string& reply) {
+            engine::Log::print("promoteJson == ", reply);
+            if (!reply.empty()) {
+                nlohmann::json record = nlohmann::json::parse(reply, nullptr, false);
+                GlobalV.promoteMsg = record.is_object() ? record : nlohmann::json::object();
+            }
+            auto& tool = platform::GameTool::getInstance();
+            const nlohmann::json& record = GlobalV.promoteMsg;
+            auto img = record.find("img");
+            auto proID = record.find("proID");
+            if (img != record.end() && img->is_string() && proID != record.end() && proID->is_string())
+                tool.getHeadForURL(proID->get<std::string>(), "", img->get<std::string>());
+
+            tool.getString(GlobalV.connectUtil.HOST_URL_RATE + appQuery(), [](const std::string& rate) {
+                GlobalV.rateURL = rate;
+                engine::Log::print("GlobalV.rateURL == ", GlobalV.rateURL);
+            });
+        });
+}
+
+void LaunchLayer::startLogo() {
+    SoundManager::instance().playEffect("musics/logoLaunch.mp3");
+    auto logo = engine::Armature::create(kLogo);
+    logo->setPosition(kLogoPosition);
+    middleNode->addChild(logo);
+    logo->playWithIndex(0);
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(kLogoSeconds), engine::CallFunc::create([this] { finishLogo(); })}));
+}
+
+void LaunchLayer::finishLogo() {
+    auto& player = PlayerEntity::instance();
+    // A count at the top of its range stays there rather than wrapping to a negative one.
+    if (player.enterGameTimes < std::numeric_limits<int>::max()) player.enterGameTimes += 1;
+    try {
+        SQLManager::getInstance().saveOne(SQLDomain::SQL_TABLESETS_::USERDATA_,
+                                          SQLDomain::DB_ID_USERDATA_ENGAME_TIMES_,
+                                          std::to_string(player.enterGameTimes));
+    } catch (const std::exception& e) {
+        // The count is lost for later launches, not the way into the game.
+        engine::Log::print("LaunchLayer: enterGameTimes not saved: ", e.what());
+    }
+    auto& stack = UILayerManager::instance();
+    stack.popTargetLayer(this);
+    stack.pushLayer(MainLayer::create());
+}
+
+}  // namespace game

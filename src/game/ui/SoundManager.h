@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+
+#include <string>
+
+namespace engine {
+class AudioEngine;
+}
+
+namespace game {
+
+// All of the game's sound: one looping music track and any number of effects, under two switches that
+// are remembered between launches. The switches only gate what starts or resumes; turning one off
+// stops nothing.
+class SoundManager {
+  public:
+    static SoundManager& instance();
+
+    // Keeps a switch that was set: the store installs itself here, since sound knows no store.
+    using SwitchSaver = std::function<void(bool isMusic, bool open)>;
+    void setSwitchSaver(SwitchSaver saver) { saver_ = std::move(saver); }
+
+    // Set the switch and save it; a failed save is logged and the switch holds for this run.
+    void setIsMusicOpen(bool open);
+    void setIsEffectOpen(bool open);
+
+    // Music on: stops the music and every effect, then loops the file. Music off: nothing at all.
+    void playMusic(const std::string& file);
+    void stopMusic();
+    // The dog's barks and yips play one of their takes at a slightly varied pitch, drawn from the
+    // game's random generator.
+    void playEffect(const std::string& file, bool loop = false);
+    void stopAllEffects();
+    void pauseBackgroundMusic();
+    void resumeBackgroundMusic();
+    void pauseAllEffects();
+    void resumeAllEffects();
+    void setMusicVolume(float volume);
+
+    // Both switches on again, as at creation; the saver stays.
+    void reset();
+
+    bool isMusicOpen = true;
+    bool isEffectOpen = true;
+
+  private:
+    SoundManager() = default;
+    static engine::AudioEngine& audio();
+    SwitchSaver saver_;
+};
+
+}  // namespace game

@@ -1,0 +1,149 @@
+#include "game/screens/PromoteLayerPop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/nodes/MenuItem.h"
+#include "game/ScreenNodes.h"
+#include "game/native/GlobalV.h"
+#include "game/screens/MainLayer.h"
+#include "game/ui/UILayerManager.h"
+#include "support/GameHarness.h"
+
+using game::GlobalV;
+using game::MainLayer;
+using game::PromoteLayerPop;
+using game::UILayerManager;
+
+namespace {
+
+using test::kPastTheLaunch;
+constexpr const char* kPage = "http://promo.example/promotin?";
+
+std::string systemInfo(const std::string& platform, const std::string& channel) {
+    return R"({"channel":")" + channel + R"(","platform":")" + platform + R"(","gameid":"pup care"})";
+}
+
+// Boots to a home screen that offers a promotion.
+MainLayer* bootToPromotingHome(test::GameHarness& h) {
+    if (!h.boot()) return nullptr;
+    GlobalV.promoteMsg = {{"proID", "p1"}};
+    GlobalV.connectUtil.HOST_URL_GET_PROMOTE_PAGE = kPage;
+    h.advance(kPastTheLaunch);
+    return dynamic_cast<MainLayer*>(UILayerManager::instance().getRecentLayer());
+}
+
+PromoteLayerPop* topPage() {
+    return dynamic_cast<PromoteLayerPop*>(UILayerManager::instance().getRecentLayer());
+}
+
+}  // namespace
+
+TEST(PromoteLayerPop, ThePromotionButtonOpensThePageWithTheWebViewBelowTheBanner) {
+    const struct {
+        engine::Size window;
+        const char* request;
+    } cases[] = {
+        {{1024, 768}, R"(, "x":0, "y":100, "width":1024, "height":668})"},
+        {{1536, 768}, R"(, "x":0, "y":150, "width":1536, "height":618})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window.width);
+        test::GameHarness h(c.window);
+        h.native().setAnswer("getSystemInfo", systemInfo("ios", "appstore"));
+        h.native().setAnswer("getLanguage", "3");
+        h.native().setAnswer("getDeviceType", "pad");
+        MainLayer* home = bootToPromotingHome(h);
+        ASSERT_NE(home, nullptr);
+        h.advance(1.5f);
+        test::tapCentre(h, home->bottomMenu->getChildren()[0]);
+        h.advance(1);
+        PromoteLayerPop* page = topPage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->isDialogLayer);
+        EXPECT_TRUE(GlobalV.isInPromote);
+
+        const std::string url =
+            std::string(kPage) + "appId=pup%20care&channel=appstore&lang=3&deviceType=pad";
+        EXPECT_TRUE(h.logged(url));
+        auto requests = h.native().callsNamed("getPromoteHTML");
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].arg, R"({"url":")" + url + "\"" + c.request);
+
+        // The banner hangs from the window's top edge, the close button inside its right end.
+        engine::Sprite* banner = page->getBanner();
+        engine::Size b = banner->getContentSize();
+        const float scale = c.window.width / 1024;
+        EXPECT_NEAR(banner->convertToWorldSpace({0, b.height}).y, c.window.height, 0.01);
+        EXPECT_NEAR(banner->convertToWorldSpace({b.width, 0}).x, c.window.width, 0.01);
+        engine::MenuItem* close = page->getCloseButton();
+        engine::Size s = close->getContentSize();
+        EXPECT_NEAR(close->convertToWorldSpace({s.width, 0}).x, c.window.width - scale * s.width / 2, 0.01);
+        EXPECT_NEAR(close->convertToWorldSpace({0, s.height / 2}).y, c.window.height - scale * b.height / 2,
+                    0.01);
+    }
+}
+
+TEST(PromoteLayerPop, CloseRemovesTheWebViewAndPopsBackToARefreshedHome) {
+    test::GameHarness h;
+    MainLayer* home = bootToPromotingHome(h);
+    ASSERT_NE(home, nullptr);
+    home->clickBtnPromote();
+    PromoteLayerPop* page = topPage();
+    ASSERT_NE(page, nullptr);
+    h.native().clearCalls();
+
+    test::tapCentre(h, page->getCloseButton());
+    auto& stack = UILayerManager::instance();
+    EXPECT_EQ(stack.getRecentLayer(), home);
+    EXPECT_EQ(stack.getLayerList().size(), 1u);
+    EXPECT_FALSE(GlobalV.isInPromote);
+    ASSERT_FALSE(h.native().calls().empty());
+    EXPECT_EQ(h.native().calls()[0], (platform::ScriptedPlatform::Call{"closePromote", "{}"}));
+    EXPECT_EQ(h.native().callsNamed("hideBanner").size(), 1u);  // the refresh
+    h.advance(1);                                               // nothing left running of the page
+}
+
+TEST(PromoteLayerPop, OnlyAndroidOnGoogleWithoutFacebookPromotesAsTheRestrictedChannel) {
+    const struct {
+        const char* platform;
+        const char* channel;
+        const char* facebook;  // the home screen's answer of "getFacebookStatus"
+        const char* query;
+    } cases[] = {
+        {"android", "google", "false", "channel=47215&lang=1&deviceType=phone"},
+        {"android", "google", "true", "channel=google&lang=1&deviceType=phone"},
+        {"android", "huawei", "false", "channel=huawei&lang=1&deviceType=phone"},
+        {"ios", "google", "false", "channel=google&lang=1&deviceType=tablet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.platform) + " " + c.channel + " " + c.facebook);
+        test::GameHarness h;
+        h.settings().platform = c.platform;
+        h.native().setAnswer("getSystemInfo", systemInfo(c.platform, c.channel));
+        h.native().setAnswer("getFacebookStatus", c.facebook);
+        h.native().setAnswer("getLanguage", "1");
+        h.native().setAnswer("getDeviceType", "tablet");
+        MainLayer* home = bootToPromotingHome(h);
+        ASSERT_NE(home, nullptr);
+        home->clickBtnPromote();
+        auto requests = h.native().callsNamed("getPromoteHTML");
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_NE(requests[0].arg.find(std::string("appId=pup%20care&") + c.query + "\""), std::string::npos)
+            << requests[0].arg;
+        EXPECT_EQ(h.native().wasCalled("getDeviceType"), std::string(c.platform) != "android");
+    }
+}
+
+TEST(PromoteLayerPop, ALanguageReplyThatIsNoNumberFallsBackToTheStartUpLanguage) {
+    test::GameHarness h;
+    h.native().setAnswer("getLanguage", "2");
+    MainLayer* home = bootToPromotingHome(h);
+    ASSERT_NE(home, nullptr);
+    h.native().setAnswer("getLanguage", "zh-TW");
+    home->clickBtnPromote();
+    auto requests = h.native().callsNamed("getPromoteHTML");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_NE(requests[0].arg.find("&lang=2&"), std::string::npos) << requests[0].arg;
+}
