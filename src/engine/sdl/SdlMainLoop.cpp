@@ -37,8 +37,9 @@ double secondsNow() {
 SdlMainLoop::SdlMainLoop(SdlInput& input) : input_(input), schedule_(kFrameTime) {
     SDL_RendererInfo info{};
     SDL_Renderer* renderer = input.canvas().renderer();
-    vsync_ =
-        renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    // SDL's software renderer claims vsync on a window and does not wait for it.
+    vsync_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+             (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 float SdlMainLoop::frame() {
