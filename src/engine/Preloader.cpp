@@ -119,8 +119,17 @@ void Preloader::decodeHere(std::chrono::steady_clock::duration share) {
 
 void Preloader::adopt(const Job& job, const Picture* decoded) {
     --outstanding_;
+    // In the cache from now on, or failed: either way it may be asked for again once the cache lets
+    // it go.
+    asked_.erase(job.name);
     auto& cache = Director::getInstance().getTextureCache();
-    if (decoded && !cache.getTextureForKey(job.name)) cache.addPicture(job.name, *decoded);
+    if (decoded && !cache.getTextureForKey(job.name))
+        if (auto texture = cache.addPicture(job.name, *decoded)) unused_.emplace_back(texture.get());
+}
+
+void Preloader::releaseUsed() {
+    // Held here and by its cache; anything more is a user.
+    std::erase_if(unused_, [](const Ptr<const Ref>& kept) { return kept->referenceCount() > 2; });
 }
 
 void Preloader::tick() {
@@ -140,7 +149,9 @@ void Preloader::tick() {
     if (outstanding_ > 0 || skeletons_.empty()) return;
     auto [json, atlas] = std::move(skeletons_.front());
     skeletons_.pop_front();
-    Director::getInstance().getSkeletonDataCache().get(json, atlas);
+    asked_.erase(json);
+    if (auto data = Director::getInstance().getSkeletonDataCache().get(json, atlas))
+        unused_.emplace_back(data.get());
 }
 
 void Preloader::waitForPictures() {
@@ -158,6 +169,7 @@ void Preloader::cancel() {
     arrived_.clear();
     asked_.clear();
     skeletons_.clear();
+    unused_.clear();
 }
 
 }  // namespace engine

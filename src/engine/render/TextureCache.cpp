@@ -62,4 +62,13 @@ void TextureCache::removeTextureForKey(const std::string& name) {
     textures_.erase(name);
 }
 
+void TextureCache::removeUnusedTextures() {
+    FileUtils& files = Director::getInstance().getFileUtils();
+    std::erase_if(textures_, [&files](const auto& entry) {
+        const auto& [name, texture] = entry;
+        return texture->referenceCount() == 1 && !texture->isPlaceholder() &&
+               !files.fullPathForFilename(name).empty();
+    });
+}
+
 }  // namespace engine
