@@ -23,8 +23,6 @@ namespace {
 class NullRenderer : public engine::Renderer {
   public:
     void drawQuad(const engine::Quad&) override {}
-    void drawTriangles(const engine::Texture*, const std::vector<engine::Vertex>&,
-                       const std::vector<int>&) override {}
 };
 
 }  // namespace

@@ -119,11 +119,19 @@ void Preloader::decodeHere(std::chrono::steady_clock::duration share) {
 
 void Preloader::adopt(const Job& job, const Picture* decoded) {
     --outstanding_;
+    // In the cache from now on, or failed: either way it may be asked for again once the cache lets
+    // it go.
+    asked_.erase(job.name);
     auto& cache = Director::getInstance().getTextureCache();
     // One that no longer fits (others came first) is left for addImage to refuse, with its one line.
     if (decoded && !cache.getTextureForKey(job.name) &&
         cache.fitsBudget(uint64_t(decoded->width), uint64_t(decoded->height)))
-        cache.addPicture(job.name, *decoded);
+        if (auto texture = cache.addPicture(job.name, *decoded)) unused_.emplace_back(texture.get());
+}
+
+void Preloader::releaseUsed() {
+    // Held here and by its cache; anything more is a user.
+    std::erase_if(unused_, [](const Ptr<const Ref>& kept) { return kept->referenceCount() > 2; });
 }
 
 void Preloader::tick() {
@@ -143,7 +151,9 @@ void Preloader::tick() {
     if (outstanding_ > 0 || skeletons_.empty()) return;
     auto [json, atlas] = std::move(skeletons_.front());
     skeletons_.pop_front();
-    Director::getInstance().getSkeletonDataCache().get(json, atlas);
+    asked_.erase(json);
+    if (auto data = Director::getInstance().getSkeletonDataCache().get(json, atlas))
+        unused_.emplace_back(data.get());
 }
 
 void Preloader::waitForPictures() {
@@ -161,6 +171,7 @@ void Preloader::cancel() {
     arrived_.clear();
     asked_.clear();
     skeletons_.clear();
+    unused_.clear();
 }
 
 }  // namespace engine

@@ -101,4 +101,15 @@ void TextureCache::removeAllTextures() {
     used_ = 0;
 }
 
+void TextureCache::removeUnusedTextures() {
+    FileUtils& files = Director::getInstance().getFileUtils();
+    std::erase_if(textures_, [this, &files](const auto& entry) {
+        const auto& [name, texture] = entry;
+        const bool unused = texture->referenceCount() == 1 && !texture->isPlaceholder() &&
+                            !files.fullPathForFilename(name).empty();
+        if (unused) used_ -= bytesOf(*texture);  // its share of the budget is free again
+        return unused;
+    });
+}
+
 }  // namespace engine

@@ -29,6 +29,9 @@ class TextureCache {
     Texture* getTextureForKey(const std::string& name) const;
     void removeTextureForKey(const std::string& name);
     void removeAllTextures();
+    // Lets go of the pictures nothing else holds that can be read again from their files: not a
+    // placeholder (its log line was said once), nor a picture that came as bytes (a download).
+    void removeUnusedTextures();
     size_t size() const { return textures_.size(); }
 
     // Bytes of decoded pixels the cached pictures may take together.
