@@ -107,7 +107,7 @@ void TextureCache::removeUnusedTextures() {
         const auto& [name, texture] = entry;
         const bool unused = texture->referenceCount() == 1 && !texture->isPlaceholder() &&
                             !files.fullPathForFilename(name).empty();
-        if (unused) used_ -= bytesOf(*texture);  // its share of the budget is free again
+        if (unused) used_ -= bytesOf(*texture);
         return unused;
     });
 }
