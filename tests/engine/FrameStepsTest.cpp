@@ -12,14 +12,12 @@ TEST(FrameStepsTest, SlowFramesKeepToTheWallClockInShortSteps) {
         double each;
     };
     const Case cases[] = {
-        {1.0 / 60, 1, 1.0 / 60},  // on time
-        {1.0 / 15, 1, 1.0 / 15},  // the longest single step
-        {0.1, 2, 0.05},           // 10 frames a second
-        {0.25, 4, 0.0625},        // 4 a second: still real time
-        {0.5, 8, 0.0625},
-        {3.0, 8, 0.0625},  // a stall: only the catch-up limit is kept
-        {0.0, 1, 0.0},
-        {-1.0, 1, 0.0},  // a clock that went back
+        {1.0 / 60, 1, 1.0 / 60},                    // on time
+        {1.0 / 15, 1, 1.0 / 15},                    // the longest single step
+        {0.1, 2, 0.05},                             // 10 frames a second
+        {0.25, 4, 0.0625},                          // 4 a second: still real time
+        {0.5, 8, 0.0625},        {3.0, 8, 0.0625},  // a stall: only the catch-up limit is kept
+        {0.0, 1, 0.0},           {-1.0, 1, 0.0},    // a clock that went back
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seconds);

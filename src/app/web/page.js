@@ -19,6 +19,12 @@ mergeInto(LibraryManager.library, {
         return app && app.mustWait ? (app.mustWait(UTF8ToString(language), pastLaunch !== 0) ? 1 : 0) : 0;
     },
 
+    // The installed configuration (config.json beside the page, as app.js fetched it), or "".
+    pupcare_page_config__deps: ["$pupcareText"],
+    pupcare_page_config: function () {
+        return pupcareText(Module.pupcareConfig || "");
+    },
+
     pupcare_install_test_hook: function () {
         window.pupcare = {
             // The name of the top screen.

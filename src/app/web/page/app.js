@@ -116,6 +116,11 @@
     const wasm = counting(fileOf("pupcare.wasm"));
     const fonts = fetchFonts();
     const start = loadAll(ofStage("start"), true);
+    // The installed configuration beside the page (whom parents write to, the promotion service, ...):
+    // the game reads it at its start; none, or none reachable, leaves the build's defaults.
+    const config = fetch("config.json", {cache: "no-store"})
+        .then((r) => (r.ok ? r.text() : ""))
+        .catch(() => "");
 
     Module.instantiateWasm = (imports, receive) => {
         wasm.then((response) =>
@@ -129,7 +134,8 @@
     Module.preRun = [].concat(Module.preRun || [], () => {
         fsReady();
         Module.addRunDependency("pupcare-files");
-        Promise.all([fonts, start, worker]).then(([faces, , keep]) => {
+        Promise.all([fonts, start, worker, config]).then(([faces, , keep, configText]) => {
+            Module.pupcareConfig = configText;
             for (const face of faces.filter(Boolean)) {
                 FS.mkdirTree(face.at.substring(0, face.at.lastIndexOf("/")));
                 FS.writeFile(face.at, face.bytes);

@@ -3,7 +3,7 @@
 // CPU speeds. Each goal is checked against what was measured and printed as "met", "MISSED" or "not
 // measured"; the run fails when a goal is missed.
 //
-//     node bench/web/web_bench.js            (make bench-web; needs `make web` and tests/web's packages)
+//     node bench/web/tablet_bench.js         (make bench-tablet; needs `make web` and tests/web's packages)
 "use strict";
 
 const {execFileSync} = require("child_process");
