@@ -119,6 +119,12 @@ test("a first visit waits for its first packs only: the rooms come after the fir
         expect(await page.evaluate(() => pupcareApp.mustWait("en_", false))).toBe(false);
         expect(await page.evaluate(() => pupcareApp.mustWait("en_", true))).toBe(true);
         await expect(page.locator("#loading")).toBeVisible();
+        // The bar is now that of the packs the game waits on: its language's, in, and the held rooms'.
+        const shown = await page.evaluate(() => {
+            const size = (stage) => pupcareApp.packs.filter((p) => (p.stage || p.language) === stage).reduce((n, p) => n + p.size, 0);
+            return {bar: document.getElementById("loading-bar").style.width, wanted: Math.round((100 * size("en_")) / (size("en_") + size("rooms"))) + "%"};
+        });
+        expect(shown.bar).toBe(shown.wanted);
         release();
         await page.waitForFunction(() => window.pupcareShape);
         await expect(page.locator("#loading")).toBeHidden();

@@ -22,32 +22,32 @@
 
     const loading = document.getElementById("loading");
     const bar = document.getElementById("loading-bar");
-    // Bytes of what the game waits on now, and of it arrived.
-    const progress = {wanted: 0, arrived: 0};
+    // What the game waits on now, each {size, arrived} in bytes: the loading picture's bar.
+    let waitedOn = [];
     function showProgress() {
-        const fraction = progress.wanted > 0 ? progress.arrived / progress.wanted : 0;
+        const sum = (of) => waitedOn.reduce((n, item) => n + of(item), 0);
+        const wanted = sum((item) => item.size);
+        const fraction = wanted > 0 ? sum((item) => Math.min(item.arrived, item.size)) / wanted : 0;
         if (bar) bar.style.width = Math.round(Math.max(0, Math.min(1, fraction)) * 100) + "%";
     }
 
-    // The file's answer, its body counted into the loading picture's progress as it arrives.
-    async function counting(file) {
+    // The file's answer, its body counted into item.arrived as it arrives.
+    async function counting(file, item) {
         const response = await fetch(file);
         if (!response.ok) throw new Error(file + ": HTTP " + response.status);
         if (!response.body || !window.TransformStream) return response;
         const count = new TransformStream({
             transform(chunk, out) {
-                progress.arrived += chunk.length;
-                showProgress();
+                item.arrived += chunk.length;
+                if (waitedOn.includes(item)) showProgress();
                 out.enqueue(chunk);
             },
         });
         return new Response(response.body.pipeThrough(count), {headers: response.headers});
     }
 
-    // The file's bytes; `counted` adds what arrives to the loading picture's progress.
-    async function download(file, counted) {
-        const response = counted ? await counting(file) : await fetch(file);
-        if (!response.ok) throw new Error(file + ": HTTP " + response.status);
+    async function download(file, item) {
+        const response = await counting(file, item);
         return new Uint8Array(await response.arrayBuffer());
     }
 
@@ -59,8 +59,8 @@
     let fsReady;
     const fileSystem = new Promise((resolve) => (fsReady = resolve));
 
-    const packs = build.packs.map((entry) => Object.assign({loading: null, placed: false}, entry));
-    const size = (pack) => pack.files.reduce((n, file) => n + file[1], 0);
+    const packs = build.packs.map((entry) =>
+        Object.assign({loading: null, placed: false, arrived: 0, size: entry.files.reduce((n, file) => n + file[1], 0)}, entry));
 
     function writeFiles(pack, bytes) {
         let at = 0;
@@ -75,30 +75,27 @@
     }
 
     // Fetched once; resolves when its files are in /res.
-    function loadPack(pack, counted) {
-        if (counted && !pack.placed) {
-            progress.wanted += size(pack);
-            showProgress();
-        }
+    function loadPack(pack) {
         if (!pack.loading)
-            pack.loading = download(pack.file, counted)
+            pack.loading = download(pack.file, pack)
                 .then((bytes) => fileSystem.then(() => writeFiles(pack, bytes)))
                 .catch((why) => {
                     // Tried again when next asked: a pack that never comes keeps the game waiting
                     // where it needs it, and offline play needs what it has.
                     console.log("pupcare: " + pack.file + " not loaded (" + why + ")");
                     pack.loading = null;
+                    pack.arrived = 0;
                 });
         return pack.loading;
     }
-    const loadAll = (list, counted) => Promise.all(list.map((pack) => loadPack(pack, counted)));
+    const loadAll = (list) => Promise.all(list.map(loadPack));
     const ofStage = (stage) => packs.filter((pack) => !pack.language && pack.stage === stage);
     const ofLanguage = (language) => packs.filter((pack) => pack.language === language);
 
-    function fetchFonts() {
+    function fetchFonts(items) {
         return Promise.all(
-            FACES.map((face) =>
-                download(fileOf(face.name), true)
+            FACES.map((face, i) =>
+                download(fileOf(face.name), items[i])
                     .then((bytes) => ({at: face.at, bytes}))
                     .catch((why) => {
                         // A missing face is missing text, which the renderer logs; the game still plays.
@@ -109,13 +106,15 @@
         );
     }
 
-    // What the first frame waits on: the program, the fonts, the start packs.
-    progress.wanted += build.files["pupcare.wasm"].size +
-        FACES.reduce((n, face) => n + build.files[face.name].size, 0);
-    // Compiled as it arrives where the browser can.
-    const wasm = counting(fileOf("pupcare.wasm"));
-    const fonts = fetchFonts();
-    const start = loadAll(ofStage("start"), true);
+    // What the first frame waits on: the program (compiled as it arrives where the browser can), the
+    // fonts, the start packs, and the packs of the game's language once it has said which.
+    const item = (name) => ({size: build.files[name].size, arrived: 0});
+    const program = item("pupcare.wasm");
+    const faces = FACES.map((face) => item(face.name));
+    waitedOn = [program, ...faces, ...ofStage("start")];
+    const wasm = counting(fileOf("pupcare.wasm"), program);
+    const fonts = fetchFonts(faces);
+    const start = loadAll(ofStage("start"));
     // The installed configuration beside the page (whom parents write to, the promotion service, ...):
     // the game reads it at its start; none, or none reachable, leaves the build's defaults.
     const config = fetch("config.json", {cache: "no-store"})
@@ -152,9 +151,9 @@
     let shownLanguage = null;
     let firstFrame = false;
     function afterFirstFrame() {
-        loadAll(ofStage("rooms"), false)
-            .then(() => loadAll(ofStage("music"), false))
-            .then(() => loadAll(packs.filter((pack) => pack.language && pack.language !== shownLanguage), false))
+        loadAll(ofStage("rooms"))
+            .then(() => loadAll(ofStage("music")))
+            .then(() => loadAll(packs.filter((pack) => pack.language && pack.language !== shownLanguage)))
             .then(() => navigator.serviceWorker && navigator.serviceWorker.ready)
             .then((registration) => registration && registration.active && registration.active.postMessage("complete"));
     }
@@ -170,17 +169,18 @@
     function mustWait(language, pastLaunch) {
         if (language !== shownLanguage) {
             shownLanguage = language;
-            loadAll(ofLanguage(language), true);
+            if (!firstFrame) waitedOn = waitedOn.concat(ofLanguage(language));
         }
         const needed = ofLanguage(language).concat(pastLaunch ? ofStage("rooms") : []);
         const missing = needed.filter((pack) => !pack.placed);
-        for (const pack of missing) loadPack(pack, false);
+        missing.forEach(loadPack);
         const wait = missing.length > 0;
         if (!wait && !firstFrame) {
             firstFrame = true;
             requestAnimationFrame(afterFirstFrame);
         }
-        if (firstFrame) loading.classList.add("over-game");
+        if (firstFrame && wait) waitedOn = needed;
+        if (firstFrame && loading) loading.classList.add("over-game");
         holdShown(wait);
         return wait;
     }
