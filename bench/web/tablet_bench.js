@@ -34,6 +34,20 @@ function goal(text, figure, meets, shown = String(figure)) {
     goals.push({text, state, shown: figure === undefined ? "-" : shown});
 }
 
+// Until fn(arg) in the page comes true (page.waitForFunction takes a promise it returns as true at once).
+async function until(page, what, fn, arg) {
+    for (const end = Date.now() + 120_000; Date.now() < end; await page.waitForTimeout(200))
+        if (await page.evaluate(fn, arg)) return;
+    throw new Error(what + ": not within 120 s");
+}
+
+// Until the worker holds the whole build in its one cache.
+const installedWhole = (page) =>
+    until(page, "the worker holds the whole build", async (n) => {
+        const names = await caches.keys();
+        return names.length === 1 && (await (await caches.open(names[0])).keys()).length >= n;
+    }, filesOf(BUILD).length);
+
 const bodies = (sent) => sent.reduce((n, s) => n + s.bytes, 0);
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const percentile = (xs, p) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * p))];
@@ -48,9 +62,7 @@ async function downloads(browser) {
         await page.waitForFunction(() => window.pupcare.frames() > 0);
         const firstFrame = bodies(server.sent);
         // Everything, the worker's completion of the offline copy included.
-        await page.waitForFunction(() => caches.keys().then((k) => k.length === 1));
-        const all = filesOf(BUILD).length;
-        await page.waitForFunction((n) => caches.keys().then((k) => caches.open(k[0])).then((c) => c.keys()).then((r) => r.length >= n), all, {timeout: 120_000});
+        await installedWhole(page);
         const first = bodies(server.sent);
         const raw = server.sent.reduce((n, s) => n + (s.raw || 0), 0);
         console.log(`first visit: ${(first / MiB).toFixed(2)} MiB gzip (${(raw / MiB).toFixed(2)} MiB raw), ` +
@@ -84,13 +96,12 @@ async function update(browser, firstVisit) {
     try {
         const page = await context.newPage();
         await openGame(page, server);
-        const all = filesOf(BUILD).length;
-        await page.waitForFunction((n) => caches.keys().then((k) => k.length === 1 && caches.open(k[0])).then((c) => c && c.keys()).then((r) => r && r.length >= n), all, {timeout: 120_000});
+        await installedWhole(page);
         server.sent.splice(0);
         server.serve(second);
         await page.reload();
         await page.waitForFunction(() => window.pupcare);
-        await page.waitForFunction(() => navigator.serviceWorker.getRegistration().then((r) => !!r.waiting), null, {timeout: 120_000});
+        await until(page, "the update installed", () => navigator.serviceWorker.getRegistration().then((r) => !!r.waiting));
         const bytes = bodies(server.sent);
         const files = [...new Set(server.sent.filter((s) => s.status === 200).map((s) => s.path))];
         console.log(`update of one picture: ${(bytes / 1024).toFixed(1)} KiB gzip in ${files.join(", ")}`);
@@ -135,8 +146,7 @@ async function slowLine(browser) {
         const warm = await browser.newContext(TABLET);
         const again = await warm.newPage();
         await openGame(again, server);
-        const all = filesOf(BUILD).length;
-        await again.waitForFunction((n) => caches.keys().then((k) => k.length === 1 && caches.open(k[0])).then((x) => x && x.keys()).then((r) => r && r.length >= n), all, {timeout: 120_000});
+        await installedWhole(again);
         const w = await startUp(again, await warm.newCDPSession(again), true);
         await warm.close();
         console.log(`1.6 Mbit/s, 150 ms, warm: first frame ${w.firstFrame} ms, home screen ${w.home} ms`);
