@@ -21,6 +21,7 @@ Ptr<Texture> checkedTexture(const std::string& path, const std::vector<uint8_t>&
 Ptr<Texture> TextureCache::addImage(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
     auto& director = Director::getInstance();
+    ++filesRead_;
     Ptr<Texture> texture;
     std::string path = director.getFileUtils().fullPathForFilename(name);
     if (path.empty()) {

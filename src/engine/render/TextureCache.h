@@ -29,9 +29,13 @@ class TextureCache {
     // placeholder (its log line was said once), nor a picture that came as bytes (a download).
     void removeUnusedTextures();
     size_t size() const { return textures_.size(); }
+    // Pictures addImage has looked for in their files so far, found or not (the read-ahead's come
+    // through addPicture).
+    size_t filesRead() const { return filesRead_; }
 
   private:
     std::unordered_map<std::string, Ptr<Texture>> textures_;
+    size_t filesRead_ = 0;
 };
 
 }  // namespace engine

@@ -49,9 +49,9 @@ void ResManager::proloadFrameCacheCCZ() {
 }
 
 void ResManager::preloadScreen(const std::string& screen) {
-    // What the screens that have gone held goes before the next is read: the read ahead of the last
-    // screen is built on by now, so only pictures no screen shows go.
-    engine::Director::getInstance().removeUnusedPictures();
+    auto& director = engine::Director::getInstance();
+    // The screen read for last is built by now: what it needs, its nodes hold.
+    director.getPreloader().releaseKept();
     for (const ScreenFiles& row : kScreenFiles) {
         if (screen != row.screen) continue;
         std::vector<std::string> items;
@@ -61,8 +61,10 @@ void ResManager::preloadScreen(const std::string& screen) {
                              GameTools::getInstance().getCurLanguageDict(false));
             items.push_back(item);
         }
-        engine::Director::getInstance().getPreloader().preload(items);
+        director.getPreloader().preload(items);
     }
+    // What the screens that have gone held, and the next does not need, goes.
+    director.removeUnusedPictures();
 }
 
 }  // namespace game
