@@ -22,7 +22,7 @@ struct ScreenFiles {
 };
 
 // The screen's own folders, and what it borrows from others: the dog, the lists, the transition bar
-// that leads into a room.
+// that leads into a room, the home screen's background under a room.
 const ScreenFiles kScreenFiles[] = {
     {E_AREA_TYPE::HOME_LAYER,
      {"images/layer/MainLayer/", "images/layer/MainLayer/bg/", "images/layer/MainLayer/{lang}/",
@@ -32,13 +32,13 @@ const ScreenFiles kScreenFiles[] = {
       "images/layer/gameLayer/ParlourRoom/spr_dog_shadow.png", "images/layer/gameLayer/BtnList/"}},
     {E_AREA_TYPE::PARLOUR_ROOM,
      {"images/layer/gameLayer/ParlourRoom/", "images/layer/gameLayer/Pet/", "images/layer/gameLayer/Common/",
-      "images/layer/gameLayer/BtnList/"}},
+      "images/layer/gameLayer/BtnList/", "images/layer/MainLayer/bg/spr_main_Bg.png"}},
     {E_AREA_TYPE::BATH_ROOM,
      {"images/layer/gameLayer/BathRoom/", "images/layer/gameLayer/Pet/", "images/layer/gameLayer/Common/",
-      "images/layer/gameLayer/BtnList/"}},
+      "images/layer/gameLayer/BtnList/", "images/layer/MainLayer/bg/spr_main_Bg.png"}},
     {E_AREA_TYPE::YARD_ROOM,
      {"images/layer/gameLayer/YardRoom/", "images/layer/gameLayer/Pet/", "images/layer/gameLayer/Common/",
-      "images/layer/gameLayer/BtnList/"}},
+      "images/layer/gameLayer/BtnList/", "images/layer/MainLayer/bg/spr_main_Bg.png"}},
 };
 
 }  // namespace
