@@ -105,7 +105,7 @@ std::vector<AssetRow> build() {
          Look::Clear,
          {},
          "",
-         each("关于我们", "關於我們", "About us"),
+         each("家长专区", "家長專區", "For grown-ups"),
          kTitle},
         {kParent,
          "logo.png",

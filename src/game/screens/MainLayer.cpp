@@ -19,6 +19,7 @@
 #include "game/GameConfig.h"
 #include "game/native/GlobalV.h"
 #include "game/native/NativeBridge.h"
+#include "game/parents/GateButton.h"
 #include "game/parents/ParentalGate.h"
 #include "game/screens/BedtimeLayer.h"
 #include "game/screens/ChooseLayer.h"
@@ -41,6 +42,8 @@ constexpr const char* kHomeClick = "musics/effect_click_btn.mp3";
 constexpr const char* kHomeBark = "musics/effect_happy_dog.mp3";
 // The animation start and the stars that follow it; stopped when the content is built again.
 constexpr int kIntroTag = 4201;
+// The home page's entry, during which no gate opens.
+constexpr const char* kEntryAnimation = "homepage_start";
 constexpr int kRateFromLaunch = 5;
 constexpr int kRateZOrder = 1008;
 
@@ -116,7 +119,7 @@ void MainLayer::addHomePage() {
     auto intro = engine::Sequence::create({
         engine::DelayTime::create(0.5f),
         engine::CallFunc::create([homePage] {
-            homePage->setAnimation("homepage_start", false);
+            homePage->setAnimation(kEntryAnimation, false);
             homePage->addAnimation("homepage_goon", true);
         }),
         engine::DelayTime::create(0.5f),
@@ -156,15 +159,14 @@ void MainLayer::addHomePageLoop(const char* animation) {
 
 void MainLayer::addButtons() {
     auto& tools = GameTools::getInstance();
-    auto top = engine::Menu::create();
-    top->setPosition(0, 0);
-    getTop()->addChild(top, 10);
-    topMenu = top;
+    parentButton = nullptr;
     if (GlobalV.platform != "android") {
-        auto parent = tools.createSpriteMenu(kHomeDir + tools.getCurLanguageDict() + "parentRect.png", 1,
-                                             [this](engine::MenuItem*) { clickBtnParent(); });
+        auto parent = GateButton::create(kHomeDir + tools.getCurLanguageDict() + "parentRect.png",
+                                         [this] { clickBtnParent(); });
+        parent->isReady = [this] { return !isEntering(); };
         parent->setPosition(69, 123);
-        top->addChild(parent);
+        getTop()->addChild(parent, 10);
+        parentButton = parent.get();
     }
 
     auto start = tools.createSpriteMenu(kHomeDir + "spr_start_Btn.png", 1.1f,
@@ -245,10 +247,16 @@ void MainLayer::clickBtnStart() {
     SoundManager::instance().playEffect(kHomeClick);
 }
 
+bool MainLayer::isEntering() const {
+    if (!m_homePage->isValid()) return false;
+    const engine::SkeletonAnimationData* playing = m_homePage->getState().getCurrent();
+    return !playing || playing->name == kEntryAnimation;
+}
+
 void MainLayer::clickBtnParent() {
     engine::Log::line("MainLayer:clickBtnParent");
     SoundManager::instance().playEffect(kHomeClick);
-    PopWinUiManager::getInstance().popWin(ParentalGate::create());
+    if (!isEntering()) ParentalGate::present();
 }
 
 void MainLayer::clickBtnPromote() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/text/LanguageTexts.h"
+#include "game/text/TextValues.h"
 
 namespace game {
 
@@ -20,14 +21,13 @@ const LanguageTexts& textsOf(const std::string& language) {
     return doc::en_::texts;
 }
 
+const LanguageTexts* s_loaded = &doc::en_::texts;
+
 }  // namespace
 
 void LanguageDict::load(const std::string& language, const std::vector<std::string>& contactLines) {
     const LanguageTexts& texts = textsOf(language);
-
-    ParentControlTips.clear();
-    for (const char* second : texts.gateSecondLines)
-        ParentControlTips.push_back({std::string(texts.gateFirstLine) + "\n" + second});
+    s_loaded = &texts;
 
     ParentAbout.assign(texts.aboutParagraphs.begin(), texts.aboutParagraphs.end());
     std::string contact;
@@ -35,8 +35,23 @@ void LanguageDict::load(const std::string& language, const std::vector<std::stri
         if (!texts.contactEmailOnly || line.find('@') != std::string::npos) contact += "\n" + line;
     ParentAbout.push_back(contact.empty() ? contact : texts.contactHeading + contact);
 
-    ParentTexts = {texts.music,       texts.effects, texts.language, texts.playTime,
-                   texts.playTimeOff, texts.minutes, texts.privacy,  texts.privacyWithService};
+    ParentTexts = {texts.music,       texts.effects,        texts.language,   texts.playTime,
+                   texts.playTimeOff, texts.minutes,        texts.privacy,    texts.privacyWithService,
+                   texts.playedToday, texts.playedThisWeek, texts.playedWhat, texts.playedNothing};
+    BedtimeTexts = {texts.playOn, texts.close};
+}
+
+std::string LanguageDict::gatePrompt(const std::array<int, 3>& ways) {
+    auto way = [](int n) -> std::string { return n >= 1 && n <= 4 ? s_loaded->gateWays[size_t(n) - 1] : ""; };
+    return std::string(s_loaded->gateFirstLine) + "\n" +
+           expand(s_loaded->gateStrokes,
+                  {{"first", way(ways[0])}, {"second", way(ways[1])}, {"third", way(ways[2])}});
+}
+
+std::string LanguageDict::playedName(const std::string& screen) {
+    for (size_t i = 0; i < kPlayedScreens.size(); ++i)
+        if (screen == kPlayedScreens[i]) return s_loaded->playedNames[i];
+    return "";
 }
 
 bool LanguageDict::isLanguage(const std::string& code) {

@@ -26,7 +26,8 @@ struct ScreenFiles {
 const ScreenFiles kScreenFiles[] = {
     {E_AREA_TYPE::HOME_LAYER,
      {"images/layer/MainLayer/", "images/layer/MainLayer/bg/", "images/layer/MainLayer/{lang}/",
-      "images/layer/MainLayer/cn_/homepage.json"}},
+      "images/layer/MainLayer/cn_/homepage.json", "images/layer/ParentControl/holdDot.png",
+      "images/layer/ParentControl/lockAsleep.png"}},
     {E_AREA_TYPE::CHOOSE_LAYER,
      {"images/layer/chooseLayer/", "images/layer/gameLayer/Pet/hsq_bzm.json",
       "images/layer/gameLayer/ParlourRoom/spr_dog_shadow.png", "images/layer/gameLayer/BtnList/"}},
