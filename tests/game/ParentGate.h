@@ -30,7 +30,7 @@ inline void swipeWay(GameHarness& h, int n) {
     swipe(h, step[n - 1][0], step[n - 1][1]);
 }
 
-// The three strokes the gate asks for, one after another, as a grown-up reads them.
+// The four strokes the gate asks for, one after another, as a grown-up reads them.
 inline void answer(GameHarness& h, const game::ParentalGate& gate) {
     for (int way : gate.ways) {
         swipeWay(h, way);

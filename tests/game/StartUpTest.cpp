@@ -217,7 +217,7 @@ TEST(StartUp, LoadsTheTextTableOfTheLanguageWithEnglishForAnUnknownCode) {
         test::GameHarness h;
         h.native().setAnswer("getLanguage", code);
         ASSERT_TRUE(h.boot());
-        firstTip[code] = game::LanguageDict::gatePrompt({1, 2, 3});
+        firstTip[code] = game::LanguageDict::gatePrompt({1, 2, 3, 4});
     }
     EXPECT_NE(firstTip["1"], firstTip["2"]);
     EXPECT_NE(firstTip["2"], firstTip["3"]);

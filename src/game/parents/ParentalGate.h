@@ -8,9 +8,9 @@
 
 namespace game {
 
-// The parental gate: asks in words only for three one-finger strokes, each up, down, left or right,
-// drawn at random (one chance in 64 of getting them by luck), and runs its success action only when the
-// three come in that order. Any other touch closes it and shuts every gate for a while (GateLock); the
+// The parental gate: asks in words only for four one-finger strokes, each up, down, left or right,
+// drawn at random (one chance in 256 of getting them by luck), and runs its success action only when
+// the four come in that order. Any other touch closes it and shuts every gate for a while (GateLock); the
 // screens beneath never see the touches.
 class ParentalGate : public PopWinLayer {
   public:
@@ -21,7 +21,7 @@ class ParentalGate : public PopWinLayer {
     ParentalGate();
 
     // The asked strokes, drawn once: each 1 up, 2 down, 3 left, 4 right.
-    std::array<int, 3> ways;
+    std::array<int, 4> ways;
     // How many of them were made so far.
     int done = 0;
     // Window points a stroke must travel its way; it may stray sideways at most half as far as it went.

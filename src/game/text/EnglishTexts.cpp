@@ -4,8 +4,8 @@ namespace game::doc::en_ {
 
 const LanguageTexts texts = {
     "To show you are a grown-up:",
-    "Slide a finger $first,\n"
-    "then $second, then $third.",
+    "Slide a finger $first, then $second,\n"
+    "then $third, then $fourth.",
     {"up", "down", "left", "right"},
     {
         "We are a small team that makes games\n"

@@ -1,5 +1,6 @@
 #include "game/text/LanguageDict.h"
 
+#include <map>
 #include <utility>
 
 #include "game/text/LanguageTexts.h"
@@ -41,11 +42,12 @@ void LanguageDict::load(const std::string& language, const std::vector<std::stri
     BedtimeTexts = {texts.playOn, texts.close};
 }
 
-std::string LanguageDict::gatePrompt(const std::array<int, 3>& ways) {
-    auto way = [](int n) -> std::string { return n >= 1 && n <= 4 ? s_loaded->gateWays[size_t(n) - 1] : ""; };
-    return std::string(s_loaded->gateFirstLine) + "\n" +
-           expand(s_loaded->gateStrokes,
-                  {{"first", way(ways[0])}, {"second", way(ways[1])}, {"third", way(ways[2])}});
+std::string LanguageDict::gatePrompt(const std::array<int, 4>& ways) {
+    static constexpr const char* kPlaces[] = {"first", "second", "third", "fourth"};
+    std::map<std::string, std::string> words;
+    for (size_t i = 0; i < ways.size(); ++i)
+        words[kPlaces[i]] = ways[i] >= 1 && ways[i] <= 4 ? s_loaded->gateWays[size_t(ways[i]) - 1] : "";
+    return std::string(s_loaded->gateFirstLine) + "\n" + expand(s_loaded->gateStrokes, words);
 }
 
 std::string LanguageDict::playedName(const std::string& screen) {

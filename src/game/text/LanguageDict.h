@@ -10,8 +10,8 @@ namespace game {
 // paragraphs and words, and the night's. Screens read the tables directly.
 class LanguageDict {
   public:
-    // The gate's prompt, three lines, for three strokes each 1 up, 2 down, 3 left or 4 right.
-    static std::string gatePrompt(const std::array<int, 3>& ways);
+    // The gate's prompt, three lines, for four strokes each 1 up, 2 down, 3 left or 4 right.
+    static std::string gatePrompt(const std::array<int, 4>& ways);
     // Five paragraphs with their line breaks; the last one lists the maker's contact lines under its
     // heading, and is empty when there are none to list.
     static inline std::vector<std::string> ParentAbout;

@@ -14,8 +14,8 @@ inline constexpr std::array<const char*, 16> kPlayedScreens = {
 
 // The words of one language, from which LanguageDict builds its tables.
 struct LanguageTexts {
-    // The gate's prompt: the first line, then the three strokes on two lines, "$first", "$second" and
-    // "$third" filled with words for up, down, left and right.
+    // The gate's prompt: the first line, then the four strokes on two lines, "$first" to "$fourth"
+    // filled with words for up, down, left and right.
     const char* gateFirstLine;
     const char* gateStrokes;
     std::array<const char*, 4> gateWays;

@@ -4,8 +4,8 @@ namespace game::doc::cn_ {
 
 const LanguageTexts texts = {
     "为了证明你是大人：",
-    "请用一根手指先向$first滑，\n"
-    "再向$second滑，最后向$third滑。",
+    "请用一根手指先向$first滑，再向$second滑，\n"
+    "然后向$third滑，最后向$fourth滑。",
     {"上", "下", "左", "右"},
     {
         "我们是一支专注于儿童游戏开发的团队，\n"

@@ -4,8 +4,8 @@ namespace game::doc::tw_ {
 
 const LanguageTexts texts = {
     "為了證明你是大人：",
-    "請用一根手指先向$first滑，\n"
-    "再向$second滑，最後向$third滑。",
+    "請用一根手指先向$first滑，再向$second滑，\n"
+    "然後向$third滑，最後向$fourth滑。",
     {"上", "下", "左", "右"},
     {
         "我們是一支專注於兒童遊戲開發的團隊，\n"

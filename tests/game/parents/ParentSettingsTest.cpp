@@ -136,8 +136,8 @@ TEST(ParentSettings, TheChosenLanguageRebuildsTheAreaAndBeatsTheSystemAtTheNextL
         EXPECT_EQ(game::GlobalV.language, "2");
         EXPECT_NE(test::pictureOf(area->getTop(), twTitle), nullptr);
         EXPECT_EQ(game::LanguageDict::ParentTexts.music, "音樂");
-        EXPECT_EQ(game::LanguageDict::gatePrompt({1, 1, 1}),
-                  "為了證明你是大人：\n請用一根手指先向上滑，\n再向上滑，最後向上滑。");
+        EXPECT_EQ(game::LanguageDict::gatePrompt({1, 1, 1, 1}),
+                  "為了證明你是大人：\n請用一根手指先向上滑，再向上滑，\n然後向上滑，最後向上滑。");
         // Leaving builds the home screen in it too.
         area->onAdmobActivityNoReady();
         auto* home = dynamic_cast<game::MainLayer*>(UILayerManager::instance().getRecentLayer());

@@ -29,7 +29,7 @@ constexpr float kGrown = 0.6f;  // past the panel's 0.5 s growth
 constexpr float kShrunk = 0.6f;
 
 // A gate asking for `ways` whose success action counts its runs, shown and grown.
-engine::Ptr<ParentalGate> showGate(test::GameHarness& h, std::array<int, 3> ways, int& passes,
+engine::Ptr<ParentalGate> showGate(test::GameHarness& h, std::array<int, 4> ways, int& passes,
                                    float wait = kGrown) {
     auto gate = ParentalGate::create();
     gate->ways = ways;
@@ -87,15 +87,16 @@ TEST(ParentalGate, AStrokeGoesOneWayOnlyWhenItTravelsMoreThan50PointsAndStraysLe
     for (const auto& c : cases) EXPECT_EQ(ParentalGate::wayOf(c.dx, c.dy, 50), c.way) << c.dx << ", " << c.dy;
 }
 
-TEST(ParentalGate, PassesOnlyTheThreeAskedStrokesInTheirOrder) {
+TEST(ParentalGate, PassesOnlyTheFourAskedStrokesInTheirOrder) {
     const struct {
-        std::array<int, 3> asked;
+        std::array<int, 4> asked;
         std::vector<int> made;  // 0: a tap
         bool passes;
     } cases[] = {
-        {{2, 3, 1}, {2, 3, 1}, true},  {{4, 4, 4}, {4, 4, 4}, true},  {{2, 3, 1}, {1, 3, 2}, false},
-        {{2, 3, 1}, {2, 3, 4}, false}, {{2, 3, 1}, {2, 0, 3}, false}, {{1, 2, 3}, {0}, false},
-        {{1, 2, 3}, {3}, false},
+        {{2, 3, 1, 4}, {2, 3, 1, 4}, true},  {{4, 4, 4, 4}, {4, 4, 4, 4}, true},
+        {{2, 3, 1, 4}, {4, 1, 3, 2}, false}, {{2, 3, 1, 4}, {2, 3, 1, 3}, false},
+        {{2, 3, 1, 4}, {2, 0, 3, 1}, false}, {{1, 2, 3, 4}, {0}, false},
+        {{1, 2, 3, 4}, {3}, false},
     };
     test::GameHarness h;
     for (const auto& c : cases) {
@@ -130,9 +131,8 @@ TEST(ParentalGate, JudgesACancelledTouchWhereTheFingerWasLastSeen) {
         SCOPED_TRACE(c.moved);
         GateLock::reset();
         int passes = 0;
-        auto gate = showGate(h, {4, 4, 1}, passes);
-        test::swipeWay(h, 4);
-        test::swipeWay(h, 4);
+        auto gate = showGate(h, {4, 4, 4, 1}, passes);
+        for (int i = 0; i < 3; ++i) test::swipeWay(h, 4);
         h.touchDown(512, 384);
         h.frame();
         h.touchMove(512, 384 + c.moved);
@@ -147,11 +147,12 @@ TEST(ParentalGate, JudgesACancelledTouchWhereTheFingerWasLastSeen) {
 TEST(ParentalGate, AMissDuringTheGrowthDisarmsTheGateUntilItHasClosed) {
     test::GameHarness h;
     int passes = 0;
-    auto gate = showGate(h, {4, 1, 3}, passes, 0.1f);
+    auto gate = showGate(h, {4, 1, 3, 3}, passes, 0.1f);
     test::swipeWay(h, 4);
     test::swipeWay(h, 2);  // the miss, before the panel has grown
     EXPECT_TRUE(gate->disarmed);
     test::swipeWay(h, 1);
+    test::swipeWay(h, 3);
     test::swipeWay(h, 3);
     EXPECT_TRUE(gate->isRunning());
     h.advance(1.1f);
@@ -163,23 +164,23 @@ TEST(ParentalGate, MeasuresInWindowPointsWhateverTheScreenSize) {
     // Twice the design size: a 60-point stroke is 30 design points and still counts.
     test::GameHarness h({2048, 1536});
     int passes = 0;
-    showGate(h, {1, 1, 1}, passes);
-    for (int i = 0; i < 3; ++i) test::swipe(h, 0, 60);
+    showGate(h, {1, 1, 1, 1}, passes);
+    for (int i = 0; i < 4; ++i) test::swipe(h, 0, 60);
     EXPECT_EQ(passes, 1);
-    showGate(h, {1, 1, 1}, passes);
+    showGate(h, {1, 1, 1, 1}, passes);
     test::swipe(h, 0, 40);
     EXPECT_EQ(passes, 1);
 }
 
-TEST(ParentalGate, AsksInWordsForItsThreeStrokesBesideTheFinger) {
+TEST(ParentalGate, AsksInWordsForItsFourStrokesBesideTheFinger) {
     const struct {
         const char* language;
-        std::array<int, 3> ways;
+        std::array<int, 4> ways;
         const char* prompt;
     } cases[] = {
-        {"3", {2, 3, 1}, "To show you are a grown-up:\nSlide a finger down,\nthen left, then up."},
-        {"2", {4, 4, 2}, "為了證明你是大人：\n請用一根手指先向右滑，\n再向右滑，最後向下滑。"},
-        {"1", {1, 3, 4}, "为了证明你是大人：\n请用一根手指先向上滑，\n再向左滑，最后向右滑。"},
+        {"3", {2, 3, 1, 4}, "To show you are a grown-up:\nSlide a finger down, then left,\nthen up, then right."},
+        {"2", {4, 4, 2, 1}, "為了證明你是大人：\n請用一根手指先向右滑，再向右滑，\n然後向下滑，最後向上滑。"},
+        {"1", {1, 3, 4, 2}, "为了证明你是大人：\n请用一根手指先向上滑，再向左滑，\n然后向右滑，最后向下滑。"},
     };
     test::GameHarness h;
     for (const auto& c : cases) {
@@ -208,11 +209,11 @@ TEST(ParentalGate, AsksInWordsForItsThreeStrokesBesideTheFinger) {
     }
 }
 
-TEST(ParentalGate, DrawsEachOfThe64SequencesOfStrokes) {
+TEST(ParentalGate, DrawsEachOfThe256SequencesOfStrokes) {
     test::GameHarness h;
-    std::set<std::array<int, 3>> drawn;
-    for (int i = 0; i < 2000; ++i) drawn.insert(ParentalGate::create()->ways);
-    EXPECT_EQ(drawn.size(), 64u);
+    std::set<std::array<int, 4>> drawn;
+    for (int i = 0; i < 4000; ++i) drawn.insert(ParentalGate::create()->ways);
+    EXPECT_EQ(drawn.size(), 256u);
     for (const auto& ways : drawn)
         for (int way : ways) EXPECT_TRUE(way >= 1 && way <= 4);
 }

@@ -8,20 +8,20 @@
 
 using game::LanguageDict;
 
-TEST(LanguageDict, GatePromptsNameTheThreeStrokesInEachLanguage) {
+TEST(LanguageDict, GatePromptsNameTheFourStrokesInEachLanguage) {
     struct Case {
         const char* language;
-        std::array<int, 3> ways;  // 1 up, 2 down, 3 left, 4 right
+        std::array<int, 4> ways;  // 1 up, 2 down, 3 left, 4 right
         std::string text;
     };
     const Case cases[] = {
-        {"1", {1, 2, 3}, "为了证明你是大人：\n请用一根手指先向上滑，\n再向下滑，最后向左滑。"},
-        {"1", {4, 4, 4}, "为了证明你是大人：\n请用一根手指先向右滑，\n再向右滑，最后向右滑。"},
-        {"2", {2, 3, 4}, "為了證明你是大人：\n請用一根手指先向下滑，\n再向左滑，最後向右滑。"},
-        {"3", {2, 3, 1}, "To show you are a grown-up:\nSlide a finger down,\nthen left, then up."},
-        {"3", {4, 1, 2}, "To show you are a grown-up:\nSlide a finger right,\nthen up, then down."},
-        {"9", {1, 1, 1}, "To show you are a grown-up:\nSlide a finger up,\nthen up, then up."},
-        {"", {3, 3, 4}, "To show you are a grown-up:\nSlide a finger left,\nthen left, then right."},
+        {"1", {1, 2, 3, 4}, "为了证明你是大人：\n请用一根手指先向上滑，再向下滑，\n然后向左滑，最后向右滑。"},
+        {"1", {4, 4, 4, 4}, "为了证明你是大人：\n请用一根手指先向右滑，再向右滑，\n然后向右滑，最后向右滑。"},
+        {"2", {2, 3, 4, 1}, "為了證明你是大人：\n請用一根手指先向下滑，再向左滑，\n然後向右滑，最後向上滑。"},
+        {"3", {2, 3, 1, 4}, "To show you are a grown-up:\nSlide a finger down, then left,\nthen up, then right."},
+        {"3", {4, 1, 2, 3}, "To show you are a grown-up:\nSlide a finger right, then up,\nthen down, then left."},
+        {"9", {1, 1, 1, 1}, "To show you are a grown-up:\nSlide a finger up, then up,\nthen up, then up."},
+        {"", {3, 3, 4, 4}, "To show you are a grown-up:\nSlide a finger left, then left,\nthen right, then right."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("language \"") + c.language + "\"");
