@@ -199,6 +199,7 @@ void ParentControlLayer::backFunc() {
     sound.pauseBackgroundMusic();
     sound.pauseAllEffects();
     sound.playEffect(parentArea::kClick);
+    m_leaving = true;
     NativeBridge::callPlatformFunction("showInterstitialAds", "{}");
     if (NativeBridge::callPlatformFunction("getUmengState", "adChoose") == "adupward")
         onAdmobActivityNoReady();
@@ -211,12 +212,14 @@ void ParentControlLayer::goToFaceBook() {
     NativeBridge::callPlatformFunction("turnToUrl", nlohmann::json{{"url", GlobalV.socialUrl}}.dump());
 }
 
+// Only the report of the back button's own interstitial leaves: the life cycle's interstitial on a
+// return from the background reports the same events, and must leave the parent where they were.
 void ParentControlLayer::onAdmobActivityClosed() {
-    leave();
+    if (m_leaving) leave();
 }
 
 void ParentControlLayer::onAdmobActivityNoReady() {
-    leave();
+    if (m_leaving) leave();
 }
 
 void ParentControlLayer::leave() {

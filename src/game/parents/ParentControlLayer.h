@@ -26,6 +26,7 @@ class ParentControlLayer : public BaseScreenLayer {
 
     void backFunc();
     void goToFaceBook();
+    // After backFunc, both leave; before it they are another interstitial's and change nothing.
     void onAdmobActivityClosed();
     void onAdmobActivityNoReady();
 
@@ -44,6 +45,8 @@ class ParentControlLayer : public BaseScreenLayer {
     // Every screen away, a new home screen in their place.
     void leave();
 
+    // The back button was tapped: the interstitial's report is awaited.
+    bool m_leaving = false;
     std::string m_channel;
     std::string m_storeLabel;
     engine::MenuItem* m_faceBook = nullptr;    // owned by the middle anchor's menu

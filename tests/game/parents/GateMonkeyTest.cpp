@@ -140,13 +140,15 @@ class Monkey {
                          stroke(at, kQuarter * float(std::uniform_int_distribution<int>(0, 3)(rng_)),
                                 uniform(30, 600))}};
             case 3:  // a swipe any way
-                return {{0, uniform(0.08f, 0.5f), at, stroke(at, uniform(0, 4 * kQuarter), uniform(30, 600))}};
+                return {
+                    {0, uniform(0.08f, 0.5f), at, stroke(at, uniform(0, 4 * kQuarter), uniform(30, 600))}};
             default: {  // two or three fingers, down nearly together, each tapping, holding or sliding
                 std::vector<Finger> fingers;
                 const int count = chance(0.5) ? 2 : 3;
                 for (int i = 0; i < count; ++i) {
                     const Vec2 from = i == 0 ? at : aim();
-                    const Vec2 to = chance(0.5) ? from : stroke(from, uniform(0, 4 * kQuarter), uniform(0, 400));
+                    const Vec2 to =
+                        chance(0.5) ? from : stroke(from, uniform(0, 4 * kQuarter), uniform(0, 400));
                     fingers.push_back({uniform(0, 0.1f), uniform(0.05f, 0.8f), from, to, 4});
                 }
                 return fingers;

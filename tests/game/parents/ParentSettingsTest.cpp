@@ -139,6 +139,7 @@ TEST(ParentSettings, TheChosenLanguageRebuildsTheAreaAndBeatsTheSystemAtTheNextL
         EXPECT_EQ(game::LanguageDict::gatePrompt({1, 1, 1, 1}),
                   "為了證明你是大人：\n請用一根手指先向上滑，再向上滑，\n然後向上滑，最後向上滑。");
         // Leaving builds the home screen in it too.
+        area->backFunc();
         area->onAdmobActivityNoReady();
         auto* home = dynamic_cast<game::MainLayer*>(UILayerManager::instance().getRecentLayer());
         ASSERT_NE(home, nullptr);

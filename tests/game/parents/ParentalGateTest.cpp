@@ -178,7 +178,9 @@ TEST(ParentalGate, AsksInWordsForItsFourStrokesBesideTheFinger) {
         std::array<int, 4> ways;
         const char* prompt;
     } cases[] = {
-        {"3", {2, 3, 1, 4}, "To show you are a grown-up:\nSlide a finger down, then left,\nthen up, then right."},
+        {"3",
+         {2, 3, 1, 4},
+         "To show you are a grown-up:\nSlide a finger down, then left,\nthen up, then right."},
         {"2", {4, 4, 2, 1}, "為了證明你是大人：\n請用一根手指先向右滑，再向右滑，\n然後向下滑，最後向上滑。"},
         {"1", {1, 3, 4, 2}, "为了证明你是大人：\n请用一根手指先向上滑，再向左滑，\n然后向右滑，最后向下滑。"},
     };

@@ -18,10 +18,16 @@ TEST(LanguageDict, GatePromptsNameTheFourStrokesInEachLanguage) {
         {"1", {1, 2, 3, 4}, "为了证明你是大人：\n请用一根手指先向上滑，再向下滑，\n然后向左滑，最后向右滑。"},
         {"1", {4, 4, 4, 4}, "为了证明你是大人：\n请用一根手指先向右滑，再向右滑，\n然后向右滑，最后向右滑。"},
         {"2", {2, 3, 4, 1}, "為了證明你是大人：\n請用一根手指先向下滑，再向左滑，\n然後向右滑，最後向上滑。"},
-        {"3", {2, 3, 1, 4}, "To show you are a grown-up:\nSlide a finger down, then left,\nthen up, then right."},
-        {"3", {4, 1, 2, 3}, "To show you are a grown-up:\nSlide a finger right, then up,\nthen down, then left."},
+        {"3",
+         {2, 3, 1, 4},
+         "To show you are a grown-up:\nSlide a finger down, then left,\nthen up, then right."},
+        {"3",
+         {4, 1, 2, 3},
+         "To show you are a grown-up:\nSlide a finger right, then up,\nthen down, then left."},
         {"9", {1, 1, 1, 1}, "To show you are a grown-up:\nSlide a finger up, then up,\nthen up, then up."},
-        {"", {3, 3, 4, 4}, "To show you are a grown-up:\nSlide a finger left, then left,\nthen right, then right."},
+        {"",
+         {3, 3, 4, 4},
+         "To show you are a grown-up:\nSlide a finger left, then left,\nthen right, then right."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("language \"") + c.language + "\"");
