@@ -42,6 +42,8 @@ const std::pair<const char*, Loader> kOwners[] = {
      [](const std::string& c) { ParentEntity::instance().loadPlayTimeLimit(c); }},
     {SQLDomain::DB_ID_USERDATA_PLAY_TODAY_,
      [](const std::string& c) { ParentEntity::instance().loadPlayedToday(c); }},
+    {SQLDomain::DB_ID_USERDATA_PLAY_LOG_,
+     [](const std::string& c) { ParentEntity::instance().playLog.load(c); }},
 };
 
 std::string databasePath() {

@@ -29,18 +29,17 @@ const LanguageTexts texts = {
     "Play time",
     "Off",
     "min",
-    "Privacy: the launch count, these settings\n"
-    "and the play summary stay on this device;\n"
-    "the game sends nothing anywhere.",
-    "Privacy: the launch count, these settings\n"
-    "and the play summary stay on this device.\n"
-    "The game asks our promotion service for\n"
+    "Privacy: what the game keeps stays on this\n"
+    "device; the game sends nothing anywhere.",
+    "Privacy: what the game keeps stays on this\n"
+    "device. It asks our promotion service for\n"
     "news of our games and the rating page,\n"
     "sending only the game's name and store.",
     "Today: $minutes min",
     "This week: $minutes min",
     "Played this week:",
     "nothing yet",
+    ", ",
     {"Parlour", "Bathroom", "Yard", "Food", "Milk", "Biscuit", "Water", "Face wipe", "Soap", "Brush",
      "Shower", "Blow-dry", "Ball", "Frisbee", "Hand licks", "Screen licks"},
     "Play on",

@@ -56,6 +56,14 @@ std::string LanguageDict::playedName(const std::string& screen) {
     return "";
 }
 
+std::string LanguageDict::playedNames(const std::set<std::string>& screens) {
+    std::string list;
+    for (size_t i = 0; i < kPlayedScreens.size(); ++i)
+        if (screens.count(kPlayedScreens[i]))
+            list += (list.empty() ? "" : s_loaded->playedSeparator) + std::string(s_loaded->playedNames[i]);
+    return list;
+}
+
 bool LanguageDict::isLanguage(const std::string& code) {
     for (const auto& row : kTextsByLanguage)
         if (code == row.first) return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class LanguageDict {
     static inline ParentWords ParentTexts;
     // The name the play summary gives a room's or a care game's screen; "" for any other screen.
     static std::string playedName(const std::string& screen);
+    // The names of those of `screens` that have one, in the summary's order, as a list; "" for none.
+    static std::string playedNames(const std::set<std::string>& screens);
     // The words beside the night's two ways on.
     struct BedtimeWords {
         std::string playOn, close;

@@ -38,6 +38,7 @@ struct LanguageTexts {
     const char* playedThisWeek;
     const char* playedWhat;
     const char* playedNothing;
+    const char* playedSeparator;
     std::array<const char*, kPlayedScreens.size()> playedNames;
     // The words beside the night's two ways on.
     const char* playOn;

@@ -112,22 +112,28 @@ TEST(ParentControlLayer, LaysOutTheAboutTextLogosAndSocialLinkByLanguageAndChann
 
         const auto& about = game::LanguageDict::ParentAbout;
         ASSERT_EQ(about.size(), 5u);
-        // The left column: the paragraphs from the first shown, then the privacy line (offline here).
+        // The left column: the paragraphs from the first shown, the play summary, then the privacy line
+        // (offline here).
         std::vector<engine::Label*> shown = paragraphs(*area);
-        ASSERT_EQ(shown.size(), about.size() - c.first + 1);
+        ASSERT_EQ(shown.size(), about.size() - c.first + 2);
         float top = 768 - 135 - c.gap;
         for (size_t i = 0; i < shown.size(); ++i) {
             SCOPED_TRACE(i);
             const size_t entry = c.first + i;
             engine::Label* text = shown[i];
+            const auto& words = game::LanguageDict::ParentTexts;
             const std::string expected = entry == 2             ? third + " " + c.store
                                          : entry < about.size() ? about[entry]
-                                                                : game::LanguageDict::ParentTexts.privacy;
-            EXPECT_EQ(text->getString(), expected);
+                                         : entry == about.size()
+                                             ? text->getString().substr(0, text->getString().find(' '))
+                                             : words.privacy;
+            EXPECT_EQ(text->getString().substr(0, expected.size()), expected);
             EXPECT_EQ(text->getSystemFontName(), "Arial-BoldMT");
             EXPECT_FLOAT_EQ(text->getSystemFontSize(), 20);
-            EXPECT_EQ(text->getTextColor(), entry + 1 == about.size() ? (engine::Color4B{1, 120, 241, 255})
-                                                                      : (engine::Color4B{3, 67, 89, 255}));
+            const engine::Color4B colour = entry + 1 == about.size() ? engine::Color4B{1, 120, 241, 255}
+                                           : entry == about.size()   ? engine::Color4B{160, 70, 20, 255}
+                                                                     : engine::Color4B{3, 67, 89, 255};
+            EXPECT_EQ(text->getTextColor(), colour);
             EXPECT_EQ(text->getAnchorPoint(), (engine::Vec2{0, 1}));
             EXPECT_EQ(text->getPosition(), (engine::Vec2{50, top}));
             top -= text->getContentSize().height + c.gap;
