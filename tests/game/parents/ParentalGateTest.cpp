@@ -12,6 +12,7 @@
 #include "game/parents/GateButton.h"
 #include "game/parents/GateLock.h"
 #include "game/parents/ParentControlLayer.h"
+#include "game/screens/BedtimeLayer.h"
 #include "game/screens/MainLayer.h"
 #include "game/text/LanguageDict.h"
 #include "game/ui/PopWinUiManager.h"
@@ -356,4 +357,33 @@ TEST(ParentalGate, FromTheHomeScreenAMissShowsTheSleepingLockAndTheAskedStrokesO
     EXPECT_NE(dynamic_cast<game::ParentControlLayer*>(layers[0].get()), nullptr);
     EXPECT_FALSE(keptHome->isRunning());
     EXPECT_EQ(keptHome->getParent(), nullptr);
+}
+
+// A grown-up who reads the prompt gets through either door at the first try, hold and strokes and the
+// panel's growth together well under 5 s, in every language.
+TEST(ParentalGate, AGrownUpPassesEitherDoorAtTheFirstTryInUnderFiveSeconds) {
+    for (const char* language : {"1", "2", "3"})
+        for (bool night : {false, true}) {
+            SCOPED_TRACE(std::string(language) + (night ? " night" : " home"));
+            test::GameHarness h;
+            h.native().setAnswer("getLanguage", language);
+            game::MainLayer* home = bootToGatedHome(h);
+            ASSERT_NE(home, nullptr);
+            if (night) {
+                game::BedtimeLayer::begin();
+                h.advance(game::BedtimeLayer::kNightSeconds + 0.1f);
+            }
+            auto* bedtime = dynamic_cast<game::BedtimeLayer*>(h.scene()->getChildByName("BedtimeLayer"));
+            game::GateButton* door = night ? bedtime->lockButton : home->parentButton;
+            ASSERT_NE(door, nullptr);
+            const double start = h.director().getTotalTime();
+            test::passThrough(h, *door);
+            EXPECT_TRUE(h.logged("ParentalGate: passed"));
+            EXPECT_FALSE(h.logged("ParentalGate: missed"));
+            EXPECT_LT(h.director().getTotalTime() - start, 5);
+            if (night)
+                EXPECT_NE(bedtime->goOnButton, nullptr);
+            else
+                EXPECT_EQ(UILayerManager::instance().getRecentLayer()->getName(), "ParentControlLayer");
+        }
 }

@@ -27,7 +27,8 @@ std::string summaryShown(test::GameHarness& h) {
     stack.pushLayer(area);
     h.frame();
     for (auto& child : area->getMid()->getChildren())
-        if (auto* label = dynamic_cast<engine::Label*>(child.get()); label && label->getString().starts_with("Today"))
+        if (auto* label = dynamic_cast<engine::Label*>(child.get());
+            label && label->getString().starts_with("Today"))
             return label->getString();
     return "";
 }
@@ -48,8 +49,9 @@ TEST(PlayLog, WeeksStartOnMondayAndDaysCountAcrossMonthsAndYears) {
 
 TEST(PlayLog, ReadsBackWhatItWroteAndPassesOverWhatIsNoDayOfPlay) {
     PlayLog log;
-    log.load(R"({"2027-01-04":{"seconds":-3,"played":["BathRoomArea",3]},"yesterday":{"seconds":5},)"
-             R"("2027-02-30":{"seconds":5},"2027-01-05":{"seconds":90.4,"played":"SoapGame"},"2027-01-06":7})");
+    log.load(
+        R"({"2027-01-04":{"seconds":-3,"played":["BathRoomArea",3]},"yesterday":{"seconds":5},)"
+        R"("2027-02-30":{"seconds":5},"2027-01-05":{"seconds":90.4,"played":"SoapGame"},"2027-01-06":7})");
     EXPECT_EQ(log.secondsSince("2000-01-01"), 90.4);
     EXPECT_EQ(log.playedSince("2000-01-01"), (std::set<std::string>{"BathRoomArea"}));
     PlayLog copy;
