@@ -47,6 +47,10 @@ void PlayLog::load(const std::string& content) {
     }
 }
 
+bool PlayLog::isPlayLog(const std::string& content) {
+    return nlohmann::json::parse(content, nullptr, false).is_object();
+}
+
 std::string PlayLog::toText() const {
     nlohmann::json days = nlohmann::json::object();
     for (const auto& [day, d] : m_days)

@@ -17,6 +17,8 @@ class PlayLog {
     // it is passed over.
     void load(const std::string& content);
     std::string toText() const;
+    // Whether the store's content is a log at all (an object of days); load passes over the rest.
+    static bool isPlayLog(const std::string& content);
     void clear() { m_days.clear(); }
 
     void add(const std::string& day, double seconds);
