@@ -10,7 +10,6 @@
 #include "game/parents/ParentalGate.h"
 #include "game/text/TextValues.h"
 #include "game/ui/GameTools.h"
-#include "game/ui/PopWinUiManager.h"
 #include "platform/GameTool.h"
 #include "platform/PlatformUtil.h"
 
@@ -130,11 +129,10 @@ void PromoteLayerPop::linkOut(const std::string& url) {
     engine::Log::print("PromoteLayerPop:linkOut ", url);
     // The gate is drawn in the game, which the page's frame would cover.
     shown->closeFunc();
-    auto gate = ParentalGate::create();
-    gate->getInParentControlLayer = [url] {
+    // While the gates are shut after a miss, the link is let go like any other touch would be.
+    ParentalGate::present([url] {
         NativeBridge::callPlatformFunction("turnToUrl", nlohmann::json{{"url", url}}.dump());
-    };
-    PopWinUiManager::getInstance().popWin(gate);
+    });
 }
 
 }  // namespace game

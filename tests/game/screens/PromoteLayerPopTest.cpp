@@ -177,7 +177,7 @@ TEST(PromoteLayerPop, ALinkOutOfThePageOpensOnlyBehindTheParentalGate) {
     h.nativeReport(R"({"fun":"promoteLinkOut","url":"https://example.org/more"})");
     EXPECT_TRUE(h.logged("PromoteLayerPop:linkOut refused, no page open: https://example.org/more"));
     h.advance(0.5f);
-    test::swipeAsked(h, gate->n);
+    test::answer(h, *gate);
     h.advance(0.5f);
     auto opened = h.native().callsNamed("turnToUrl");
     ASSERT_EQ(opened.size(), 1u);
