@@ -156,6 +156,10 @@ TEST(TextureCacheBudget, RefusesPicturesBeyondItWithOneLineEach) {
     EXPECT_EQ(cache.pictureBytes(), kPicture);
     EXPECT_TRUE(cache.addPicture("pixels", pixels));
     EXPECT_EQ(cache.pictureBytes(), 2 * kPicture);
+    // A picture let go because nothing shows it gives its share back (one that came as pixels stays).
+    cache.removeUnusedTextures();
+    EXPECT_FALSE(cache.getTextureForKey("b.png"));
+    EXPECT_EQ(cache.pictureBytes(), kPicture);
     cache.removeAllTextures();
     EXPECT_EQ(cache.pictureBytes(), 0u);
     std::filesystem::remove_all(dir);
