@@ -26,10 +26,11 @@ struct ScreenFiles {
 const ScreenFiles kScreenFiles[] = {
     {E_AREA_TYPE::HOME_LAYER,
      {"images/layer/MainLayer/", "images/layer/MainLayer/bg/", "images/layer/MainLayer/{lang}/",
-      "images/layer/MainLayer/cn_/homepage.json"}},
+      "images/layer/MainLayer/cn_/homepage.json", "images/layer/gameLayer/Common/spr_hint_hand.png"}},
     {E_AREA_TYPE::CHOOSE_LAYER,
      {"images/layer/chooseLayer/", "images/layer/gameLayer/Pet/hsq_bzm.json",
-      "images/layer/gameLayer/ParlourRoom/spr_dog_shadow.png", "images/layer/gameLayer/BtnList/"}},
+      "images/layer/gameLayer/ParlourRoom/spr_dog_shadow.png", "images/layer/gameLayer/BtnList/",
+      "images/layer/gameLayer/Common/spr_hint_hand.png"}},
     {E_AREA_TYPE::PARLOUR_ROOM,
      {"images/layer/gameLayer/ParlourRoom/", "images/layer/gameLayer/Pet/", "images/layer/gameLayer/Common/",
       "images/layer/gameLayer/BtnList/"}},
