@@ -25,7 +25,7 @@ constexpr const char* kGoBackFile = "images/layer/gameLayer/Common/btn_go_back.p
 constexpr float kGoBackPressedScale = 1.05f;
 constexpr float kGoBackInset = 80;
 // The cheer bursts from this share of the dog's height; the dog hops twice meanwhile.
-constexpr float kCheerHeight = 0.6f;
+constexpr float kCheerHeight = 0.8f;
 constexpr float kHop = 40;
 constexpr float kHopSeconds = 0.18f;
 

@@ -77,7 +77,11 @@ void GameListNode::initLayer() {
 }
 
 void GameListNode::addButton(size_t place, const GameKeyRow& row) {
-    auto button = GameTools::getInstance().createSpriteMenu(kButtonFile, kGameListPressedScale, {});
+    // The button round the icon answers a tap as the icon does; the icon itself is taken by the handler.
+    auto button = GameTools::getInstance().createSpriteMenu(
+        kButtonFile, kGameListPressedScale, [this, key = std::string(row.key)](engine::MenuItem*) {
+            if (mGameNode) mGameNode->answerTap(key);
+        });
     button->setPosition(0, 0);
     button->setVisible(false);
     menu->addChild(button);

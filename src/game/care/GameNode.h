@@ -30,6 +30,9 @@ class GameNode : public engine::Layer, public DropSource {
 
     // Opens or ends the care game of the big icon's key: true at touch start, false at release.
     void runTouchEvent(bool began);
+    // A tap on an icon or its button: it wiggles with its sound, the dog turns to it and the hand shows
+    // what to do.
+    void answerTap(const std::string& gameKey);
 
     std::vector<GameIcon*> gameNodeList;   // owned by the list's buttons
     engine::Node* showLayer;               // owned by the list and the room
@@ -49,8 +52,6 @@ class GameNode : public engine::Layer, public DropSource {
     void lift(GameIcon* icon);
     // A tool game gets the big icon as its tool.
     void openGame(engine::Ptr<GameIcon> tool);
-    // A tap on an icon: it wiggles with its sound, the dog turns to it and the hand shows what to do.
-    void answerTap(const std::string& gameKey);
     // A big icon let go at `from` (drag-layer points) where it opened nothing flies back into the place
     // of `small`, which shows again when it lands.
     void glideBack(const std::string& gameKey, engine::Vec2 from, GameIcon* small);

@@ -150,7 +150,8 @@ void AreaLayer::setIsAddTickShow(bool flag) {
 }
 
 void AreaLayer::addTick() {
-    if (!isAddTickShow) return;
+    // A room under another screen keeps its timer but shows nothing.
+    if (!isAddTickShow || UILayerManager::instance().getRecentLayer() != this) return;
     PetNode* pet = areaNode->petNode;
     pet->thinkChange(areaType);
     mGameListNode->wiggle(pet->wantKey);

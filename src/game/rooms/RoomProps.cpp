@@ -85,7 +85,8 @@ bool RoomProps::answerTap(RoomArea& room, engine::Vec2 windowPoint) {
             SoundManager::instance().playEffect(prop.sound);
             TapSparkle::starsAt(windowPoint);
             for (engine::Node* decoration : room.decorations)
-                if (prop.area.containsPoint(background->convertToNodeSpace(decoration->convertToWorldSpace({}))))
+                if (prop.area.containsPoint(
+                        background->convertToNodeSpace(decoration->convertToWorldSpace({}))))
                     bounce(decoration);
             return true;
         }

@@ -28,8 +28,9 @@ void CheerBurst::at(engine::Node* parent, engine::Vec2 at) {
         auto burst = engine::ParticleSystem::create(file);
         burst->setPosition(at);
         engine::ParticleSystem* node = burst.get();
-        burst->runAction(engine::Sequence::create({engine::DelayTime::create(kBurstLife),
-                                                   engine::CallFunc::create([node] { node->removeFromParent(); })}));
+        burst->runAction(
+            engine::Sequence::create({engine::DelayTime::create(kBurstLife),
+                                      engine::CallFunc::create([node] { node->removeFromParent(); })}));
         parent->addChild(burst, kBurstZ);
     }
 }

@@ -109,7 +109,9 @@ void HintHand::play(const HintGesture& gesture) {
     const Vec2 from = m_screen->convertToNodeSpace(gesture.from);
     const Vec2 to = m_screen->convertToNodeSpace(gesture.to);
     std::vector<Ptr<FiniteTimeAction>> steps = {
-        Place::create(from + kApproach), FadeTo::create(0, 0), Show::create(),
+        Place::create(from + kApproach),
+        FadeTo::create(0, 0),
+        Show::create(),
         Spawn::create({FadeTo::create(kFadeSeconds, 255), MoveTo::create(kFadeSeconds, from)}),
     };
     auto press = [&] { steps.push_back(ScaleTo::create(kPressSeconds, scale * kPressedScale)); };

@@ -32,8 +32,9 @@ void TapSparkle::starsAt(engine::Vec2 windowPoint) {
     stars->setPosition(windowPoint);
     GameTools::getInstance().scaleFitInScreen(stars);
     engine::ParticleSystem* node = stars.get();
-    stars->runAction(engine::Sequence::create({engine::DelayTime::create(kSparkleSeconds),
-                                               engine::CallFunc::create([node] { node->removeFromParent(); })}));
+    stars->runAction(
+        engine::Sequence::create({engine::DelayTime::create(kSparkleSeconds),
+                                  engine::CallFunc::create([node] { node->removeFromParent(); })}));
     scene->addChild(stars, kSparkleZ);
 }
 
