@@ -1,16 +1,19 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/base/Geometry.h"
 #include "engine/render/Picture.h"
 #include "platform/HttpClient.h"
 
@@ -20,18 +23,23 @@ class SkeletonAnimation;
 
 namespace platform {
 
+// An attachment's corners, anticlockwise from its bottom left, in the skeleton's own units.
+using Quad = std::array<engine::Vec2, 4>;
+// By slot name: the attachment the slot shows, or would show when turned on.
+using SlotAttachments = std::map<std::string, std::string>;
+// By slot name: the corners of the attachment the slot shows, in the skeleton's pose of the moment.
+using SlotQuads = std::map<std::string, Quad>;
+
 // The native layer's tools that the game calls directly: skeleton queries and web calls. The launch blocks on
 // getString before its first frame, so all blocking queries of a run share one time budget: an unanswered
 // service costs the launch at most that long, and a query made after the budget is spent answers "" at once.
 class GameTool {
   public:
-    // JSON object, one member per slot that has something to show, keyed by slot name:
-    // {"SlotName": slot, "AttachName": what it shows, or would show when turned on}.
-    static std::string getAttachmentWithSpineSkeleton(engine::SkeletonAnimation* skeleton);
-    // JSON object, one member per slot showing an attachment, keyed by slot name: {"name": slot,
-    // "p1".."p4": {"x", "y"}}, the corners in the skeleton's own units in its pose of the moment.
-    static std::string getRectVecWithSpineSkeleton(engine::SkeletonAnimation* skeleton);
-    // "nil" empties the slot.
+    // Every slot that has something to show; none for a missing or broken skeleton.
+    static SlotAttachments getAttachmentWithSpineSkeleton(engine::SkeletonAnimation* skeleton);
+    // Every slot showing an attachment; none for a missing or broken skeleton.
+    static SlotQuads getRectVecWithSpineSkeleton(engine::SkeletonAnimation* skeleton);
+    // An empty name empties the slot.
     static void setAttachmentWithSpineSkeleton(engine::SkeletonAnimation* skeleton,
                                                const std::string& slotName,
                                                const std::string& attachmentName);

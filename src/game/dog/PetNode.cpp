@@ -75,11 +75,6 @@ struct Facing {
 };
 constexpr Facing kFacing[] = {{PET_FAMILY_::CM, -1}, {PET_FAMILY_::QCM, 1}};
 
-nlohmann::json decodeObject(const std::string& text) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    return j.is_object() ? j : nlohmann::json::object();
-}
-
 bool isPatch(const std::string& slot) {
     for (const char* group : kPatchGroups)
         if (slot.find(group) != std::string::npos) return true;
@@ -91,21 +86,17 @@ bool isPatch(const std::string& slot) {
 // before the reading would otherwise leave the games nothing to switch back on.
 PetNode::AttachmentTables readTables(engine::SkeletonAnimation* skeleton) {
     using platform::GameTool;
-    PetNode::AttachmentTables tables;
-    tables.info = decodeObject(GameTool::getAttachmentWithSpineSkeleton(skeleton));
-    tables.rect = decodeObject(GameTool::getRectVecWithSpineSkeleton(skeleton));
+    PetNode::AttachmentTables tables{GameTool::getAttachmentWithSpineSkeleton(skeleton),
+                                     GameTool::getRectVecWithSpineSkeleton(skeleton)};
     std::vector<std::string> hidden;
-    for (const auto& [key, member] : tables.info.items()) {
-        if (key == "name" || !member.is_object()) continue;
-        const std::string slot = engine::jsonfields::textOrEmpty(member, "SlotName");
+    for (const auto& [slot, attachment] : tables.info) {
         if (!isPatch(slot) || tables.rect.contains(slot)) continue;
-        GameTool::setAttachmentWithSpineSkeleton(skeleton, slot,
-                                                 engine::jsonfields::textOrEmpty(member, "AttachName"));
+        GameTool::setAttachmentWithSpineSkeleton(skeleton, slot, attachment);
         hidden.push_back(slot);
     }
     if (hidden.empty()) return tables;
-    tables.rect = decodeObject(GameTool::getRectVecWithSpineSkeleton(skeleton));
-    for (const std::string& slot : hidden) GameTool::setAttachmentWithSpineSkeleton(skeleton, slot, "nil");
+    tables.rect = GameTool::getRectVecWithSpineSkeleton(skeleton);
+    for (const std::string& slot : hidden) GameTool::setAttachmentWithSpineSkeleton(skeleton, slot, "");
     return tables;
 }
 
@@ -246,7 +237,7 @@ void PetNode::reset(bool isDirty) {
 
 void PetNode::setIsHaveClip(bool flag) {
     isHaveClip = flag;
-    const std::string attachment = flag ? E_ANIMATION_TYPE::CLIP : "nil";
+    const std::string attachment = flag ? E_ANIMATION_TYPE::CLIP : "";
     for (engine::SkeletonAnimation* skeleton : {armature.get(), tmpArmature.get()})
         if (skeleton)
             platform::GameTool::setAttachmentWithSpineSkeleton(skeleton, E_ANIMATION_TYPE::CLIP, attachment);

@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/dog/DropTarget.h"
 #include "game/dog/PetDomain.h"
+#include "platform/GameTool.h"
 
 namespace game {
 
@@ -33,18 +32,18 @@ class PetNode : public engine::LayerColor, public DropTarget {
         E_PET_STATE name;
         bool isLoop;
     };
-    // What the native layer tells of one skeleton, decoded: `info` has one member per slot with
-    // "SlotName" and "AttachName"; `rect` one per attachment with "name" (the slot) and its corners.
+    // What the game tools tell of one skeleton: what each slot shows or can show, and the quads of
+    // what shows (those of the patches that are off included, read while they were shown).
     struct AttachmentTables {
-        nlohmann::json info = nlohmann::json::object();
-        nlohmann::json rect = nlohmann::json::object();
+        platform::SlotAttachments info;
+        platform::SlotQuads rect;
     };
-    // A quad's key in the body skeleton's `rect`, and the quad when it was switched on.
+    // A quad's slot, and the quad when it was switched on.
     struct RectHit {
         std::string key;
-        nlohmann::json value;
+        platform::Quad value{};
     };
-    using RectSet = std::map<std::string, nlohmann::json>;
+    using RectSet = platform::SlotQuads;
 
     static engine::Ptr<PetNode> create(const Params& params);
     explicit PetNode(const Params& params);

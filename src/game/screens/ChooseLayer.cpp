@@ -115,7 +115,7 @@ void ChooseLayer::initLayer() {
     dog->setPosition(size.width / 2, 150);
     tools.scalePropScreen(dog, background);
     dog->setAnimation(petStateRow(E_PET_STATE::HOME_STAND).animation, true);
-    platform::GameTool::setAttachmentWithSpineSkeleton(dog.get(), E_ANIMATION_TYPE::CLIP, "nil");
+    platform::GameTool::setAttachmentWithSpineSkeleton(dog.get(), E_ANIMATION_TYPE::CLIP, "");
     background->addChild(dog);
 
     initButton();

@@ -178,8 +178,7 @@ TEST_F(RagGameTest, ThePaperOnADogWithoutTheClipRustlesAndShinesButWipesNothing)
     h.frame();
     // Where the clip would be, had the dog eaten.
     pet().setIsHaveClip(true);
-    const auto shown =
-        nlohmann::json::parse(platform::GameTool::getRectVecWithSpineSkeleton(pet().armature.get()));
+    const auto shown = platform::GameTool::getRectVecWithSpineSkeleton(pet().armature.get());
     pet().setIsHaveClip(false);
     const engine::Vec2 clip = centreOf(CLIP, &shown);
     moveTool(clip);
