@@ -48,7 +48,8 @@ TEST(TouchGrid, NineInTenTapsOfATwelveByEightGridGetAnAnswerOnEveryScreen) {
     const Screen screens[] = {
         {"MainLayer", [] { return engine::Ptr<game::BaseScreenLayer>(game::MainLayer::create()); }},
         {"ChooseLayer", [] { return engine::Ptr<game::BaseScreenLayer>(game::ChooseLayer::create()); }},
-        {PARLOUR_ROOM, [] { return engine::Ptr<game::BaseScreenLayer>(game::AreaLayer::create(PARLOUR_ROOM)); }},
+        {PARLOUR_ROOM,
+         [] { return engine::Ptr<game::BaseScreenLayer>(game::AreaLayer::create(PARLOUR_ROOM)); }},
         {BATH_ROOM, [] { return engine::Ptr<game::BaseScreenLayer>(game::AreaLayer::create(BATH_ROOM)); }},
         {YARD_ROOM, [] { return engine::Ptr<game::BaseScreenLayer>(game::AreaLayer::create(YARD_ROOM)); }},
     };
