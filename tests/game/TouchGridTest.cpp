@@ -29,7 +29,10 @@ struct Screen {
 
 // The screen alone on the stack, its lists unfolded and its opening sounds over.
 void showAlone(test::GameHarness& h, const Screen& screen) {
-    game::PopWinUiManager::reset();
+    // A popup a tap opened (the parents' gate) goes at once.
+    for (game::PopWinList* list :
+         {&game::PopWinUiManager::Dialog_PermissionLow, &game::PopWinUiManager::Dialog_PermissionHigh})
+        for (const auto& popup : game::PopWinList(*list)) popup->destroy();
     UILayerManager::instance().removeAllLayer(true);
     UILayerManager::instance().pushLayer(screen.make());
     h.advance(1);
