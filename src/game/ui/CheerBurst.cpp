@@ -5,6 +5,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/ui/GameTools.h"
 #include "game/ui/SoundManager.h"
 
 namespace game {
@@ -27,6 +28,8 @@ void CheerBurst::at(engine::Node* parent, engine::Vec2 at) {
     for (const char* file : kBursts) {
         auto burst = engine::ParticleSystem::create(file);
         burst->setPosition(at);
+        // Scaled as the room's props are.
+        GameTools::getInstance().scaleFitOutScreen(burst);
         engine::ParticleSystem* node = burst.get();
         burst->runAction(
             engine::Sequence::create({engine::DelayTime::create(kBurstLife),

@@ -104,7 +104,8 @@ void HintHand::showNow(const HintGesture& gesture) {
 void HintHand::play(const HintGesture& gesture) {
     engine::Log::line("hint: " + m_screen->getName() + " " + kindName(gesture.kind) + " " + gesture.what);
     using namespace engine;
-    GameTools::getInstance().scaleFitInScreen(this);
+    // As large as the icons and props it points at.
+    GameTools::getInstance().scaleFitOutScreen(this);
     const float scale = getScaleX();
     const Vec2 from = m_screen->convertToNodeSpace(gesture.from);
     const Vec2 to = m_screen->convertToNodeSpace(gesture.to);

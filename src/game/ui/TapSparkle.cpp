@@ -30,7 +30,7 @@ void TapSparkle::starsAt(engine::Vec2 windowPoint) {
     if (!scene) return;
     auto stars = engine::ParticleSystem::create(kStars);
     stars->setPosition(windowPoint);
-    GameTools::getInstance().scaleFitInScreen(stars);
+    GameTools::getInstance().scaleFitOutScreen(stars);
     engine::ParticleSystem* node = stars.get();
     stars->runAction(
         engine::Sequence::create({engine::DelayTime::create(kSparkleSeconds),
