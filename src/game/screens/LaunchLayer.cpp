@@ -148,14 +148,13 @@ void LaunchLayer::finishLogo() {
     if (logoFinished) return;
     logoFinished = true;
     auto& player = PlayerEntity::instance();
-    // A count at the top of its range stays there rather than wrapping to a negative one.
-    if (player.enterGameTimes < std::numeric_limits<int>::max()) player.enterGameTimes += 1;
     try {
-        SQLManager::getInstance().saveOne(SQLDomain::SQL_TABLESETS_::USERDATA_,
-                                          SQLDomain::DB_ID_USERDATA_ENGAME_TIMES_,
-                                          std::to_string(player.enterGameTimes));
+        // Counted in the store itself: another launch may have counted since this one read it.
+        player.enterGameTimes = SQLManager::getInstance().countLaunch(player.enterGameTimes);
     } catch (const std::exception& e) {
-        // The count is lost for later launches, not the way into the game.
+        // The count is lost for later launches, not the way into the game. A count at the top of its
+        // range stays there rather than wrapping to a negative one.
+        if (player.enterGameTimes < std::numeric_limits<int>::max()) player.enterGameTimes += 1;
         engine::Log::print("LaunchLayer: enterGameTimes not saved: ", e.what());
     }
     auto& stack = UILayerManager::instance();

@@ -8,8 +8,10 @@
 #include "engine/nodes/MenuItemSprite.h"
 #include "game/native/GlobalV.h"
 #include "game/native/NativeBridge.h"
+#include "game/parents/ParentalGate.h"
 #include "game/text/TextValues.h"
 #include "game/ui/GameTools.h"
+#include "game/ui/PopWinUiManager.h"
 #include "platform/GameTool.h"
 #include "platform/PlatformUtil.h"
 
@@ -40,10 +42,13 @@ std::string number(float value) {
 
 }  // namespace
 
+PromoteLayerPop* PromoteLayerPop::shown = nullptr;
+
 PromoteLayerPop::PromoteLayerPop()
     : PopWinLayer({.type = PopWinDomain_type::PopWinType_noticeDialog, .opacity = 100}) {
     setName("PromoteLayerPop");
     GlobalV.isInPromote = true;
+    shown = this;
     addBackground();
     addBanner();
     requestWebView();
@@ -109,11 +114,31 @@ void PromoteLayerPop::requestWebView() {
                               ", \"width\":" + number(width) + ", \"height\":" + number(height) + "}");
 }
 
+PromoteLayerPop::~PromoteLayerPop() {
+    if (shown == this) shown = nullptr;
+}
+
 void PromoteLayerPop::closeFunc() {
     engine::Ptr<PromoteLayerPop> keep(this);  // leaving the stack may drop the last hold on the page
+    if (shown == this) shown = nullptr;
     NativeBridge::callPlatformFunction("closePromote", "{}");
     PopBack(true);
     GlobalV.isInPromote = false;
+}
+
+void PromoteLayerPop::linkOut(const std::string& url) {
+    if (!shown) {
+        engine::Log::print("PromoteLayerPop:linkOut refused, no page open: ", url);
+        return;
+    }
+    engine::Log::print("PromoteLayerPop:linkOut ", url);
+    // The gate is drawn in the game, which the page's frame would cover.
+    shown->closeFunc();
+    auto gate = ParentalGate::create();
+    gate->getInParentControlLayer = [url] {
+        NativeBridge::callPlatformFunction("turnToUrl", nlohmann::json{{"url", url}}.dump());
+    };
+    PopWinUiManager::getInstance().popWin(gate);
 }
 
 }  // namespace game

@@ -17,6 +17,11 @@ class ParentEntity {
     void loadLanguage(const std::string& content);
     void loadPlayTimeLimit(const std::string& content);
     void loadPlayedToday(const std::string& content);
+    // Whether stored content is one the parents' area saves.
+    static bool isPlayTimeLimit(const std::string& content);
+    static bool isPlayedToday(const std::string& content);
+    // Of two limits in minutes, the one that ends play sooner (0, no limit, is the loosest).
+    static int stricterLimit(int a, int b);
 
     // Chosen in the parents' area: applied at once and saved.
     void setLanguage(const std::string& code);

@@ -50,6 +50,9 @@ void ResManager::proloadFrameCacheCCZ() {
 }
 
 void ResManager::preloadScreen(const std::string& screen) {
+    // What the screens that have gone held goes before the next is read: the read ahead of the last
+    // screen is built on by now, so only pictures no screen shows go.
+    engine::Director::getInstance().removeUnusedPictures();
     for (const ScreenFiles& row : kScreenFiles) {
         if (screen != row.screen) continue;
         std::vector<std::string> items;

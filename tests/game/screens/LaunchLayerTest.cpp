@@ -303,3 +303,25 @@ TEST(LaunchLayer, AServiceThatNeverAnswersDelaysTheFirstFrameByTheBudgetAtMost) 
     h.advance(0.5f);  // the frames follow at once
     EXPECT_NE(logoOn(launchLayer()), nullptr);
 }
+
+// A window asks without waiting: the launch is built and its frames play while a silent service holds
+// the queries, and the replies ("" once the budget is spent) come at a frame of the logo.
+TEST(LaunchLayer, InAWindowTheRepliesComeWhileTheLogoPlays) {
+    test::LocalHttpServer silent([](const std::string&, test::LocalHttpServer::Connection& c) { c.hold(); });
+    test::GameHarness h;
+    h.settings().promoUrl = silent.url("");
+    auto& tool = platform::GameTool::getInstance();
+    tool.repliesAtLaterFrames(true);
+    ASSERT_TRUE(h.boot());
+    EXPECT_FALSE(h.logged("promoteJson == "));
+    ASSERT_NE(launchLayer(), nullptr);
+    h.advance(0.5f);
+    EXPECT_NE(logoOn(launchLayer()), nullptr);
+    tool.waitForDownloads();  // the budget's three seconds
+    h.frame();
+    EXPECT_TRUE(h.logged("promoteJson == "));
+    EXPECT_TRUE(h.logged("GlobalV.rateURL == "));
+    EXPECT_TRUE(GlobalV.promoteMsg.empty());
+    EXPECT_NE(launchLayer(), nullptr);
+    tool.repliesAtLaterFrames(false);
+}

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/nodes/MenuItem.h"
+#include "game/ParentGate.h"
 #include "game/ScreenNodes.h"
 #include "game/native/GlobalV.h"
 #include "game/screens/MainLayer.h"
@@ -146,4 +147,30 @@ TEST(PromoteLayerPop, ALanguageReplyThatIsNoNumberFallsBackToTheStartUpLanguage)
     auto requests = h.native().callsNamed("getPromoteHTML");
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_NE(requests[0].arg.find("&lang=2&"), std::string::npos) << requests[0].arg;
+}
+
+// A link out of the page's frame is no link out yet: the page closes and the parents' gate asks; only
+// past it does the link open. Without a page open (one link already taken, say) it is refused.
+TEST(PromoteLayerPop, ALinkOutOfThePageOpensOnlyBehindTheParentalGate) {
+    test::GameHarness h;
+    MainLayer* home = bootToPromotingHome(h);
+    ASSERT_NE(home, nullptr);
+    home->clickBtnPromote();
+    ASSERT_NE(topPage(), nullptr);
+    h.native().clearCalls();
+    const std::string link = R"({"fun":"promoteLinkOut","url":"https://example.org/games"})";
+    h.nativeReport(link);
+    EXPECT_FALSE(h.native().wasCalled("turnToUrl"));
+    EXPECT_TRUE(h.native().wasCalled("closePromote"));
+    EXPECT_FALSE(GlobalV.isInPromote);
+    game::ParentalGate* gate = test::openGate();
+    ASSERT_NE(gate, nullptr);
+    h.nativeReport(R"({"fun":"promoteLinkOut","url":"https://example.org/more"})");
+    EXPECT_TRUE(h.logged("PromoteLayerPop:linkOut refused, no page open: https://example.org/more"));
+    h.advance(0.5f);
+    test::swipeAsked(h, gate->n);
+    h.advance(0.5f);
+    auto opened = h.native().callsNamed("turnToUrl");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].arg, R"({"url":"https://example.org/games"})");
 }
