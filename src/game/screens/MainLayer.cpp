@@ -28,7 +28,9 @@
 #include "game/store/PlayerEntity.h"
 #include "game/ui/ExitDialog.h"
 #include "game/ui/GameTools.h"
+#include "game/ui/HintHand.h"
 #include "game/ui/PopWinUiManager.h"
+#include "game/ui/ScreenTaps.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/UILayerManager.h"
 #include "platform/PlatformUtil.h"
@@ -76,6 +78,12 @@ MainLayer::MainLayer() : BaseScreenLayer({255, 0, 0, 0}, "", false, false, [] { 
     sound.playMusic(GameConfig::MUSIC_::HOME_);
     initData();
     initLayer();
+    ScreenTaps::addTo(*this);
+    HintHand::addTo(*this, [this]() -> std::optional<HintGesture> {
+        if (!m_startButton) return std::nullopt;
+        const engine::Vec2 at = m_startButton->convertToWorldSpace({});
+        return HintGesture{HintGesture::Kind::TAP, at, at, "play"};
+    });
     NativeBridge::callPlatformFunction("reportActionLog",
                                        R"({"reportType":"event", "id":"e1", "age":"1", "sex":"1"})");
     if (GameTools::getInstance().isNetWorkOn() &&
@@ -174,6 +182,7 @@ void MainLayer::addButtons() {
     float height = start->getContentSize().height;
     start->setPosition(512, 384 - 150 - height / 2);
     getMid()->addChild(start);
+    m_startButton = start.get();
 
     addHomePageLoop("homepage_anniu_light");
     addTouchArea();

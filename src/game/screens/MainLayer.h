@@ -47,6 +47,7 @@ class MainLayer : public BaseScreenLayer {
 
     engine::SkeletonAnimation* m_homePage = nullptr;  // owned by the middle anchor
     engine::Node* m_touchArea = nullptr;              // owned by the home-page animation
+    engine::Node* m_startButton = nullptr;            // owned by the middle anchor
 };
 
 }  // namespace game

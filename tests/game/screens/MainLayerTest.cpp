@@ -117,7 +117,8 @@ TEST(MainLayer, FollowsTheLaunchWithMusicHiddenBannerAndOneE1) {
     EXPECT_EQ(h.native().callsNamed("hideBanner").size(), 2u);
     EXPECT_EQ(reports(h, "e1"), 1u);
     EXPECT_EQ(played(h, "playMusic", "music_mainBGM.mp3"), 1);
-    EXPECT_EQ(home->getChildren().size(), 4u);  // one background and the three anchors, as before
+    // One background, the three anchors, the touch catcher and the hint hand, as before.
+    EXPECT_EQ(home->getChildren().size(), 6u);
 }
 
 TEST(MainLayer, TheHomePageAnimationStartsThenLoopsAndThreeStarEffectsFollow) {
