@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 
 #include "engine/Backend.h"
@@ -62,14 +61,13 @@ void Preloader::picture(const std::string& name) {
         return;
     }
     if (!asked_.insert(name).second) return;
-    // Made absolute here: the worker reads it with no search paths, and a search path may be relative.
-    std::error_code ec;
-    std::string path = std::filesystem::absolute(director.getFileUtils().fullPathForFilename(name), ec);
-    if (path.empty() || ec) return;
+    // Absolute, as every search path is: the worker reads it with no search paths.
+    std::string path = director.getFileUtils().fullPathForFilename(name);
+    if (path.empty()) return;
     ++outstanding_;
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back({name, path, &director.getBackend(), generation_});
+        jobs_.push_back({name, path, &director.getBackend(), &director.getTextureCache(), generation_});
         if (kWorkerThread && !worker_.joinable()) worker_ = std::thread([this] { work(); });
     }
     wake_.notify_one();
@@ -89,10 +87,12 @@ void Preloader::skeleton(const std::string& json) {
 std::shared_ptr<const Picture> Preloader::decode(const Job& job) {
     // Absolute (see picture): no search paths read off the engine's thread.
     auto bytes = FileUtils().getDataFromFile(job.path);
-    // The checks of every picture read (a file that fails them is left for addImage to report).
+    // The checks of every picture read (a file that fails them, or the budget, is left for addImage to
+    // report).
     std::string fault;
+    auto header = bytes ? PngHeader::check(*bytes, kMostPictureSide, fault) : std::nullopt;
     auto decoded = std::make_shared<Picture>();
-    if (!bytes || !PngHeader::check(*bytes, kMostPictureSide, fault) ||
+    if (!header || !job.cache->fitsBudget(header->width, header->height) ||
         !job.backend->decodePicture(*bytes, *decoded))
         decoded.reset();
     return decoded;
@@ -142,7 +142,9 @@ void Preloader::adopt(const Job& job, const Picture* decoded) {
     // it go.
     asked_.erase(job.name);
     auto& cache = Director::getInstance().getTextureCache();
-    if (decoded && !cache.getTextureForKey(job.name))
+    // One that no longer fits (others came first) is left for addImage to refuse, with its one line.
+    if (decoded && !cache.getTextureForKey(job.name) &&
+        cache.fitsBudget(uint64_t(decoded->width), uint64_t(decoded->height)))
         if (auto texture = cache.addPicture(job.name, *decoded)) kept_.emplace_back(texture.get());
 }
 

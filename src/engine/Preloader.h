@@ -17,6 +17,7 @@
 namespace engine {
 
 class Backend;
+class TextureCache;
 struct Picture;
 
 // Reads what a screen is about to need while another still shows (a launch logo, a transition bar), so
@@ -59,6 +60,7 @@ class Preloader {
     struct Job {
         std::string name, path;
         const Backend* backend;
+        const TextureCache* cache;  // whose budget a picture must fit before it is decoded
         uint64_t generation;
     };
     void picture(const std::string& name);

@@ -32,6 +32,7 @@
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlMainLoop.h"
+#include "platform/GameTool.h"
 #include "platform/SettingsParser.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/LogFile.h"
@@ -189,6 +190,8 @@ int runWindow(const platform::Settings& settings, const std::vector<platform::Sc
             engine::SdlBackend backend(canvas, std::make_unique<engine::SdlAudio>());
             platform::DesktopPlatform native(settings);
             platform::PlatformUtil::setInstance(&native);
+            // The first frame shows at once; the launch's replies come while the logo plays.
+            platform::GameTool::getInstance().repliesAtLaterFrames(true);
             startGame(backend, settings);
             engine::SdlMainLoop(input).run();
             stopGame();

@@ -62,7 +62,9 @@ test("the downloads of a first and a later visit", async ({browser}) => {
         const later = server.sent.splice(0);
         report("later visit", files, later);
         expect(later.filter((s) => s.path === "/" && s.status === 304), "the page revalidated").toHaveLength(1);
-        expect(later.filter((s) => s.status !== 304 && s.path !== "/sw.js"), "files downloaded again").toEqual([]);
+        // Besides the worker's update check, only the installed configuration is asked afresh.
+        const again = later.filter((s) => s.status !== 304 && s.path !== "/sw.js" && s.path !== "/config.json");
+        expect(again, "files downloaded again").toEqual([]);
     } finally {
         await context.close();
         await server.stop();
