@@ -65,7 +65,7 @@ class PetNode : public engine::LayerColor, public DropTarget {
     void reset(bool isDirty);
     void setIsHaveClip(bool flag);
 
-    // Gestures: a hold lifts the dog, a stroke makes it enjoy, a short tap does nothing.
+    // Gestures: a hold lifts the dog, a stroke makes it enjoy, a short tap gets a bark, a wag or a lick.
     void runEventWithPress();
     void runEventWithDrag();
     void runEventWithClick();
@@ -74,8 +74,16 @@ class PetNode : public engine::LayerColor, public DropTarget {
     void updateWaitTime();
     // The two want bubbles beside the dog in the room's background; after the dog is placed and scaled.
     void setTipsBubble();
-    // Shows the room's next wanted care game for a second, alternately in the red and the blue bubble.
+    // Shows the room's next wanted care game for a second, alternately in the red and the blue bubble;
+    // the need met last is passed over.
     void thinkChange(const std::string& roomType);
+    // A care game of `gameKey` ended with the dog happy: its next want is another one.
+    void needMet(const std::string& gameKey);
+    // The answer to a tap on the dog, also when it cannot be held: the next of a bark, a wag and a lick,
+    // each with its sound. The bathroom's dog, whose skeleton carries the wash, only bobs.
+    void answerTap();
+    // Something to the dog's right called it (a care-game icon): it leans that way for a moment.
+    void turnToList();
     // A care-game icon let go over the dog: the games that open on a drop open over the room.
     bool runEventWithTouch(const DropSource& gameNode, bool roomHasBowl) override;
     // Idle behaviour on or off: off stops the idle and put-down sequences; the parlour's dog stands.
@@ -105,7 +113,10 @@ class PetNode : public engine::LayerColor, public DropTarget {
     bool isRedOrBlue = false;    // false: the next want shows in the red bubble
     engine::Ptr<engine::Sprite> thinkRed;
     engine::Ptr<engine::Sprite> thinkBlue;
-    int thinkNum = 1;  // 1-based place of the next want in the room's list
+    int thinkNum = 1;     // 1-based place of the next want in the room's list
+    std::string wantKey;  // the want shown last; empty before the first
+    std::string metKey;   // the need met last
+    int tapAnswer = 0;    // which answer the next tap gets
 
   private:
     void initTouch();

@@ -36,6 +36,7 @@ RoomArea::RoomArea(AreaLayer& parent, const RoomLook& look)
         skeleton->setScale(d.scale);
         skeleton->setAnimation(d.animation, true);
         holder->addChild(skeleton);
+        decorations.push_back(skeleton.get());
     }
 
     auto pet = PetNode::create({&parent, look.areaType, kPetSize.width, kPetSize.height, look.isCanTouch});

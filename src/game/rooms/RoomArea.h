@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/nodes/Layer.h"
@@ -39,9 +40,10 @@ class RoomArea : public engine::LayerColor {
 
     float width;
     float height;
-    AreaLayer* parent;             // the room screen, which owns this room through its background
-    PetNode* petNode = nullptr;    // owned by the background
-    BowlNode* bowlNode = nullptr;  // the parlour's, owned by the background; no other room has one
+    AreaLayer* parent;                       // the room screen, which owns this room through its background
+    PetNode* petNode = nullptr;              // owned by the background
+    BowlNode* bowlNode = nullptr;            // the parlour's, owned by the background; no other room has one
+    std::vector<engine::Node*> decorations;  // owned by the picture or the background
 };
 
 }  // namespace game

@@ -26,6 +26,7 @@ void ParentEntity::initData() {
     playTimeLimit = 0;
     playedDay.clear();
     playedSeconds = 0;
+    playLog.clear();
 }
 
 void ParentEntity::loadLanguage(const std::string& content) {
@@ -99,6 +100,11 @@ void ParentEntity::resetPlayed(const std::string& day) {
 void ParentEntity::savePlayed() const {
     SQLManager::saveUserData(SQLDomain::DB_ID_USERDATA_PLAY_TODAY_,
                              playedDay + " " + std::to_string(std::lround(playedSeconds)));
+}
+
+void ParentEntity::savePlayLog() {
+    playLog.forgetBefore(today());
+    SQLManager::saveUserData(SQLDomain::DB_ID_USERDATA_PLAY_LOG_, playLog.toText());
 }
 
 std::string ParentEntity::today() {

@@ -69,6 +69,8 @@ const Owner kOwners[] = {
      [](const std::string& c) { ParentEntity::instance().loadPlayTimeLimit(c); }, true},
     {SQLDomain::DB_ID_USERDATA_PLAY_TODAY_, ParentEntity::isPlayedToday,
      [](const std::string& c) { ParentEntity::instance().loadPlayedToday(c); }, true},
+    {SQLDomain::DB_ID_USERDATA_PLAY_LOG_, PlayLog::isPlayLog,
+     [](const std::string& c) { ParentEntity::instance().playLog.load(c); }, false},
 };
 
 const Owner* ownerOf(const std::string& key) {

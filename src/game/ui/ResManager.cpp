@@ -22,23 +22,25 @@ struct ScreenFiles {
 };
 
 // The screen's own folders, and what it borrows from others: the dog, the lists, the transition bar
-// that leads into a room.
+// that leads into a room, the home screen's background under a room.
 const ScreenFiles kScreenFiles[] = {
     {E_AREA_TYPE::HOME_LAYER,
      {"images/layer/MainLayer/", "images/layer/MainLayer/bg/", "images/layer/MainLayer/{lang}/",
-      "images/layer/MainLayer/cn_/homepage.json"}},
+      "images/layer/MainLayer/cn_/homepage.json", "images/layer/ParentControl/holdDot.png",
+      "images/layer/ParentControl/lockAsleep.png", "images/layer/gameLayer/Common/spr_hint_hand.png"}},
     {E_AREA_TYPE::CHOOSE_LAYER,
      {"images/layer/chooseLayer/", "images/layer/gameLayer/Pet/hsq_bzm.json",
-      "images/layer/gameLayer/ParlourRoom/spr_dog_shadow.png", "images/layer/gameLayer/BtnList/"}},
+      "images/layer/gameLayer/ParlourRoom/spr_dog_shadow.png", "images/layer/gameLayer/BtnList/",
+      "images/layer/gameLayer/Common/spr_hint_hand.png"}},
     {E_AREA_TYPE::PARLOUR_ROOM,
      {"images/layer/gameLayer/ParlourRoom/", "images/layer/gameLayer/Pet/", "images/layer/gameLayer/Common/",
-      "images/layer/gameLayer/BtnList/"}},
+      "images/layer/gameLayer/BtnList/", "images/layer/MainLayer/bg/spr_main_Bg.png"}},
     {E_AREA_TYPE::BATH_ROOM,
      {"images/layer/gameLayer/BathRoom/", "images/layer/gameLayer/Pet/", "images/layer/gameLayer/Common/",
-      "images/layer/gameLayer/BtnList/"}},
+      "images/layer/gameLayer/BtnList/", "images/layer/MainLayer/bg/spr_main_Bg.png"}},
     {E_AREA_TYPE::YARD_ROOM,
      {"images/layer/gameLayer/YardRoom/", "images/layer/gameLayer/Pet/", "images/layer/gameLayer/Common/",
-      "images/layer/gameLayer/BtnList/"}},
+      "images/layer/gameLayer/BtnList/", "images/layer/MainLayer/bg/spr_main_Bg.png"}},
 };
 
 }  // namespace
@@ -49,9 +51,9 @@ void ResManager::proloadFrameCacheCCZ() {
 }
 
 void ResManager::preloadScreen(const std::string& screen) {
-    // What the screens that have gone held goes before the next is read: the read ahead of the last
-    // screen is built on by now, so only pictures no screen shows go.
-    engine::Director::getInstance().removeUnusedPictures();
+    auto& director = engine::Director::getInstance();
+    // The screen read for last is built by now: what it needs, its nodes hold.
+    director.getPreloader().releaseKept();
     for (const ScreenFiles& row : kScreenFiles) {
         if (screen != row.screen) continue;
         std::vector<std::string> items;
@@ -61,8 +63,10 @@ void ResManager::preloadScreen(const std::string& screen) {
                              GameTools::getInstance().getCurLanguageDict(false));
             items.push_back(item);
         }
-        engine::Director::getInstance().getPreloader().preload(items);
+        director.getPreloader().preload(items);
     }
+    // What the screens that have gone held, and the next does not need, goes.
+    director.removeUnusedPictures();
 }
 
 }  // namespace game

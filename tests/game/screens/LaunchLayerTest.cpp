@@ -137,6 +137,39 @@ TEST(LaunchLayer, TheLogoComesAfterPointFourSecondsAndOnlyACompletedPhaseIsCount
     EXPECT_EQ(effectsPlayed(h, "musics/logoLaunch.mp3"), 1);  // the timer went with its first firing
 }
 
+// From the second launch on a tap during the logo goes home at once; the first launch plays the logo
+// out. Either way the launch is counted and saved once, however many taps come.
+TEST(LaunchLayer, FromTheSecondLaunchATapGoesHomeAtOnceAndTheLaunchIsCountedOnce) {
+    const struct {
+        const char* stored;  // "" for a first launch
+        float tapAt;         // seconds after the boot
+        bool skips;
+        const char* counted;
+    } cases[] = {
+        {"", 1, false, "1"},
+        {"1", 0.2f, true, "2"},  // before the logo has even begun
+        {"1", 2, true, "2"},
+        {"7", 4.9f, true, "8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " tapped at " + std::to_string(c.tapAt));
+        test::GameHarness h;
+        if (*c.stored) storeLaunches(c.stored);
+        ASSERT_TRUE(h.boot());
+        h.advance(c.tapAt);
+        for (int i = 0; i < 3; ++i) h.tap(512, 384);
+        h.frame();
+        const std::string top = UILayerManager::instance().getRecentLayer()->getName();
+        EXPECT_EQ(top, c.skips ? "MainLayer" : "LaunchLayer");
+        EXPECT_EQ(storedLaunches(), c.skips ? c.counted : (*c.stored ? c.stored : ""));
+        h.advance(6);
+        EXPECT_EQ(UILayerManager::instance().getRecentLayer()->getName(), "MainLayer");
+        EXPECT_EQ(storedLaunches(), c.counted);
+        EXPECT_EQ(std::to_string(game::PlayerEntity::instance().enterGameTimes), c.counted);
+        EXPECT_EQ(UILayerManager::instance().getLayerList().size(), 1u);
+    }
+}
+
 TEST(LaunchLayer, ACountAtTheTopOfItsRangeStaysThere) {
     test::GameHarness h;
     storeLaunches(std::to_string(std::numeric_limits<int>::max()));

@@ -140,9 +140,12 @@ TEST(RateLayer, TheButtonOpensTheLinkAndReportsE5OnlyBehindTheParentalGate) {
         ASSERT_NE(gate, nullptr);
         EXPECT_TRUE(h.native().calls().empty());
 
-        // The other way round from what the gate asks: down for up, left for right.
+        // Or the other way round from what the gate asks first: down for up, left for right.
         const int miss[] = {0, 2, 1, 4, 3};
-        test::swipeAsked(h, passes ? gate->n : miss[gate->n]);
+        if (passes)
+            test::answer(h, *gate);
+        else
+            test::swipeWay(h, miss[gate->ways[0]]);
         h.advance(0.6f);
         EXPECT_EQ(test::openGate(), nullptr);
         EXPECT_EQ(UILayerManager::instance().getRecentLayer(), home);

@@ -39,6 +39,24 @@ const std::vector<SoundRow>& soundTable() {
         {"effect_run", Effect{Voice::Steps, 0.8f}},
         {"effect_lick_hand", Effect{Voice::Lick, 0.28f, 1}},
         {"effect_lick_screen", Effect{Voice::Lick, 0.4f, 2}},
+        // What answers a touch that has nothing else to do, the end of a care game, an icon gliding
+        // home, the room list and the props of the rooms.
+        {"effect_tap_sparkle", answerTune(Answer::Sparkle)},
+        {"effect_cheer", answerTune(Answer::Cheer)},
+        {"effect_glide_back", answerTune(Answer::GlideBack)},
+        {"effect_room_list", answerTune(Answer::RoomList)},
+        {"effect_room_change", answerTune(Answer::RoomChange)},
+        {"effect_prop_window", answerTune(Answer::Window)},
+        {"effect_prop_clock", answerTune(Answer::Clock)},
+        {"effect_prop_knock", answerTune(Answer::Knock)},
+        {"effect_prop_flower", answerTune(Answer::Flower)},
+        {"effect_prop_picture", answerTune(Answer::Picture)},
+        {"effect_prop_bubble", answerTune(Answer::Bubble)},
+        {"effect_prop_cloud", answerTune(Answer::Cloud)},
+        {"effect_prop_sun", answerTune(Answer::Sun)},
+        {"effect_prop_cushion", Effect{Voice::Bounce, 0.3f}},
+        {"effect_prop_splash", Effect{Voice::Pour, 0.5f}},
+        {"effect_prop_towel", Effect{Voice::Rustle, 0.35f}},
     };
     return table;
 }
