@@ -4,7 +4,7 @@
 //
 //     node engines/play.js firefox|webkit     (scripts/test-web.sh runs both; WebKit under xvfb-run)
 //
-// The play: the home screen; the parents' button and its gate, closed by a tap beside it; into the
+// The play: the home screen; the parents' button held and its gate, closed by a tap beside it; into the
 // parlour and the food game played out; a reload that counts the launch; a reload with the network
 // gone. A failed step ends the run with its name and a screenshot in test-results/.
 "use strict";
@@ -126,8 +126,9 @@ async function play(name) {
         return points.map(([x, y]) => ({x: box.left + x * scale, y: box.top + box.height - y * scale}));
     }, points);
     const tap = async (x, y) => engine.finger(await pagePoints([[x, y]]), 60);
+    const hold = async (x, y, ms) => engine.finger(await pagePoints([[x, y]]), ms);
     // The home screen's top bar keeps to the window's top, whatever its height.
-    const tapTop = async (x, yBelowTop) => tap(x, (await engine.run(() => window.pupcare.winSize().height)) - yBelowTop);
+    const fromTop = async (yBelowTop) => (await engine.run(() => window.pupcare.winSize().height)) - yBelowTop;
     async function drag(x1, y1, x2, y2) {
         const steps = 12;
         const points = Array.from({length: steps + 1}, (_, i) => [x1 + ((x2 - x1) * i) / steps, y1 + ((y2 - y1) * i) / steps]);
@@ -151,10 +152,11 @@ async function play(name) {
             await keepLines();
             assert.equal(await launchCount(), 1);
         }],
-        ["the parents' gate opens at its button and closes at a tap beside it", async () => {
-            await sleep(1500);  // the home screen's buttons come in
-            await tapTop(69, 69);
-            await until("the parents' button answered", async () => (await lines()).includes("MainLayer:clickBtnParent"));
+        ["the parents' gate opens at its button, held, and closes at a tap beside it", async () => {
+            // The button takes a finger once the home screen's entrance has played: held until it answers.
+            const answered = async () => (await lines()).includes("MainLayer:clickBtnParent");
+            for (let tries = 0; tries < 8 && !(await answered()); tries++) await hold(69, await fromTop(69), 1200);
+            await until("the parents' button answered", answered, 1000);
             await sleep(600);
             await tap(512, 174);
             await sleep(600);
