@@ -22,6 +22,10 @@ float listStep(const std::string& areaType) {
 
 }  // namespace
 
+engine::Vec2 GameListNode::screenPosition() {
+    return kScreenPosition + engine::Vec2(GameTools::getInstance().sideRoom(), 0);
+}
+
 engine::Ptr<GameListNode> GameListNode::create(const Params& params) {
     return engine::make<GameListNode>(params);
 }

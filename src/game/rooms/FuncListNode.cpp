@@ -55,6 +55,10 @@ constexpr std::array<Layout, 4> kLayouts{{
 
 }  // namespace
 
+engine::Vec2 FuncListNode::screenPosition() {
+    return kScreenPosition - engine::Vec2(GameTools::getInstance().sideRoom(), 0);
+}
+
 FuncListNode::FuncListNode(const Params& params) : areaType(params.areaType), tarLayer(params.tarLayer) {
     auto& tools = GameTools::getInstance();
     auto container = engine::Node::create();

@@ -27,6 +27,7 @@ RoomArea::RoomArea(AreaLayer& parent, const RoomLook& look)
     auto picture = engine::Sprite::create(folder + "/spr_background.png");
     picture->setPosition(width / 2, height / 2);
     background->addChild(picture);
+    tools.widenToWindow(picture);
 
     for (const RoomDecoration& d : look.decorations) {
         engine::Node* holder = d.onPicture ? picture.get() : background;

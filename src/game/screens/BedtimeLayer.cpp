@@ -123,6 +123,7 @@ void BedtimeLayer::showNight() {
     night->setAnchorPoint({0.5f, 0});
     night->setPosition(win.width / 2, 0);
     tools.scaleFitOutScreen(night.get());
+    tools.widenToWindow(night.get());
     auto moon = engine::Sprite::create(kBedtimeDir + "moon.png");
     tools.scaleFitInScreen(moon.get());
     moon->setPosition(win.width / 2 + kMoonOffset.x * moon->getScale(), win.height * kMoonHeight);

@@ -97,6 +97,7 @@ void MainLayer::addBackground() {
     auto background = engine::Sprite::create(kHomeDir + "bg/spr_main_Bg.png");
     background->setPosition(tools.winSize.width / 2, tools.winSize.height / 2);
     tools.scaleFitOutScreen(background);
+    tools.widenToWindow(background);
     addChild(background);
     m_background = background;
 }
@@ -163,7 +164,7 @@ void MainLayer::addButtons() {
     if (GlobalV.platform != "android") {
         auto parent = tools.createSpriteMenu(kHomeDir + tools.getCurLanguageDict() + "parentRect.png", 1,
                                              [this](engine::MenuItem*) { clickBtnParent(); });
-        parent->setPosition(69, 123);
+        parent->setPosition(69 - tools.sideRoom(), 123);
         top->addChild(parent);
     }
 
@@ -231,7 +232,7 @@ void MainLayer::initBottomUI() {
     badge->setPosition(0, icon->getContentSize().height);
     icon->addChild(badge);
 
-    button.item->runAction(engine::MoveTo::create(1, {1024, 0}));
+    button.item->runAction(engine::MoveTo::create(1, {1024 + tools.sideRoom(), 0}));
 }
 
 void MainLayer::clickBtnStart() {

@@ -205,7 +205,9 @@ TEST(AreaLayer, TheDogAndTheBowlShowAtTheFitOutScaleStandingOnTheirCornersWhatev
         h.advance(kPastTheLaunch);
         auto room = AreaLayer::create();
         UILayerManager::instance().pushLayer(room);
-        const float fitOut = std::max(window.width / 1024, window.height / 768);
+        // Wider than 16:9, the cover scale of 16:9.
+        const float fitOut =
+            std::min(std::max(window.width / 1024, window.height / 768), window.height * 16 / 9 / 1024);
         // The corner in the background, the bottom centre fixed whatever the prop's own scale: the dog,
         // and the bowl in front of it.
         const struct {
