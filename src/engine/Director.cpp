@@ -54,6 +54,7 @@ void Director::reset() {
     *fileUtils_ = FileUtils();
     totalTime_ = 0;
     frames_ = 0;
+    safeInsets_ = {};
     drawEveryTick_ = true;
     ended_ = false;
     didEnterBackground_ = nullptr;

@@ -32,6 +32,12 @@ struct FrameTimes {
 // Runs the one scene. tick(dt) does a frame in a fixed order: work queued from other threads, the
 // preloader's share, the scheduler, the actions, then drawing. Time comes only from tick: the SDL loop feeds
 // real frame times, the headless harness a virtual clock.
+// How far in from each window edge nothing touchable should lie (a notch, rounded corners, a home
+// indicator), in points.
+struct SafeInsets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
 class Director {
   public:
     static Director& getInstance();
@@ -46,6 +52,9 @@ class Director {
     Size getWinSize() const { return winSize_; }
     Size getVisibleSize() const { return winSize_; }
     Vec2 getVisibleOrigin() const { return {}; }
+    // Told by the program before the game lays out; none by default.
+    void setSafeInsets(SafeInsets insets) { safeInsets_ = insets; }
+    SafeInsets getSafeInsets() const { return safeInsets_; }
 
     void runWithScene(Ptr<Scene> scene);
     Scene* getRunningScene() const;
@@ -95,6 +104,7 @@ class Director {
 
     Backend* backend_ = nullptr;
     Size winSize_{1024, 768};
+    SafeInsets safeInsets_;
     Ptr<Scene> scene_;
     Scheduler scheduler_;
     ActionManager actionManager_;

@@ -23,7 +23,7 @@ float listStep(const std::string& areaType) {
 }  // namespace
 
 engine::Vec2 GameListNode::screenPosition() {
-    return kScreenPosition + engine::Vec2(GameTools::getInstance().sideRoom(), 0);
+    return kScreenPosition + engine::Vec2(GameTools::getInstance().rightEdge() - GameTools::designWidth, 0);
 }
 
 engine::Ptr<GameListNode> GameListNode::create(const Params& params) {

@@ -56,7 +56,8 @@ constexpr std::array<Layout, 4> kLayouts{{
 }  // namespace
 
 engine::Vec2 FuncListNode::screenPosition() {
-    return kScreenPosition - engine::Vec2(GameTools::getInstance().sideRoom(), 0);
+    const GameTools& tools = GameTools::getInstance();
+    return kScreenPosition + engine::Vec2(tools.leftEdge(), -tools.topInset());
 }
 
 FuncListNode::FuncListNode(const Params& params) : areaType(params.areaType), tarLayer(params.tarLayer) {

@@ -133,7 +133,10 @@ void BedtimeLayer::showNight() {
         addChild(picture, 0);
     }
 
-    lockButton = addButton(*m_menu, "lock.png", {win.width - kLockInset, kLockInset}, [this] { openGate(); });
+    const engine::SafeInsets safe = engine::Director::getInstance().getSafeInsets();
+    lockButton =
+        addButton(*m_menu, "lock.png", {win.width - safe.right - kLockInset, safe.bottom + kLockInset},
+                  [this] { openGate(); });
 }
 
 void BedtimeLayer::openGate() {

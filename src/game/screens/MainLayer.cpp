@@ -164,7 +164,7 @@ void MainLayer::addButtons() {
     if (GlobalV.platform != "android") {
         auto parent = tools.createSpriteMenu(kHomeDir + tools.getCurLanguageDict() + "parentRect.png", 1,
                                              [this](engine::MenuItem*) { clickBtnParent(); });
-        parent->setPosition(69 - tools.sideRoom(), 123);
+        parent->setPosition(69 + tools.leftEdge(), 123 - tools.topInset());
         top->addChild(parent);
     }
 
@@ -232,7 +232,7 @@ void MainLayer::initBottomUI() {
     badge->setPosition(0, icon->getContentSize().height);
     icon->addChild(badge);
 
-    button.item->runAction(engine::MoveTo::create(1, {1024 + tools.sideRoom(), 0}));
+    button.item->runAction(engine::MoveTo::create(1, {tools.rightEdge(), tools.bottomInset()}));
 }
 
 void MainLayer::clickBtnStart() {

@@ -99,6 +99,11 @@ void GameTools::computeScales() {
     m_sideRoom = std::max(0.f, (winSize.width / m_layoutScale - designWidth) / 2);
     m_fitInScale = wider ? scaleY : scaleX;
     m_fitOutScale = wider ? m_layoutScale : scaleY;
+    const engine::SafeInsets safe = engine::Director::getInstance().getSafeInsets();
+    m_leftEdge = -m_sideRoom + safe.left / m_layoutScale;
+    m_rightEdge = designWidth + m_sideRoom - safe.right / m_layoutScale;
+    m_topInset = safe.top / m_layoutScale;
+    m_bottomInset = safe.bottom / m_layoutScale;
     engine::Log::print("GameTools: winSize ", winSize.width, " x ", winSize.height, ", design size ",
                        designWidth, " x ", designHeight);
 }

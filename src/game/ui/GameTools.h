@@ -54,6 +54,14 @@ class GameTools {
     // Design points the window shows beyond each side of the design width at the layout scale: 0 up to
     // 16:9. What stands against a side edge moves out by this much.
     float sideRoom() const { return m_sideRoom; }
+    // The design x of the window's left and right edges, less the safe insets (a notch, rounded
+    // corners): 0 and 1024 on a window up to 16:9 without insets. Lists and corner buttons keep their
+    // distances from these.
+    float leftEdge() const { return m_leftEdge; }
+    float rightEdge() const { return m_rightEdge; }
+    // The safe insets at the top and bottom, in design points at the layout scale.
+    float topInset() const { return m_topInset; }
+    float bottomInset() const { return m_bottomInset; }
     // The picture's edge columns stretched out on both its sides, as its children, so that a background
     // scaled to cover the window reaches the side edges of a window wider than 16:9 too. Call it once the
     // picture has its scale and its parent.
@@ -131,6 +139,7 @@ class GameTools {
     float m_fitOutScale = 1;
     float m_layoutScale = 1;  // the width scale, no larger than at 16:9
     float m_sideRoom = 0;
+    float m_leftEdge = 0, m_rightEdge = designWidth, m_topInset = 0, m_bottomInset = 0;
     bool m_isAndroid = false;
 };
 
