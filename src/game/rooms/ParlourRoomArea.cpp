@@ -20,7 +20,8 @@ constexpr engine::Vec2 kBowlCorner{550, 190};
 // On the parlour picture, in its own points.
 constexpr RoomDecoration kParlourDecorations[] = {
     {"dog_shinei", "dog_shinei_cl", {0, 0}, {650, 500}, 1, true},
-    {"dog_shinei", "dog_shinei_sunmaoj_1", {0, 0}, {960, 500}, 1, true},
+    // The clock stays left of the care-game list, whose first icon would hide it.
+    {"dog_shinei", "dog_shinei_sunmaoj_1", {0, 0}, {840, 500}, 1, true},
     {"dog_shinei", "dog_shinei_sunfl", {0, 0}, {740, 350}, 1, true},
 };
 
