@@ -82,6 +82,20 @@ class Director {
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
 
+    // The backend reports the window's new size (points or pixels: what counts is its shape); the game
+    // installs what happens then. On the engine's thread, between frames.
+    void setWindowShapeHandler(std::function<void(Size)> handler) {
+        windowShapeHandler_ = std::move(handler);
+    }
+    void windowShapeChanged(Size size);
+
+    // A node of the running scene drawn over everything else (a "turn the device" picture): while it is
+    // set, time stands still below it. The scheduler's timers wait, only actions on the cover and its
+    // descendants step, and the engine's time does not advance, so that taking the cover away resumes
+    // everything exactly where it stood. Null takes it away.
+    void setCover(Ptr<Node> cover);
+    Node* getCover() const { return cover_.get(); }
+
     // Asks the main loop to stop after the current frame; the program then ends normally.
     void end() { ended_ = true; }
     bool isEnded() const { return ended_; }
@@ -122,6 +136,8 @@ class Director {
     bool ended_ = false;
     std::function<void()> didEnterBackground_;
     std::function<void()> willEnterForeground_;
+    std::function<void(Size)> windowShapeHandler_;
+    Ptr<Node> cover_;
     std::function<void(const FrameTimes&)> frameObserver_;
 
     std::mutex queueMutex_;

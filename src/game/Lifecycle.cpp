@@ -15,6 +15,7 @@
 #include "game/store/PlayTimeKeeper.h"
 #include "game/ui/GBEventManager.h"
 #include "game/ui/SoundManager.h"
+#include "game/ui/TurnMeCover.h"
 #include "platform/GameHelper.h"
 #include "platform/PlatformUtil.h"
 
@@ -32,6 +33,8 @@ void pauseSound() {
     sound().pauseAllEffects();
 }
 void resumeSound() {
+    // Still upright: the music waits for the turn back.
+    if (TurnMeCover::isShowing()) return;
     sound().resumeBackgroundMusic();
     sound().resumeAllEffects();
 }
@@ -63,6 +66,23 @@ const Message kMessages[] = {
 };
 
 }  // namespace
+
+void followWindowShape(engine::Size size) {
+    const bool upright = size.height > size.width;
+    if (upright == TurnMeCover::isShowing()) return;
+    // Upright, the game holds still as in the background, without the interstitial on the way back.
+    if (upright) {
+        PlayTimeKeeper::setForeground(false);
+        pauseSound();
+        NativeBridge::callPlatformFunction("pauseBannerAds", "");
+        TurnMeCover::show();
+    } else {
+        TurnMeCover::hide();
+        PlayTimeKeeper::setForeground(true);
+        NativeBridge::callPlatformFunction("resumeBannerAds", "");
+        resumeSound();
+    }
+}
 
 void applicationDidEnterBackground() {
     PlayTimeKeeper::setForeground(false);
@@ -113,6 +133,7 @@ void installLifecycle() {
     platform::PlatformUtil::setReportHandler(callLua);
     engine::Director::getInstance().setLifecycleHandlers(applicationDidEnterBackground,
                                                          applicationWillEnterForeground);
+    engine::Director::getInstance().setWindowShapeHandler(followWindowShape);
 }
 
 }  // namespace game

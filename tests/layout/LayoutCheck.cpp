@@ -58,8 +58,8 @@ std::string nameOf(const engine::Node& node, const engine::Rect& box) {
         out << picture;
     else
         out << (node.getName().empty() ? "a node" : node.getName());
-    out << " at " << std::lround(box.minX()) << "," << std::lround(box.minY()) << " " << std::lround(box.size.width)
-        << "x" << std::lround(box.size.height);
+    out << " at " << std::lround(box.minX()) << "," << std::lround(box.minY()) << " "
+        << std::lround(box.size.width) << "x" << std::lround(box.size.height);
     return out.str();
 }
 
@@ -75,8 +75,10 @@ void collect(const engine::Node& node, engine::Size window, std::vector<Seen>& t
     // Wholly off the window (a list slid away during a game) is not shown, so not a fault.
     const bool shown = overlap(box, {0, 0, window.width, window.height});
     if (box.size.width > 0 && box.size.height > 0 && shown) {
-        if (isTouchable(node)) touchable.push_back({&node, box, nameOf(node, box)});
-        else if (auto* label = dynamic_cast<const engine::Label*>(&node); label && !label->getString().empty())
+        if (isTouchable(node))
+            touchable.push_back({&node, box, nameOf(node, box)});
+        else if (auto* label = dynamic_cast<const engine::Label*>(&node);
+                 label && !label->getString().empty())
             texts.push_back({&node, box, nameOf(node, box)});
     }
     for (auto& child : node.getChildren()) collect(*child, window, touchable, texts);
@@ -120,7 +122,8 @@ std::vector<Fault> check(const engine::Node& root, const Frame& frame) {
     }
     for (size_t i = 0; i < texts.size(); ++i) {
         for (const Seen& t : touchable)
-            if (overlap(texts[i].box, t.box) && !related(texts[i], t)) fault("text over a button", texts[i].name, t.name);
+            if (overlap(texts[i].box, t.box) && !related(texts[i], t))
+                fault("text over a button", texts[i].name, t.name);
         for (size_t j = i + 1; j < texts.size(); ++j)
             if (overlap(texts[i].box, texts[j].box)) fault("text over text", texts[i].name, texts[j].name);
     }

@@ -16,13 +16,14 @@
 #include "game/parents/ParentControlLayer.h"
 #include "game/parents/ParentalGate.h"
 #include "game/rooms/AreaLayer.h"
-#include "game/rooms/RoomArea.h"
 #include "game/rooms/FuncListNode.h"
+#include "game/rooms/RoomArea.h"
 #include "game/screens/BedtimeLayer.h"
 #include "game/screens/ChooseLayer.h"
 #include "game/ui/AreaType.h"
 #include "game/ui/ExitDialog.h"
 #include "game/ui/PopWinUiManager.h"
+#include "game/ui/TurnMeCover.h"
 #include "game/ui/UILayerManager.h"
 #include "layout/LayoutCheck.h"
 #include "support/CarePlay.h"
@@ -72,6 +73,7 @@ class Walk {
         h_.native().setAnswer("getLanguage", language_);
         if (!h_.boot()) return fail("boot", "the entry sequence stopped");
         h_.advance(test::kPastTheLaunch + 4);
+        if (p_.window.height > p_.window.width) return lookAtCover();
         look("home");
 
         auto& popups = game::PopWinUiManager::getInstance();
@@ -92,8 +94,8 @@ class Walk {
         look("choose");
         stack.popLayer();
 
-        for (const char* room : {game::E_AREA_TYPE::PARLOUR_ROOM, game::E_AREA_TYPE::BATH_ROOM,
-                                 game::E_AREA_TYPE::YARD_ROOM})
+        for (const char* room :
+             {game::E_AREA_TYPE::PARLOUR_ROOM, game::E_AREA_TYPE::BATH_ROOM, game::E_AREA_TYPE::YARD_ROOM})
             visitRoom(room);
 
         game::ExitDialog::present();
@@ -145,22 +147,37 @@ class Walk {
         const engine::Node* picture = nullptr;
         for (auto& child : room.m_background->getChildren())
             if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
-                sprite && sprite->getTexture() && sprite->getTexture()->getPath().find("/spr_background.png") != std::string::npos)
+                sprite && sprite->getTexture() &&
+                sprite->getTexture()->getPath().find("/spr_background.png") != std::string::npos)
                 picture = sprite;
         for (const PropOnPicture& prop : kPictureProps)
-            if (picture && room.areaType == prop.room) props.push_back({prop.name, onWindow(*picture, prop.box)});
+            if (picture && room.areaType == prop.room)
+                props.push_back({prop.name, onWindow(*picture, prop.box)});
         return props;
+    }
+
+    // Upright, the "turn me" picture covers the whole window and nothing else takes a touch.
+    void lookAtCover() {
+        engine::Node* cover = h_.director().getCover();
+        if (!cover || !game::TurnMeCover::isShowing()) return fail("turn me", "no cover while upright");
+        const engine::Rect box = layout::onWindow(*cover);
+        if (box.minX() > 0 || box.minY() > 0 || box.maxX() < p_.window.width || box.maxY() < p_.window.height)
+            fail("turn me", "the cover leaves part of the window open");
+        look("turn me", cover);
     }
 
     // A popup over the screens: only what is on it counts, the screens below do not take touches.
     void lookAt(const std::string& screen, const char* popup) {
-        if (engine::Node* node = h_.scene()->getChildByName(popup)) look(screen, node);
-        else fail(screen, "not shown");
+        if (engine::Node* node = h_.scene()->getChildByName(popup))
+            look(screen, node);
+        else
+            fail(screen, "not shown");
     }
 
     void look(const std::string& screen, engine::Node* root = nullptr) {
         if (!root) root = h_.scene();
-        layout::Frame frame{screen, std::string(p_.name) + " language " + language_, p_.window, p_.insets, props_};
+        layout::Frame frame{screen, std::string(p_.name) + " language " + language_, p_.window, p_.insets,
+                            props_};
         engine::Node* hidden = ignore_;
         const bool wasVisible = hidden && hidden->isVisible();
         if (hidden) hidden->setVisible(false);

@@ -264,6 +264,7 @@ std::vector<AssetRow> build() {
     };
     addGameIcons(rows);
     addParentCorner(rows);
+    addTurnMe(rows);
     return rows;
 }
 

@@ -406,7 +406,7 @@ const std::vector<Drawing>& drawings() {
 }  // namespace
 
 const Drawing* findDrawing(std::string_view name) {
-    for (const auto* all : {&drawings(), &partDrawings(), &parentDrawings()}) {
+    for (const auto* all : {&drawings(), &partDrawings(), &parentDrawings(), &turnMeDrawings()}) {
         auto it = std::find_if(all->begin(), all->end(), [&](const Drawing& d) { return d.name == name; });
         if (it != all->end()) return &*it;
     }

@@ -10,8 +10,9 @@ pupcare="$build/pupcare"
 sheet="$build/tools/storyboard/contact-sheet"
 mkdir -p "$out"
 
-# Window sizes of the five landscape proportions: 4:3, 16:10, 16:9, a phone's 19.5:9 and 21:9.
-ratios=("4x3 1024 768" "16x10 1152 720" "16x9 1280 720" "19.5x9 1560 720" "21x9 1680 720")
+# Window sizes of the five landscape proportions: 4:3, 16:10, 16:9, a phone's 19.5:9 and 21:9, and a
+# phone held upright (which has a walk of its own).
+ratios=("4x3 1024 768" "16x10 1152 720" "16x9 1280 720" "19.5x9 1560 720" "21x9 1680 720" "upright 390 844")
 languages=("1 cn" "2 tw" "3 en")
 
 # The walks, each with the flags it needs: the main one through every screen, the night screen of
@@ -76,7 +77,9 @@ for ratio in "${ratios[@]}"; do
     [[ "$tag-$name" =~ ${STORYBOARD_ONLY:-.} ]] || continue
     shots="$out/shots-$tag-$name"
     rm -rf "$shots" && mkdir -p "$shots"
-    for walk in "${walks[@]}"; do
+    sheetWalks=("${walks[@]}")
+    [[ "$name" == upright ]] && sheetWalks=("upright.txt")
+    for walk in "${sheetWalks[@]}"; do
       read -r file flags <<<"$walk"
       script="$shots/${file%.txt}.script"
       place_walk "$file" "$width" "$height" >"$script"

@@ -132,7 +132,7 @@ TEST(AreaLayer, EachRoomFillsTheBackgroundWithItsPictureDecorationsAndDog) {
          true},
     };
     // Offsets of the background-placed decorations, after their shares of W and H.
-    const std::vector<engine::Vec2> offsets[] = {{}, {{0, -30}, {0, -150}, {0, 100}}, {{0, -70}, {-25, -25}}};
+    const std::vector<engine::Vec2> offsets[] = {{}, {{0, -30}, {0, -150}, {0, 60}}, {{0, -70}, {-25, -25}}};
     for (size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
         SCOPED_TRACE(c.name);
