@@ -41,7 +41,8 @@ TurnMeCover::TurnMeCover() : engine::LayerColor(kWarm) {
     setContentSize(win);
     // Side by side on a wide canvas, the puppy above the phone on a tall one.
     const bool tall = win.height > win.width;
-    const engine::Size extent = tall ? engine::Size{kPieces, 2 * kPieces} : engine::Size{2 * kPieces, kPieces};
+    const engine::Size extent =
+        tall ? engine::Size{kPieces, 2 * kPieces} : engine::Size{2 * kPieces, kPieces};
     const float scale = std::min(win.width / extent.width, win.height / extent.height);
     auto picture = engine::Node::create();
     picture->setPosition(win.width / 2, win.height / 2);
@@ -62,11 +63,13 @@ TurnMeCover::TurnMeCover() : engine::LayerColor(kWarm) {
     using engine::DelayTime;
     using engine::EaseInOut;
     using engine::RotateTo;
-    phone->runAction(forever({EaseInOut::create(RotateTo::create(kTurnSeconds, 90), 2), DelayTime::create(kRestSeconds),
-                              EaseInOut::create(RotateTo::create(kTurnSeconds, 0), 2), DelayTime::create(kRestSeconds)}));
+    phone->runAction(
+        forever({EaseInOut::create(RotateTo::create(kTurnSeconds, 90), 2), DelayTime::create(kRestSeconds),
+                 EaseInOut::create(RotateTo::create(kTurnSeconds, 0), 2), DelayTime::create(kRestSeconds)}));
     // The puppy tilts its head with the phone, as if to show how.
-    dog->runAction(forever({EaseInOut::create(RotateTo::create(kTurnSeconds, 18), 2), DelayTime::create(kRestSeconds),
-                            EaseInOut::create(RotateTo::create(kTurnSeconds, 0), 2), DelayTime::create(kRestSeconds)}));
+    dog->runAction(
+        forever({EaseInOut::create(RotateTo::create(kTurnSeconds, 18), 2), DelayTime::create(kRestSeconds),
+                 EaseInOut::create(RotateTo::create(kTurnSeconds, 0), 2), DelayTime::create(kRestSeconds)}));
     arrow->runAction(forever({engine::ScaleTo::create(kTurnSeconds, 1.15f), DelayTime::create(kRestSeconds),
                               engine::ScaleTo::create(kTurnSeconds, 1), DelayTime::create(kRestSeconds)}));
 
