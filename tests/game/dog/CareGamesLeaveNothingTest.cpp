@@ -15,8 +15,8 @@ namespace {
 
 struct Look {
     std::map<std::string, std::string> attachments;  // slot -> attachment, of every skeleton on the dog
-    std::string nodes;                                // what hangs on the dog, by kind
-    bool wet = false;                                 // lather or drops shown (not compared)
+    std::string nodes;                               // what hangs on the dog, by kind
+    bool wet = false;                                // lather or drops shown (not compared)
     bool operator==(const Look& o) const { return attachments == o.attachments && nodes == o.nodes; }
 };
 
@@ -29,10 +29,11 @@ bool isWashState(const std::string& slot) {
 
 void describe(const engine::Node& node, Look& look, const std::string& path) {
     look.nodes += path + typeid(node).name() + (node.isVisible() ? "" : "(hidden)") + ";";
-    if (auto* skeleton = dynamic_cast<const engine::SkeletonAnimation*>(&node); skeleton && skeleton->isValid()) {
+    if (auto* skeleton = dynamic_cast<const engine::SkeletonAnimation*>(&node);
+        skeleton && skeleton->isValid()) {
         const auto c = skeleton->getColor();
-        look.nodes += "colour " + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
-                      std::to_string(skeleton->getOpacity()) + ";";
+        look.nodes += "colour " + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
+                      std::to_string(c.b) + "," + std::to_string(skeleton->getOpacity()) + ";";
         for (const auto& slot : skeleton->getSkeleton()->getSlots())
             if (!isWashState(slot.data->name))
                 look.attachments[path + slot.data->name] = slot.attachment ? slot.attachment->name : "";
@@ -53,8 +54,8 @@ std::string differences(const Look& before, const Look& after) {
     std::string out;
     for (const auto& [slot, attachment] : after.attachments)
         if (before.attachments.count(slot) == 0 || before.attachments.at(slot) != attachment)
-            out += " " + slot + ": '" + (before.attachments.count(slot) ? before.attachments.at(slot) : "?") + "' -> '" +
-                   attachment + "'";
+            out += " " + slot + ": '" + (before.attachments.count(slot) ? before.attachments.at(slot) : "?") +
+                   "' -> '" + attachment + "'";
     if (before.nodes != after.nodes) out += " nodes: " + before.nodes + " -> " + after.nodes;
     return out;
 }
@@ -66,7 +67,8 @@ TEST(CareGames, EachOfTheThirteenLeavesTheDogAsItFoundIt) {
     ASSERT_TRUE(h.boot());
     h.advance(test::kPastTheLaunch);
     int played = 0;
-    for (const char* type : {game::E_AREA_TYPE::PARLOUR_ROOM, game::E_AREA_TYPE::BATH_ROOM, game::E_AREA_TYPE::YARD_ROOM}) {
+    for (const char* type :
+         {game::E_AREA_TYPE::PARLOUR_ROOM, game::E_AREA_TYPE::BATH_ROOM, game::E_AREA_TYPE::YARD_ROOM}) {
         auto room = game::AreaLayer::create(type);
         game::UILayerManager::instance().pushLayer(room);
         h.advance(1.5f);

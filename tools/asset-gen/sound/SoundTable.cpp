@@ -39,6 +39,13 @@ const std::vector<SoundRow>& soundTable() {
         {"effect_run", Effect{Voice::Steps, 0.8f}},
         {"effect_lick_hand", Effect{Voice::Lick, 0.28f, 1}},
         {"effect_lick_screen", Effect{Voice::Lick, 0.4f, 2}},
+        // The dog's short voices, for its reactions.
+        {"effect_dog_sniff", Effect{Voice::Sniff, 0.6f}},
+        {"effect_dog_pant", Effect{Voice::Pant, 1.05f}},
+        {"effect_dog_whine", Effect{Voice::Whine, 0.9f}},
+        {"effect_dog_yawn", Effect{Voice::Yawn, 1.4f}},
+        {"effect_dog_giggle", Effect{Voice::Giggle, 0.5f}},
+        {"music_lullaby", lullabyPiece(), true},
     };
     return table;
 }
