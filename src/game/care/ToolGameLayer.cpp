@@ -6,6 +6,12 @@
 
 namespace game {
 
+namespace {
+// Ticks of the tool without a rub before the rub's sound fades, and how long it fades.
+constexpr int kRubQuietTicks = 3;
+constexpr float kRubFadeSeconds = 0.25f;
+}  // namespace
+
 ToolGameLayer::ToolGameLayer(const std::string& name, std::string tickName)
     : CareGameLayer(name, E_GAME_KIND::TOOL, std::move(tickName)) {}
 
@@ -44,7 +50,22 @@ void ToolGameLayer::startToolEffect(const char* loopSound, const char* particles
     tarObject->addChild(system);
 }
 
+void ToolGameLayer::rub(const char* loopSound, bool rubbing) {
+    if (rubbing) {
+        m_quietTicks = 0;
+        if (!m_rubSound) m_rubSound = SoundManager::instance().playLoop(loopSound);
+        return;
+    }
+    if (m_rubSound && ++m_quietTicks >= kRubQuietTicks) fadeRub();
+}
+
+void ToolGameLayer::fadeRub() {
+    SoundManager::instance().fadeOutEffect(m_rubSound, kRubFadeSeconds);
+    m_rubSound = 0;
+}
+
 void ToolGameLayer::goBackFirst() {
+    if (m_rubSound) fadeRub();
     if (m_loopSounds) SoundManager::instance().stopAllEffects();
 }
 

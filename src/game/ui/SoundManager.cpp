@@ -85,6 +85,14 @@ void SoundManager::playEffect(const std::string& file, bool loop) {
     if (isEffectOpen) audio().playEffect(soundPath(file), loop, variation);
 }
 
+engine::AudioEngine::EffectId SoundManager::playLoop(const std::string& file) {
+    return isEffectOpen ? audio().playEffect(soundPath(file), true) : 0;
+}
+
+void SoundManager::fadeOutEffect(engine::AudioEngine::EffectId id, float seconds) {
+    if (id != 0) audio().fadeOutEffect(id, seconds);
+}
+
 void SoundManager::stopAllEffects() {
     audio().stopAllEffects();
 }

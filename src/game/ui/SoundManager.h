@@ -1,12 +1,9 @@
 #pragma once
 
 #include <functional>
-
 #include <string>
 
-namespace engine {
-class AudioEngine;
-}
+#include "engine/audio/AudioEngine.h"
 
 namespace game {
 
@@ -31,6 +28,9 @@ class SoundManager {
     // The dog's barks and yips play one of their takes at a slightly varied pitch, drawn from the
     // game's random generator.
     void playEffect(const std::string& file, bool loop = false);
+    // A loop of the file, to be faded out by its id; 0 (nothing plays) while effects are off.
+    engine::AudioEngine::EffectId playLoop(const std::string& file);
+    void fadeOutEffect(engine::AudioEngine::EffectId id, float seconds);
     void stopAllEffects();
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
