@@ -265,6 +265,7 @@ std::vector<AssetRow> build() {
     addGameIcons(rows);
     addParentCorner(rows);
     addTurnMe(rows);
+    addRoomProps(rows);
     return rows;
 }
 

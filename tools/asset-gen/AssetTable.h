@@ -52,6 +52,8 @@ const std::vector<AssetRow>& assetTable();
 void addParentCorner(std::vector<AssetRow>& rows);
 // The rows of the "turn me" picture (TurnMeDrawings.cpp).
 void addTurnMe(std::vector<AssetRow>& rows);
+// The rows of the rooms' small props (PropDrawings.cpp).
+void addRoomProps(std::vector<AssetRow>& rows);
 const std::vector<SheetRow>& sheetTable();
 
 }  // namespace assetgen

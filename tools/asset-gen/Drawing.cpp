@@ -406,7 +406,8 @@ const std::vector<Drawing>& drawings() {
 }  // namespace
 
 const Drawing* findDrawing(std::string_view name) {
-    for (const auto* all : {&drawings(), &partDrawings(), &parentDrawings(), &turnMeDrawings()}) {
+    for (const auto* all :
+         {&drawings(), &partDrawings(), &parentDrawings(), &turnMeDrawings(), &propDrawings()}) {
         auto it = std::find_if(all->begin(), all->end(), [&](const Drawing& d) { return d.name == name; });
         if (it != all->end()) return &*it;
     }

@@ -27,6 +27,8 @@ const std::vector<Drawing>& partDrawings();
 const std::vector<Drawing>& parentDrawings();
 // The "turn me" picture's pieces (TurnMeDrawings.cpp).
 const std::vector<Drawing>& turnMeDrawings();
+// The rooms' small props (PropDrawings.cpp).
+const std::vector<Drawing>& propDrawings();
 
 // The drawing of that name, among the pictures' drawings and the pieces, or nullptr.
 const Drawing* findDrawing(std::string_view name);

@@ -15,8 +15,11 @@ constexpr RoomDecoration kBathDecorations[] = {
     {"wangwang_maojin_ani2", "work", {0.37f, 0.5f}, {0, 60}, 0.5f, false},
 };
 
+// A duck on the bath water, shampoo on the tub's rim.
+constexpr RoomProp kBathProps[] = {{"prop_duck", {690, 410}}, {"prop_shampoo", {850, 432}}};
+
 constexpr RoomLook kBathLook{E_AREA_TYPE::BATH_ROOM, "images/layer/gameLayer/BathRoom", kBathDecorations,
-                             false};
+                             false, kBathProps};
 
 }  // namespace
 

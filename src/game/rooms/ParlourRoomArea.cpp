@@ -25,8 +25,12 @@ constexpr RoomDecoration kParlourDecorations[] = {
     {"dog_shinei", "dog_shinei_sunfl", {0, 0}, {740, 350}, 1, true},
 };
 
+// A teddy on the rug, a toy box by the sofa, a bell by the window.
+constexpr RoomProp kParlourProps[] = {
+    {"prop_teddy", {150, 200}}, {"prop_toybox", {840, 150}}, {"prop_bell", {380, 620}}};
+
 constexpr RoomLook kParlourLook{E_AREA_TYPE::PARLOUR_ROOM, "images/layer/gameLayer/ParlourRoom",
-                                kParlourDecorations, true};
+                                kParlourDecorations, true, kParlourProps};
 
 }  // namespace
 

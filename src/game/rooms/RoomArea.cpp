@@ -39,6 +39,15 @@ RoomArea::RoomArea(AreaLayer& parent, const RoomLook& look)
         holder->addChild(skeleton);
     }
 
+    for (const RoomProp& prop : look.props) {
+        auto sprite = engine::Sprite::create(folder + "/" + prop.name + ".png");
+        sprite->setName(prop.name);
+        sprite->setPosition(prop.at);
+        // Over the decorations (the bath's bubbles), under the dog.
+        background->addChild(sprite);
+        props.push_back(sprite.get());
+    }
+
     auto pet = PetNode::create({&parent, look.areaType, kPetSize.width, kPetSize.height, look.isCanTouch});
     // A layer sits by its corner; the anchor is only where it scales about.
     pet->setAnchorPoint({0.5f, 0});
