@@ -5,7 +5,7 @@ PREFIX ?= /usr/local
 # Paths below the clone are hashed relative to it, so every clone shares the compiler cache.
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-.PHONY: deps configure build run test asan-test fuzz fuzz-replay fuzz-build storyboard bench web release install package format format-check clean
+.PHONY: deps configure build run test check-headers check-layers asan-test fuzz fuzz-replay fuzz-build storyboard bench web release install package format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,16 +22,25 @@ run: configure
 	@cmake --build --preset default -j $(JOBS) --target pupcare
 	./build/default/pupcare $(ARGS)
 
-test: build web
+test: build check-headers web
 	ctest --preset default -j $(JOBS)
 	@bash scripts/test-web.sh
+	@python3 scripts/check-layers.py
+
+# Every header of src/ compiled on its own (tests/CMakeLists.txt: check_headers).
+check-headers: configure
+	@cmake --build --preset default -j $(JOBS) --target check_headers
+
+# No include in src/ runs from a lower folder to a higher one (scripts/check-layers.py).
+check-layers:
+	@python3 scripts/check-layers.py
 
 asan-test: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-# The browser build in build/web/ (README: "In a browser").
+# The browser build in build/web/ (docs/web.md).
 web: deps
 	@JOBS=$(JOBS) bash scripts/build-web.sh
 
@@ -63,8 +72,10 @@ fuzz-build: deps
 storyboard: build
 	bash tools/storyboard/storyboard.sh build/default
 
+# The desktop's benchmarks, then the browser's over build/web (its goals "not measured" without one).
 bench: build
 	@for b in build/default/bench/*_bench; do echo "== $$b"; $$b; done
+	@echo "== bench/web"; bash scripts/bench-web.sh
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

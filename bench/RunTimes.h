@@ -5,15 +5,22 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 // The console report, keeping each benchmark's median, min and max time per iteration over its
-// repetitions (in milliseconds), so that a program can print a summary after the runs.
+// repetitions (in milliseconds), and the same of its counters, so that a program can print a summary
+// after the runs.
 class RunTimes : public benchmark::ConsoleReporter {
   public:
     struct Spread {
         double median = 0, min = 0, max = 0;
+        void set(const std::string& aggregate, double value) {
+            if (aggregate == "median") median = value;
+            if (aggregate == "min") min = value;
+            if (aggregate == "max") max = value;
+        }
     };
 
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -21,10 +28,10 @@ class RunTimes : public benchmark::ConsoleReporter {
             if (run.run_type != Run::RT_Aggregate) continue;
             const double t =
                 run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
-            Spread& s = ms[nameOf(run)];
-            if (run.aggregate_name == "median") s.median = t;
-            if (run.aggregate_name == "min") s.min = t;
-            if (run.aggregate_name == "max") s.max = t;
+            const std::string name = nameOf(run);
+            ms[name].set(run.aggregate_name, t);
+            for (const auto& [counter, value] : run.counters)
+                counters[name][counter].set(run.aggregate_name, value.value);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -32,6 +39,13 @@ class RunTimes : public benchmark::ConsoleReporter {
     const Spread* find(const std::string& name) const {
         auto it = ms.find(name);
         return it == ms.end() ? nullptr : &it->second;
+    }
+    // Null as find's, or for a counter the benchmark did not set.
+    const Spread* findCounter(const std::string& name, const std::string& counter) const {
+        auto it = counters.find(name);
+        if (it == counters.end()) return nullptr;
+        auto c = it->second.find(counter);
+        return c == it->second.end() ? nullptr : &c->second;
     }
 
     // The benchmark's name without what Google Benchmark adds: "/min_time:S", "/repeats:N" and the like.
@@ -43,6 +57,7 @@ class RunTimes : public benchmark::ConsoleReporter {
     }
 
     std::map<std::string, Spread> ms;
+    std::map<std::string, std::map<std::string, Spread>> counters;
 };
 
 // `->Apply(repeated<N>)`: N repetitions, of which the console shows and RunTimes keeps the median, min
@@ -66,19 +81,19 @@ inline std::string spreadText(const RunTimes::Spread& s, const char* unit = "ms"
     return text;
 }
 
-// A goal the program states, and whether the medians meet it: a line of the summary, never a failure.
-inline void printGoal(const std::string& goal, bool holds) {
-    std::printf("goal: %s: %s\n", goal.c_str(), holds ? "holds" : "DOES NOT HOLD");
+// A goal the program states, and whether the medians meet it (none: nothing it needs ran, as with a
+// filter or a benchmark that skipped with an error): a line of the summary, never a failure.
+inline void printGoal(const std::string& goal, std::optional<bool> holds) {
+    std::printf("goal: %s: %s\n", goal.c_str(), !holds ? "not measured" : *holds ? "holds" : "DOES NOT HOLD");
 }
 
 // A program's one measure: "what: median (min to max)" in `unit`, then `goal` and whether the median is
-// under `goalMs`. Nothing for a benchmark that did not run.
+// under `goalMs`.
 inline void printUnderGoal(const RunTimes& times, const std::string& name, const std::string& what,
                            const char* unit, double goalMs, const std::string& goal) {
-    if (const auto* s = times.find(name)) {
-        std::printf("%s: %s\n", what.c_str(), spreadText(*s, unit).c_str());
-        printGoal(goal, s->median < goalMs);
-    }
+    const auto* s = times.find(name);
+    if (s) std::printf("%s: %s\n", what.c_str(), spreadText(*s, unit).c_str());
+    printGoal(goal, s ? std::optional(s->median < goalMs) : std::nullopt);
 }
 
 // The benchmarks' main: runs them all with RunTimes, then `summary` prints what they show.

@@ -22,7 +22,6 @@ class CountingRenderer : public Renderer {
         ++quads;
         benchmark::DoNotOptimize(quad.transform);
     }
-    void drawTriangles(const Texture*, const std::vector<Vertex>&, const std::vector<int>&) override {}
     size_t quads = 0;
 };
 

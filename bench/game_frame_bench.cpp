@@ -1,21 +1,22 @@
 // Whole frames of the real game, booted as the harness boots it and drawn offscreen at 1024 x 768 by SDL's
 // software renderer (the window's drawing code):
 // - steady frames, a tick of 1/60 s and then the drawing, on the screens that show the most, also drawn
-//   the plain way (every picture blended, nothing skipped) to show what opaque drawing saves; the
-//   parlour's tick alone, to tell the game's logic from drawing;
+//   the plain way (every picture blended, nothing skipped) to show what opaque drawing saves, and the
+//   rooms with every skew drawn exactly (as triangles) to show what drawing faint skews as copies
+//   saves; the parlour's tick alone, to tell the game's logic from drawing;
 // - the frames that build a screen (the logo to home, start to the choose screen, the choose screen to
-//   the parlour, the transition bar to each room), after the reading ahead the game does before them;
-// - the present of a window-like canvas (SDL's offscreen video driver): through a GL texture, as SDL
-//   shows a software renderer's frame by default, and straight into the window's pixels.
-// The goals: a steady frame within half the 16.7 ms budget, a screen-building frame within the whole
-// budget, a tick under 1 ms, a present without GL under 2 ms.
-#include <SDL.h>
+//   the parlour, the start of the transition bar, the bar to each room), after the reading ahead the
+//   game does before them.
+// A present is not measured here: an offscreen canvas shows nothing, and the window's is the frame
+// monitor's (`--frame-stats`) to measure. The goals: a steady frame within half the 16.7 ms budget, a
+// screen-building frame within the whole budget and within 3 ms, the transition bar's frames within
+// 2 ms, the parlour within 0.60 of its time with exact skews, a tick under 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "RunTimes.h"
@@ -38,7 +39,8 @@ double secondsSince(Clock::time_point start) {
 }
 
 // Each iteration is one frame; a screen that has run its course is set up again, untimed.
-void frames(benchmark::State& state, const SdlGameScreen& screen, bool draw, bool shortcuts) {
+void frames(benchmark::State& state, const SdlGameScreen& screen, bool draw, bool shortcuts,
+            float skewTolerance = engine::SdlRenderer::kSkewTolerance) {
     std::unique_ptr<SdlGame> game;
     int left = 0;
     for (auto _ : state) {
@@ -46,6 +48,7 @@ void frames(benchmark::State& state, const SdlGameScreen& screen, bool draw, boo
             game.reset();
             game = std::make_unique<SdlGame>(shortcuts);
             if (!game->booted()) return state.SkipWithError("the game did not boot");
+            game->backend().renderer().setSkewTolerance(skewTolerance);
             screen.reach(*game);
             // Text and anything else first drawn is made before the timing starts.
             game->draw();
@@ -64,6 +67,9 @@ void Frame(benchmark::State& state, const SdlGameScreen& screen) {
 }
 void PlainFrame(benchmark::State& state, const SdlGameScreen& screen) {
     frames(state, screen, true, false);
+}
+void ExactSkewFrame(benchmark::State& state, const SdlGameScreen& screen) {
+    frames(state, screen, true, true, 0);
 }
 void Tick(benchmark::State& state, const SdlGameScreen& screen) {
     frames(state, screen, false, true);
@@ -111,6 +117,14 @@ const Build kChooseToParlour{test::kPastTheLaunch,
                                  g.h.frame();
                              },
                              [](SdlGame& g) { g.h.touchUp(512, 500); }, 3};
+// The parlour's list, for the click that starts the bar.
+game::FuncListNode* barList = nullptr;
+const Build kBarStart{test::kPastTheLaunch,
+                      [](SdlGame& g) {
+                          barList = g.enter(game::E_AREA_TYPE::PARLOUR_ROOM).mFuncListNode;
+                          g.h.settlePreloads();
+                      },
+                      [](SdlGame&) { barList->clickBathRoom(); }, 12};
 const Build kBarToBathroom{test::kPastTheLaunch,
                            [](SdlGame& g) {
                                toRoomThroughTheBar(g, game::E_AREA_TYPE::PARLOUR_ROOM,
@@ -148,35 +162,12 @@ void Building(benchmark::State& state, const Build& build) {
     }
 }
 
-// The present alone of a full 1024 x 768 frame drawn by the software renderer in a window of SDL's
-// offscreen video driver, with the window's pixels shown through a GL texture or not.
-void Present(benchmark::State& state, bool throughGl) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, throughGl ? "1" : "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return state.SkipWithError(SDL_GetError());
-    SDL_Window* window = SDL_CreateWindow("present", 0, 0, 1024, 768, 0);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-    if (!renderer) {
-        state.SkipWithError(SDL_GetError());
-    } else {
-        for (auto _ : state) {
-            SDL_SetRenderDrawColor(renderer, 120, 180, 90, 255);
-            SDL_RenderClear(renderer);
-            SDL_RenderFlush(renderer);
-            auto start = Clock::now();
-            SDL_RenderPresent(renderer);
-            state.SetIterationTime(secondsSince(start));
-        }
-        SDL_DestroyRenderer(renderer);
-    }
-    if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
-}
-
+// A fixed count of frames (4 s of the game's time): a count found by trial runs would boot the game
+// again for each trial.
 #define FRAMES(kind, name, screen)              \
     BENCHMARK_CAPTURE(kind, name, test::screen) \
         ->UseManualTime()                       \
+        ->Iterations(240)                       \
         ->Unit(benchmark::kMillisecond)         \
         ->Apply(repeated<>)
 FRAMES(Frame, home, kHomeScreen);
@@ -189,6 +180,9 @@ FRAMES(Frame, transition, kTransitionScreen);
 FRAMES(PlainFrame, home, kHomeScreen);
 FRAMES(PlainFrame, parlour, kParlourScreen);
 FRAMES(PlainFrame, shower, kShowerScreen);
+FRAMES(ExactSkewFrame, parlour, kParlourScreen);
+FRAMES(ExactSkewFrame, bathroom, kBathroomScreen);
+FRAMES(ExactSkewFrame, yard, kYardScreen);
 FRAMES(Tick, parlour, kParlourScreen)->Unit(benchmark::kMicrosecond);
 
 // A boot for each iteration: a few iterations, three repetitions.
@@ -201,18 +195,10 @@ FRAMES(Tick, parlour, kParlourScreen)->Unit(benchmark::kMicrosecond);
 BUILD(logo_to_home, kLogoToHome);
 BUILD(start_to_choose, kStartToChoose);
 BUILD(choose_to_parlour, kChooseToParlour);
+BUILD(bar_start, kBarStart);
 BUILD(bar_to_bathroom, kBarToBathroom);
 BUILD(bar_to_yard, kBarToYard);
 BUILD(bar_to_parlour, kBarToParlour);
-
-BENCHMARK_CAPTURE(Present, gl_texture, true)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Apply(repeated<>);
-BENCHMARK_CAPTURE(Present, window_pixels, false)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Apply(repeated<>);
 
 void summary(const RunTimes& times) {
     std::printf("%-28s %-30s %s\n", "", "median (min to max)", "of the 16.7 ms budget");
@@ -228,16 +214,33 @@ void summary(const RunTimes& times) {
             std::printf("opaque drawing, %s: %.2f of the plain frame's time\n", screen,
                         quick->median / plain->median);
     }
-    bool steady = true, building = true;
-    for (const auto& [name, s] : times.ms) {
-        if (name.starts_with("Frame/")) steady = steady && s.median <= kBudgetMs / 2;
-        if (name.starts_with("Building/")) building = building && s.median <= kBudgetMs;
+    for (const char* room : {"parlour", "bathroom", "yard"}) {
+        auto* quick = times.find(std::string("Frame/") + room);
+        auto* exact = times.find(std::string("ExactSkewFrame/") + room);
+        if (quick && exact)
+            std::printf("faint skews as copies, %s: %.2f of the exact frame's time\n", room,
+                        quick->median / exact->median);
     }
-    printGoal("every steady frame within half the budget (8.3 ms)", steady);
-    printGoal("every screen-building frame within the budget (16.7 ms)", building);
-    if (auto* tick = times.find("Tick/parlour")) printGoal("the parlour's tick under 1 ms", tick->median < 1);
-    if (auto* present = times.find("Present/window_pixels"))
-        printGoal("a present straight into the window's pixels under 2 ms", present->median < 2);
+    // Every frame whose name starts with one of `kinds` within `ms`; none when no such benchmark ran.
+    auto allWithin = [&times](std::initializer_list<const char*> kinds, double ms) -> std::optional<bool> {
+        std::optional<bool> holds;
+        for (const auto& [name, s] : times.ms)
+            for (const char* kind : kinds)
+                if (name.starts_with(kind)) holds = holds.value_or(true) && s.median <= ms;
+        return holds;
+    };
+    printGoal("every steady frame within half the budget (8.3 ms)", allWithin({"Frame/"}, kBudgetMs / 2));
+    printGoal("every screen-building frame within the budget (16.7 ms)", allWithin({"Building/"}, kBudgetMs));
+    printGoal("every screen-building frame within 3 ms", allWithin({"Building/"}, 3));
+    printGoal("the transition bar's frames, its start among them, within 2 ms",
+              allWithin({"Frame/transition", "Building/bar_start"}, 2));
+    auto* parlour = times.find("Frame/parlour");
+    auto* exactParlour = times.find("ExactSkewFrame/parlour");
+    printGoal("the parlour's frame within 0.60 of its time with exact skews",
+              parlour && exactParlour ? std::optional(parlour->median <= 0.6 * exactParlour->median)
+                                      : std::nullopt);
+    auto* tick = times.find("Tick/parlour");
+    printGoal("the parlour's tick under 1 ms", tick ? std::optional(tick->median < 1) : std::nullopt);
 }
 
 }  // namespace

@@ -9,11 +9,12 @@ using namespace engine;
 
 // A touch offered to 1,000 listeners, the deepest of which claims it: the worst case of a busy screen,
 // where nothing above swallows. The listeners sit ten to a parent, as buttons do in lists. The goal:
-// under 100 microseconds, a small share of the frame the touch comes in.
+// under 100 microseconds, a small share of the frame the touch comes in. A run in which not every listener
+// was offered every touch measured something else, and says so.
 static void BM_TouchThroughListeners(benchmark::State& state) {
     test::EngineHarness h;
     const int count = int(state.range(0));
-    int offered = 0;
+    int64_t offered = 0;
     Ptr<Node> group;
     for (int i = 0; i < count; ++i) {
         if (i % 10 == 0) {
@@ -32,7 +33,8 @@ static void BM_TouchThroughListeners(benchmark::State& state) {
         h.touchDown(10, 10);
         h.touchUp(10, 10);
     }
-    benchmark::DoNotOptimize(offered);
+    if (offered != state.iterations() * count)
+        return state.SkipWithError("not every listener was offered every touch");
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_TouchThroughListeners)->Arg(1000)->Unit(benchmark::kMicrosecond)->Apply(repeated<>);

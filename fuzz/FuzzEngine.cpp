@@ -9,8 +9,10 @@
 #include "engine/Director.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
+#include "engine/particles/ParticleConfigCache.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/skeleton/SkeletonDataCache.h"
 #include "support/EngineHarness.h"
 
 namespace fuzz {
@@ -21,8 +23,6 @@ namespace {
 class NullRenderer : public engine::Renderer {
   public:
     void drawQuad(const engine::Quad&) override {}
-    void drawTriangles(const engine::Texture*, const std::vector<engine::Vertex>&,
-                       const std::vector<int>&) override {}
 };
 
 }  // namespace
@@ -35,7 +35,7 @@ FuzzEngine& FuzzEngine::get() {
 
 FuzzEngine::FuzzEngine() {
     static test::EngineHarness harness;
-    engine::Log::setSink(nullptr);
+    engine::Log::setSink(logSink());
     // In memory where the machine has it: a file rewritten on disk is flushed at each close.
     std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
                                      ? std::filesystem::path("/dev/shm")
@@ -76,6 +76,14 @@ void FuzzEngine::forget() {
     director.getSpriteFrameCache().removeSpriteFrames();
     director.getTextureCache().removeAllTextures();
     director.getArmatureDataManager().clear();
+    // Read once per name: kept, the next input of the same name would not be read at all.
+    director.getParticleConfigCache().clear();
+    director.getSkeletonDataCache().clear();
+}
+
+engine::Log::Sink& logSink() {
+    static engine::Log::Sink sink;
+    return sink;
 }
 
 std::vector<std::string_view> splitAtNul(const uint8_t* data, size_t size, size_t parts) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/nodes/Node.h"
 #include "engine/render/Renderer.h"
 
@@ -31,6 +32,10 @@ class FuzzEngine {
     FuzzEngine();
     std::string folder_;
 };
+
+// Where the log of the engine and the game goes: nowhere while fuzzing (a sink that kept every line would
+// be the whole memory); the replay programs print it, so that a test sees what each input did.
+engine::Log::Sink& logSink();
 
 // The input cut at its first `parts - 1` NUL bytes; fewer parts when it holds fewer. Targets that read
 // several files take them this way, so a seed is the files joined with NULs.

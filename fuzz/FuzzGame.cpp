@@ -1,5 +1,6 @@
 #include "FuzzGame.h"
 
+#include "FuzzEngine.h"
 #include "engine/base/Log.h"
 
 namespace fuzz {
@@ -18,7 +19,7 @@ void FuzzGame::boot() {
     harness_->boot();
     harness_->advance(test::kPastTheLaunch);
     // The harness keeps every line; over millions of inputs that is the whole memory.
-    engine::Log::setSink(nullptr);
+    engine::Log::setSink(logSink());
 }
 
 void FuzzGame::advance(float seconds) {

@@ -1,6 +1,6 @@
 // What the native layer and the game say to each other: a first line naming a bridge call of the desktop
 // layer, or "callLua" for a report of the native layer to the game, then the argument as the rest. The game
-// runs on for a few frames after each, so that what a call schedules runs too.
+// runs on for two frames after each, so that what a call schedules runs too.
 
 #include <filesystem>
 #include <string>
@@ -25,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         platform::PlatformUtil::callLua(arg);
     else
         game.native().callPlatformFunction(name, arg);
-    game.advance(0.1f);
+    // The next frame and one more: where what a call schedules runs (a frame of the home screen is most
+    // of an input's time).
+    game.advance(2 / 60.f);
     std::string events = engine::Director::getInstance().getFileUtils().getWritablePath() +
                          platform::DesktopPlatform::kEventsFile;
     std::error_code ec;

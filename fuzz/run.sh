@@ -31,8 +31,12 @@ make_seeds() {
   for t in "${targets[@]}"; do mkdir -p "$(corpus "$t")"; done
   mkdir -p "$build/crashes"
   local f
+  # Small skeletons only, as with pictures: the game's largest are 115 KB of JSON, read a few hundred
+  # times a second; from the six under 16 KiB the fuzzer runs five times as fast and passes, within a
+  # minute, the coverage all of them start from.
   while IFS= read -r f; do
-    [ -f "${f%.atlas}.json" ] && { cat "$f"; printf '\0'; cat "${f%.atlas}.json"; } | seed skeleton "$f"
+    [ -n "$(find "${f%.atlas}.json" -size -16k 2>/dev/null)" ] &&
+      { cat "$f"; printf '\0'; cat "${f%.atlas}.json"; } | seed skeleton "$f"
   done < <(find "$res" tests/data -name '*.atlas')
   while IFS= read -r f; do seed armature "$f" < "$f"; done < <(find "$res" tests/data -name '*.ExportJson')
   while IFS= read -r f; do

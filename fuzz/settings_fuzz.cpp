@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "FuzzEngine.h"
+#include "engine/base/Log.h"
 #include "platform/SettingsParser.h"
 #include "platform/desktop/DesktopPlatform.h"
 
@@ -37,7 +39,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto it = variables.find(name);
         return it == variables.end() ? nullptr : it->second.c_str();
     };
-    platform::SettingsParser::parse(args, environment);
+    // Only the replay program keeps the line that says what the input parsed to.
+    static const bool quiet = [] {
+        engine::Log::setEcho(false);
+        engine::Log::setSink(fuzz::logSink());
+        return true;
+    }();
+    (void)quiet;
+    const auto parsed = platform::SettingsParser::parse(args, environment);
+    engine::Log::print("settings_fuzz: ", parsed.error.empty()
+                                              ? "width " + std::to_string(parsed.settings.windowWidth)
+                                              : parsed.error);
     platform::SettingsParser::defaultDataDir(environment);
     for (const char* locale : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* value = environment(locale)) platform::DesktopPlatform::languageForLocale(value);

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   fonts-dejavu-core fonts-wqy-microhei
   libfluidsynth-dev fluid-soundfont-gm libvorbis-dev
-  dpkg-dev file appstream desktop-file-utils
+  dpkg-dev file appstream desktop-file-utils lintian
   python3 python3-fonttools python3-pil
   # The browser build and its tests: emscripten, Debian's source packages (dpkg-dev, above; tcl for the
   # SQLite amalgamation), Chromium. Node.js and npm only where none is installed.

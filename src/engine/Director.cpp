@@ -189,4 +189,11 @@ Preloader& Director::getPreloader() {
     return *preloader_;
 }
 
+void Director::removeUnusedPictures() {
+    // Skeletons first: their pages are then held by nothing else either.
+    preloader_->releaseUsed();
+    skeletonDataCache_->removeUnused();
+    textureCache_->removeUnusedTextures();
+}
+
 }  // namespace engine

@@ -110,6 +110,9 @@ class Director {
     ParticleConfigCache& getParticleConfigCache();
     ArmatureDataManager& getArmatureDataManager();
     Preloader& getPreloader();
+    // Lets go of the pictures and skeletons no node uses that can be read again from their files: a
+    // screen that is gone leaves its pictures behind until this is called.
+    void removeUnusedPictures();
 
   private:
     Director();

@@ -26,9 +26,12 @@ FrameStats::~FrameStats() {
     std::fclose(csv_);
 }
 
-void FrameStats::add(const FrameTimes& t) {
+void FrameStats::add(const FrameTimes& t, Clock::time_point presentedAt) {
     const double tick = t.tick * 1e3, draw = t.draw * 1e3, present = t.present * 1e3;
     totalsMs_.push_back(tick + draw + present);
+    const double gap = std::chrono::duration<double, std::milli>(presentedAt - lastPresent_).count();
+    lastPresent_ = presentedAt;
+    if (gap > longestGapMs_) longestGapMs_ = gap, longestGapFrame_ = totalsMs_.size();
     std::fprintf(csv_, "%zu,%.3f,%.3f,%.3f,%.3f\n", totalsMs_.size(), tick, draw, present, totalsMs_.back());
 }
 
@@ -50,17 +53,21 @@ FrameStats::Summary FrameStats::summary() const {
     s.worstFrame = size_t(worst - totalsMs_.begin()) + 1;
     for (double ms : totalsMs_) s.overBudget += ms > kBudgetMs, s.overLate += ms > kLateMs;
     s.firstOverBudget = totalsMs_.front() > kBudgetMs;
+    s.longestGapMs = longestGapMs_;
+    s.longestGapFrame = longestGapFrame_;
     return s;
 }
 
 std::string FrameStats::Summary::text() const {
-    char line[400];
+    char line[500];
     std::snprintf(line, sizeof line,
                   "frames: %zu in %.1f s, %.1f fps; median %.2f ms, 99th percentile %.2f ms, worst %.2f ms "
-                  "(frame %zu%s); over 16.7 ms: %zu, over 20 ms: %zu%s",
+                  "(frame %zu%s); over 16.7 ms: %zu, over 20 ms: %zu%s; longest between two presents %.2f ms "
+                  "(up to frame %zu%s)",
                   frames, seconds, fps, medianMs, p99Ms, worstMs, worstFrame,
                   worstFrame == 1 ? ", the first" : "", overBudget, overLate,
-                  firstOverBudget ? " (the first frame, which cannot be helped, among them)" : "");
+                  firstOverBudget ? " (the first frame, which cannot be helped, among them)" : "",
+                  longestGapMs, longestGapFrame, longestGapFrame == 1 ? ", from the start" : "");
     return line;
 }
 

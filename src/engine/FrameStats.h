@@ -14,7 +14,9 @@ namespace engine {
 // (frame, tick_ms, draw_ms, present_ms, total_ms) and kept for the summary: frames per second, the
 // median, 99th percentile and worst frame, and how many took over 16.7 ms (one frame at 60 fps) and
 // over 20 ms. The very first frame, which draws every text and first-drawn picture of the launch, is
-// named when it is the worst or among those over budget.
+// named when it is the worst or among those over budget. The longest time between two presents (the
+// first counted from the monitor's start) shows what holds the engine thread outside its frames, where
+// no frame time sees it: work done before the first frame, say.
 class FrameStats {
   public:
     static constexpr double kBudgetMs = 1000.0 / 60, kLateMs = 20;
@@ -25,6 +27,8 @@ class FrameStats {
         size_t worstFrame = 0;  // from 1
         size_t overBudget = 0, overLate = 0;
         bool firstOverBudget = false;
+        double longestGapMs = 0;
+        size_t longestGapFrame = 0;  // the frame whose present ended it, from 1
         std::string text() const;
     };
 
@@ -34,7 +38,9 @@ class FrameStats {
     FrameStats(const FrameStats&) = delete;
     FrameStats& operator=(const FrameStats&) = delete;
 
-    void add(const FrameTimes& times);
+    using Clock = std::chrono::steady_clock;
+    // A frame presented at `presentedAt`.
+    void add(const FrameTimes& times, Clock::time_point presentedAt = Clock::now());
     Summary summary() const;
 
   private:
@@ -42,7 +48,9 @@ class FrameStats {
 
     std::FILE* csv_;
     std::vector<double> totalsMs_;
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    Clock::time_point start_ = Clock::now(), lastPresent_ = start_;
+    double longestGapMs_ = 0;
+    size_t longestGapFrame_ = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/Preloader.h"
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 
 #include "engine/Backend.h"
@@ -57,14 +56,13 @@ void Preloader::preload(const std::vector<std::string>& items) {
 void Preloader::picture(const std::string& name) {
     auto& director = Director::getInstance();
     if (director.getTextureCache().getTextureForKey(name) || !asked_.insert(name).second) return;
-    // Made absolute here: the worker reads it with no search paths, and a search path may be relative.
-    std::error_code ec;
-    std::string path = std::filesystem::absolute(director.getFileUtils().fullPathForFilename(name), ec);
-    if (path.empty() || ec) return;
+    // Absolute, as every search path is: the worker reads it with no search paths.
+    std::string path = director.getFileUtils().fullPathForFilename(name);
+    if (path.empty()) return;
     ++outstanding_;
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back({name, path, &director.getBackend(), generation_});
+        jobs_.push_back({name, path, &director.getBackend(), &director.getTextureCache(), generation_});
         if (kWorkerThread && !worker_.joinable()) worker_ = std::thread([this] { work(); });
     }
     wake_.notify_one();
@@ -79,10 +77,12 @@ void Preloader::skeleton(const std::string& json) {
 std::shared_ptr<const Picture> Preloader::decode(const Job& job) {
     // Absolute (see picture): no search paths read off the engine's thread.
     auto bytes = FileUtils().getDataFromFile(job.path);
-    // The checks of every picture read (a file that fails them is left for addImage to report).
+    // The checks of every picture read (a file that fails them, or the budget, is left for addImage to
+    // report).
     std::string fault;
+    auto header = bytes ? PngHeader::check(*bytes, kMostPictureSide, fault) : std::nullopt;
     auto decoded = std::make_shared<Picture>();
-    if (!bytes || !PngHeader::check(*bytes, kMostPictureSide, fault) ||
+    if (!header || !job.cache->fitsBudget(header->width, header->height) ||
         !job.backend->decodePicture(*bytes, *decoded))
         decoded.reset();
     return decoded;
@@ -119,8 +119,19 @@ void Preloader::decodeHere(std::chrono::steady_clock::duration share) {
 
 void Preloader::adopt(const Job& job, const Picture* decoded) {
     --outstanding_;
+    // In the cache from now on, or failed: either way it may be asked for again once the cache lets
+    // it go.
+    asked_.erase(job.name);
     auto& cache = Director::getInstance().getTextureCache();
-    if (decoded && !cache.getTextureForKey(job.name)) cache.addPicture(job.name, *decoded);
+    // One that no longer fits (others came first) is left for addImage to refuse, with its one line.
+    if (decoded && !cache.getTextureForKey(job.name) &&
+        cache.fitsBudget(uint64_t(decoded->width), uint64_t(decoded->height)))
+        if (auto texture = cache.addPicture(job.name, *decoded)) unused_.emplace_back(texture.get());
+}
+
+void Preloader::releaseUsed() {
+    // Held here and by its cache; anything more is a user.
+    std::erase_if(unused_, [](const Ptr<const Ref>& kept) { return kept->referenceCount() > 2; });
 }
 
 void Preloader::tick() {
@@ -140,7 +151,9 @@ void Preloader::tick() {
     if (outstanding_ > 0 || skeletons_.empty()) return;
     auto [json, atlas] = std::move(skeletons_.front());
     skeletons_.pop_front();
-    Director::getInstance().getSkeletonDataCache().get(json, atlas);
+    asked_.erase(json);
+    if (auto data = Director::getInstance().getSkeletonDataCache().get(json, atlas))
+        unused_.emplace_back(data.get());
 }
 
 void Preloader::waitForPictures() {
@@ -158,6 +171,7 @@ void Preloader::cancel() {
     arrived_.clear();
     asked_.clear();
     skeletons_.clear();
+    unused_.clear();
 }
 
 }  // namespace engine

@@ -12,9 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Ref.h"
+
 namespace engine {
 
 class Backend;
+class TextureCache;
 struct Picture;
 
 // Reads what a screen is about to need while another still shows (a launch logo, a transition bar), so
@@ -45,11 +48,15 @@ class Preloader {
     bool isIdle() const { return outstanding_ == 0 && skeletons_.empty(); }
     // Drops what has not started and waits for what has: the engine is being reset.
     void cancel();
+    // What it has read is kept for the screen it was read for until something uses it (a sweep of
+    // unused pictures spares it until then); this lets go of what is in use now.
+    void releaseUsed();
 
   private:
     struct Job {
         std::string name, path;
         const Backend* backend;
+        const TextureCache* cache;  // whose budget a picture must fit before it is decoded
         uint64_t generation;
     };
     void picture(const std::string& name);
@@ -64,8 +71,9 @@ class Preloader {
     // Engine thread only.
     size_t outstanding_ = 0;  // pictures asked for and not yet textures
     std::deque<std::pair<Job, std::shared_ptr<const Picture>>> arrived_;  // null: not a picture
-    std::unordered_set<std::string> asked_;
+    std::unordered_set<std::string> asked_;  // pictures and skeletons on their way
     std::deque<std::pair<std::string, std::string>> skeletons_;
+    std::vector<Ptr<const Ref>> unused_;  // textures and skeletons read and not yet seen in use
 
     std::mutex mutex_;
     std::condition_variable wake_, done_;

@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/nodes/Scene.h"
 #include "game/StartUp.h"
+#include "game/parents/GateLock.h"
 #include "game/store/PlayerEntity.h"
 #include "game/store/SQLManager.h"
 #include "game/ui/PopWinUiManager.h"
@@ -23,6 +24,8 @@ void Game::stop() {
     UILayerManager::instance().reset();
     // Closing the store copies its write-ahead log back: the database file alone holds every save.
     SQLManager::reset();
+    // A new run finds the gates open, as a fresh start of the app does.
+    GateLock::reset();
 }
 
 std::string Game::topScreenName() {

@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Scene.h"
 #include "game/native/GlobalV.h"
+#include "game/screens/PromoteLayerPop.h"
 #include "game/store/PlayTimeKeeper.h"
 #include "game/ui/GBEventManager.h"
 #include "game/ui/SoundManager.h"
@@ -41,28 +42,34 @@ void resumeSound() {
 
 struct Message {
     const char* fun;
-    void (*effect)();
+    void (*effect)(const nlohmann::json& message);
 };
 
 const Message kMessages[] = {
     {"AdmobActivityClosed",
-     [] {
+     [](const nlohmann::json&) {
          engine::Log::line("functionName == AdmobActivityClosed");
          GBEventManager::instance().sendGBEvent(GBEventMsg::AdmobActivityClosed);
          resumeSound();
      }},
     {"AdmobActivityNoReady",
-     [] {
+     [](const nlohmann::json&) {
          GBEventManager::instance().sendGBEvent(GBEventMsg::AdmobActivityNoReady);
          engine::Log::line("functionName == AdmobActivityNoReady");
          resumeSound();
      }},
     {"openVideo",
-     [] {
+     [](const nlohmann::json&) {
          sound().stopAllEffects();
          sound().pauseBackgroundMusic();
      }},
-    {"closeVideo", [] { sound().resumeBackgroundMusic(); }},
+    {"closeVideo", [](const nlohmann::json&) { sound().resumeBackgroundMusic(); }},
+    // A link out of the promotion page's frame, with its address: behind the parents' gate.
+    {"promoteLinkOut",
+     [](const nlohmann::json& message) {
+         auto url = message.find("url");
+         if (url != message.end() && url->is_string()) PromoteLayerPop::linkOut(url->get<std::string>());
+     }},
 };
 
 }  // namespace
@@ -122,7 +129,7 @@ void callLua(const std::string& param) {
     const std::string& fun = message["fun"].get_ref<const std::string&>();
     for (const Message& m : kMessages) {
         if (fun == m.fun) {
-            m.effect();
+            m.effect(message);
             return;
         }
     }

@@ -1,6 +1,7 @@
 #include "game/StartUp.h"
 
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include "engine/base/Random.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Scene.h"
+#include "engine/render/TextureCache.h"
 #include "game/Lifecycle.h"
 #include "game/native/GlobalV.h"
 #include "game/native/NativeBridge.h"
@@ -161,9 +163,11 @@ std::uint32_t StartUp::randomSeed(const std::tm& t) {
 }
 
 bool StartUp::run(const platform::Settings& settings) {
-    auto& files = engine::Director::getInstance().getFileUtils();
+    auto& director = engine::Director::getInstance();
+    auto& files = director.getFileUtils();
     // The one resource folder: nothing of the working directory stands in front of it.
     if (!settings.resDir.empty()) files.addSearchPath(settings.resDir);
+    director.getTextureCache().setPictureBudget(std::uint64_t(settings.pictureMemoryMB) << 20);
     // The settings name the data folder (the parser resolves its default).
     if (!settings.dataDir.empty()) files.setWritablePath(settings.dataDir);
     try {

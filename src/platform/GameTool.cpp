@@ -42,6 +42,17 @@ GameTool::~GameTool() {
 }
 
 void GameTool::getString(const std::string& url, Reply reply) {
+    query(url, std::move(reply), repliesLater_);
+}
+
+std::string GameTool::getString(const std::string& url) {
+    std::string body;
+    query(
+        url, [&body](const std::string& reply) { body = reply; }, false);
+    return body;
+}
+
+void GameTool::query(const std::string& url, Reply reply, bool later) {
     if (budgetLeft_.count() <= 0) {
         engine::Log::print("GameTool:getString skipped, no time left: ", url);
         reply("");
@@ -51,18 +62,19 @@ void GameTool::getString(const std::string& url, Reply reply) {
     limits.connectTimeout = limits_.connectTimeout;
     limits.totalTimeout = budgetLeft_;
     limits.maxBytes = limits_.textCap;
-    HttpClient::request(
-        url, limits, [this, url, reply = std::move(reply), start = Clock::now()](auto result) {
-            budgetLeft_ -= std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
-            if (!result.ok) engine::Log::print("GameTool:getString failed: ", result.error, ": ", url);
-            reply(result.ok ? result.body : "");
-        });
-}
-
-std::string GameTool::getString(const std::string& url) {
-    std::string body;
-    getString(url, [&body](const std::string& reply) { body = reply; });
-    return body;
+    limits.abort = &abort_;
+    auto take = [this, url, reply = std::move(reply), start = Clock::now(),
+                 run = run_](HttpClient::Result result) {
+        if (run != run_) return;  // asked before a reset: the next run's budget is not its to spend
+        budgetLeft_ -= std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+        if (!result.ok) engine::Log::print("GameTool:getString failed: ", result.error, ": ", url);
+        reply(result.ok ? result.body : "");
+    };
+    if (!later) return HttpClient::request(url, limits, std::move(take));
+    startDownload(url, limits, [take = std::move(take)](HttpClient::Result result) {
+        engine::Director::getInstance().runOnEngineThread(
+            [take, result = std::move(result)] { take(result); });
+    });
 }
 
 void GameTool::getHeadForURL(const std::string& key, const std::string&, const std::string& url) {
@@ -106,6 +118,10 @@ std::optional<engine::Picture> GameTool::decodeDownload(const std::vector<uint8_
         why = "not a picture (" + fault + ")";
         return std::nullopt;
     }
+    if (!engine::Director::getInstance().getTextureCache().fitsBudget(png->width, png->height)) {
+        why = "beyond the picture memory budget";
+        return std::nullopt;
+    }
     // Decoded here: the engine thread only turns finished pixels into a texture.
     engine::Picture picture;
     if (!engine::Director::getInstance().getBackend().decodePicture(bytes, picture)) {
@@ -120,6 +136,7 @@ void GameTool::reset() {
     waitForDownloads();
     abort_ = false;
     budgetLeft_ = limits_.queryBudget;
+    ++run_;
 }
 
 std::string GameTool::urlEncode(const std::string& value) {

@@ -32,8 +32,10 @@ struct Settings {
     bool ads = false;
 
     // Seeds the one random generator in place of the clock, so that a run draws the same numbers every
-    // time (the gate's direction among them).
+    // time (the gate's strokes among them).
     std::optional<std::uint32_t> seed;
+    // Megabytes the decoded pictures may take together; a picture beyond them is a placeholder.
+    int pictureMemoryMB = 256;
     // Seconds a minute of the parents' play-time limit lasts: shorter in tests and demonstrations.
     float playMinuteSeconds = 60;
 

@@ -140,6 +140,14 @@ const Option kOptions[] = {
          s.playMinuteSeconds = float(seconds);
          return std::string();
      }},
+    {"--picture-memory", "PUPCARE_PICTURE_MEMORY", "MB",
+     "megabytes the decoded pictures may take together, 16 to 4096 (default 256); a picture beyond them "
+     "shows as a placeholder",
+     [](Settings& s, const std::string& v) {
+         if (!toWhole(v, 16, 4096, s.pictureMemoryMB))
+             return "'" + v + "' is not a whole number of megabytes from 16 to 4096";
+         return std::string();
+     }},
     {"--headless", "PUPCARE_HEADLESS", nullptr, "no window: draw offscreen on a virtual clock",
      [](Settings& s, const std::string& v) { return toBool(s.headless, v); }},
     {"--verbose", "PUPCARE_VERBOSE", nullptr, "print the log on the terminal too (headless runs always do)",

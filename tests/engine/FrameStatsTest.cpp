@@ -45,6 +45,40 @@ TEST(FrameStats, EachFrameIsARowAndTheSummaryTellsTheSlowOnesAndTheFirst) {
     std::filesystem::remove(path);
 }
 
+// A stall outside the frames (work on the engine thread before the first one, say) shows as the
+// longest time between two presents, though every frame itself was quick.
+TEST(FrameStats, TheLongestTimeBetweenTwoPresentsShowsAStallOutsideTheFrames) {
+    test::EngineHarness h;
+    const auto path = std::filesystem::temp_directory_path() / "pupcare-frame-gaps-test.csv";
+    auto stats = FrameStats::open(path.string());
+    ASSERT_NE(stats, nullptr);
+    using std::chrono::milliseconds;
+    const auto start = FrameStats::Clock::now();
+    const FrameTimes quick{0.001, 0.001, 0.001};
+    stats->add(quick, start + milliseconds(10));
+    stats->add(quick, start + milliseconds(27));
+    stats->add(quick, start + milliseconds(3027));  // three seconds held between frames 2 and 3
+    stats->add(quick, start + milliseconds(3044));
+    auto s = stats->summary();
+    EXPECT_NEAR(s.worstMs, 3, 1e-9);
+    EXPECT_NEAR(s.longestGapMs, 3000, 1e-6);
+    EXPECT_EQ(s.longestGapFrame, 3u);
+    EXPECT_NE(s.text().find("longest between two presents 3000.00 ms (up to frame 3)"), std::string::npos)
+        << s.text();
+
+    // Before the first present, the time counts from the start: a launch that held the thread shows.
+    stats.reset();
+    stats = FrameStats::open(path.string());
+    stats->add(quick, FrameStats::Clock::now() + milliseconds(3160));
+    stats->add(quick, FrameStats::Clock::now() + milliseconds(3177));
+    s = stats->summary();
+    EXPECT_GE(s.longestGapMs, 3160);
+    EXPECT_EQ(s.longestGapFrame, 1u);
+    EXPECT_NE(s.text().find("(up to frame 1, from the start)"), std::string::npos) << s.text();
+    stats.reset();
+    std::filesystem::remove(path);
+}
+
 TEST(FrameStats, AFileThatCannotBeWrittenIsALogLine) {
     test::EngineHarness h;
     EXPECT_EQ(FrameStats::open("/no/such/folder/frames.csv"), nullptr);

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/Director.h"
+#include "engine/Preloader.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/files/FileUtils.h"
 #include "engine/particles/ParticleSystem.h"
@@ -91,6 +92,107 @@ TEST(TextureCacheChecks, EveryPictureThatCannotBeUsedLogsOneLineOnce) {
     EXPECT_EQ(cache.addImage("largest.png")->getContentSize(), engine::Size(4096, 2));
     std::filesystem::permissions(dir / "locked.png", std::filesystem::perms::owner_all);
     std::filesystem::remove_all(dir);
+}
+
+// A relative search path (`--res-dir res` from the program's folder) finds and reads the pictures the
+// same folder given absolutely does: a found path is read again, so it must not be searched for inside
+// the search path a second time.
+TEST(TextureCacheChecks, ARelativeSearchPathReadsWhatTheAbsoluteOneDoes) {
+    const std::string res = "pupcare-res-" + std::to_string(::getpid());  // in the working directory
+    const auto dir = std::filesystem::absolute(res);
+    test::writePng((dir / "logo.png").string(), 12, 10);
+    for (const std::string& searchPath : {dir.string(), res, "./" + res + "/"}) {
+        SCOPED_TRACE(searchPath);
+        test::EngineHarness h;
+        h.director().getFileUtils().addSearchPath(searchPath);
+        auto texture = h.director().getTextureCache().addImage("logo.png");
+        EXPECT_FALSE(texture->isPlaceholder());
+        EXPECT_EQ(texture->getContentSize(), engine::Size(12, 10));
+        EXPECT_TRUE(h.director().getFileUtils().getDataFromFile("logo.png"));
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// The decoded pictures share one budget, counted from the sizes their headers declare: a picture
+// that would take them past it is refused before any decode, with one line naming it, whichever way it
+// comes (a file, bytes, pixels decoded elsewhere, the preloader), and a released picture gives its
+// share back.
+TEST(TextureCacheBudget, RefusesPicturesBeyondItWithOneLineEach) {
+    test::EngineHarness h;
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("pupcare-budget-" + std::to_string(::getpid()));
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"})
+        test::writePng((dir / name).string(), 100, 100);
+    h.director().getFileUtils().addSearchPath(dir.string());
+    auto& cache = h.director().getTextureCache();
+    EXPECT_EQ(cache.pictureBudget(), uint64_t(256) << 20);
+    constexpr uint64_t kPicture = 100 * 100 * 4;
+    cache.setPictureBudget(2 * kPicture + kPicture / 2);
+
+    EXPECT_FALSE(cache.addImage("a.png")->isPlaceholder());
+    EXPECT_FALSE(cache.addImage("b.png")->isPlaceholder());
+    EXPECT_EQ(cache.pictureBytes(), 2 * kPicture);
+    const size_t before = h.logLines().size();
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(cache.addImage("c.png")->isPlaceholder());
+    ASSERT_EQ(h.logLines().size(), before + 1);
+    EXPECT_EQ(h.logLines().back(), "picture beyond the memory budget: " + (dir / "c.png").string() +
+                                       " (100 x 100 with 0.1 of 0.1 MB in use)");
+    EXPECT_FALSE(cache.addImageFromData("bytes", test::pngData(100, 100)));
+    engine::Picture pixels{100, 100, {}};
+    EXPECT_FALSE(cache.addPicture("pixels", pixels));
+    EXPECT_EQ(h.logLines().size(), before + 3);
+    EXPECT_EQ(cache.pictureBytes(), 2 * kPicture);
+
+    // The preloader decodes nothing the cache would refuse; the load that asks for it says why, once.
+    auto& preloader = h.director().getPreloader();
+    preloader.preload({"d.png"});
+    preloader.waitForPictures();
+    h.frame();
+    EXPECT_FALSE(cache.getTextureForKey("d.png"));
+    EXPECT_TRUE(cache.addImage("d.png")->isPlaceholder());
+    EXPECT_EQ(h.logLines().size(), before + 4);
+
+    cache.removeTextureForKey("a.png");
+    EXPECT_EQ(cache.pictureBytes(), kPicture);
+    EXPECT_TRUE(cache.addPicture("pixels", pixels));
+    EXPECT_EQ(cache.pictureBytes(), 2 * kPicture);
+    // A picture let go because nothing shows it gives its share back (one that came as pixels stays).
+    cache.removeUnusedTextures();
+    EXPECT_FALSE(cache.getTextureForKey("b.png"));
+    EXPECT_EQ(cache.pictureBytes(), kPicture);
+    cache.removeAllTextures();
+    EXPECT_EQ(cache.pictureBytes(), 0u);
+    std::filesystem::remove_all(dir);
+}
+
+// The SDL backend hands SDL_image only bytes that pass the header check, however it is reached: a PNG
+// with no end that SDL_image would decode, and one whose data claims far more than the file holds.
+TEST(SdlPictureDecode, DecodesNothingThatFailsTheHeaderCheck) {
+    test::SdlHarness h;
+    const std::string good = test::pngBytes(6, 4);
+    engine::Picture picture;
+    ASSERT_TRUE(h.backend().loadTexture("good", bytesOf(good)));
+    ASSERT_TRUE(h.backend().decodePicture(bytesOf(good), picture));
+    for (const std::string& bad :
+         {good.substr(0, good.size() - 12), test::with32At(good, test::kPngDataLengthAt, 0x100000F2)}) {
+        EXPECT_FALSE(h.backend().loadTexture("bad", bytesOf(bad)));
+        EXPECT_FALSE(h.backend().decodePicture(bytesOf(bad), picture));
+    }
+}
+
+// A picture whose chunks are whole but whose data is broken fails in SDL_image, which keeps an error
+// text for the thread: a thread that ends after such a decode leaves nothing behind (LeakSanitizer,
+// under the asan preset, checks).
+TEST(SdlPictureDecode, AFailedDecodeOnAThreadLeavesNothingBehind) {
+    test::SdlHarness h;
+    std::string broken = test::pngBytes(8, 8);
+    broken[test::kPngDataLengthAt + 8] ^= 0x5a;  // the first byte of the picture data
+    engine::Picture picture;
+    for (int i = 0; i < 3; ++i) {
+        bool decoded = true;
+        std::thread([&] { decoded = h.backend().decodePicture(bytesOf(broken), picture); }).join();
+        EXPECT_FALSE(decoded);
+    }
 }
 
 // A download is decoded on its own thread; the engine thread only makes the texture of its pixels.

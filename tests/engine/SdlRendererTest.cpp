@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Renderer.h"
@@ -131,37 +134,58 @@ TEST_F(SdlRendererTest, SkewedQuadKeepsItsShape) {
     EXPECT_TRUE(near(p.at(int(b.minX()) + 3, int(b.minY()) + 3), kBlack));
 }
 
-// Draws one triangle list as a skeleton attachment would: positions in window points, uv in pixels.
-class Triangles : public Node {
-  public:
-    Triangles(Texture* texture, std::vector<Vertex> vertices)
-        : texture_(texture), vertices_(std::move(vertices)) {}
-    void draw(Renderer& renderer, const Affine&, float) override {
-        renderer.drawTriangles(texture_, vertices_, {0, 1, 2});
-    }
-
-  private:
-    Ptr<Texture> texture_;
-    std::vector<Vertex> vertices_;
-};
-
-TEST_F(SdlRendererTest, TrianglesLandWherePointsSayWithTheirTextureUpright) {
-    // The triangle's top corner samples the red top of the picture, its bottom edge the blue bottom.
-    auto texture =
-        Director::getInstance().getTextureCache().addImage(h.writePng("tri.png", 20, 40, kRed, kBlue));
-    h.scene()->addChild(
-        make<Triangles>(texture, std::vector<Vertex>{{{100, 200}, {10, 0}, {255, 255, 255, 255}},
-                                                     {{40, 80}, {0, 40}, {255, 255, 255, 255}},
-                                                     {{160, 80}, {20, 40}, {255, 255, 255, 255}}}));
-    h.scene()->addChild(make<Triangles>(nullptr, std::vector<Vertex>{{{200, 10}, {}, {0, 255, 0, 255}},
-                                                                     {{250, 10}, {}, {0, 255, 0, 255}},
-                                                                     {{250, 60}, {}, {0, 255, 0, 255}}}));
+TEST_F(SdlRendererTest, SkewedQuadKeepsItsPictureUpright) {
+    // The skewed square's upper half samples the red top of the picture, its lower half the blue bottom.
+    auto parent = Node::create();
+    parent->setScale(2, 1);
+    h.scene()->addChild(parent);
+    auto square = Sprite::create(h.writePng("halves.png", 40, 40, kRed, kBlue));
+    square->setPosition({64, 128});
+    square->setRotation(20);
+    parent->addChild(square);
     auto p = h.draw();
-    EXPECT_TRUE(near(p.at(100, 180), kRed, 8));
-    EXPECT_TRUE(near(p.at(100, 90), kBlue, 8));
-    EXPECT_TRUE(near(p.at(45, 190), kBlack));
-    EXPECT_TRUE(near(p.at(245, 15), {0, 255, 0, 255}));
-    EXPECT_TRUE(near(p.at(205, 55), kBlack));
+    EXPECT_TRUE(near(p.at(128, 140), kRed, 8));
+    EXPECT_TRUE(near(p.at(128, 116), kBlue, 8));
+}
+
+TEST(SdlRendererCornerShift, IsHowFarASkewedCornerMovesWhenDrawnAsARectangle) {
+    const float rad = 30 * 3.14159265f / 180;
+    struct Case {
+        const char* what;
+        Affine m;
+        float height, shift;
+    } cases[] = {
+        {"a turn", {std::cos(rad), std::sin(rad), -std::sin(rad), std::cos(rad), 5, 7}, 100, 0},
+        {"a mirrored stretch", {-2, 0, 0, 3, 0, 0}, 100, 0},
+        {"under half a pixel", {1, 0, 0.008f, 1, 0, 0}, 100, 0.4f},
+        {"over half a pixel", {1, 0, 0.012f, 1, 0, 0}, 100, 0.6f},
+        {"a tall stretched side", {1, 0, 0.01f, 4, 0, 0}, 200, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(SdlRenderer::cornerShift(c.m, c.height), c.shift, 0.01f);
+    }
+}
+
+TEST_F(SdlRendererTest, SkewsWithinTheToleranceAreDrawnAsTurnedRectangles) {
+    // A square turned 45 degrees in a parent twice as wide: a rhombus of 800 pixels exactly, a turned
+    // rectangle of about 1000 when its skew is let through.
+    auto parent = Node::create();
+    parent->setScale(2, 1);
+    h.scene()->addChild(parent);
+    auto square = Sprite::create(h.writePng("square.png", 20, 20, kWhite));
+    square->setPosition({64, 128});
+    square->setRotation(45);
+    parent->addChild(square);
+    auto litPixels = [this](float tolerance) {
+        h.backend().renderer().setSkewTolerance(tolerance);
+        auto p = h.draw();
+        return std::count_if(p.argb.begin(), p.argb.end(),
+                             [](uint32_t c) { return ((c >> 8) & 0xFF) > 128; });
+    };
+    EXPECT_NEAR(litPixels(0), 800, 30);
+    EXPECT_NEAR(litPixels(SdlRenderer::kSkewTolerance), 800, 30);
+    EXPECT_NEAR(litPixels(100), 1000, 50);  // a turned copy loses some of its edge
 }
 
 TEST_F(SdlRendererTest, LaterAndHigherZDrawOnTop) {

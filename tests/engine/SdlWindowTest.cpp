@@ -4,14 +4,21 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/Director.h"
+#include "engine/base/Log.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemSprite.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlInput.h"
+#include "support/PngBytes.h"
 #include "support/SdlHarness.h"
 
 using namespace engine;
@@ -175,6 +182,41 @@ TEST_F(SdlWindowTest, WithoutAWindowManagerTheWindowCoversTheDisplayAndGoesBack)
         EXPECT_EQ(after.w, 200);
         EXPECT_EQ(after.h, 100);
     }
+}
+
+// The window icon is read and checked as every picture is: one larger than an X server takes, one
+// whose data runs past the file and a missing one leave SDL's own icon, each with one line naming it.
+TEST(SdlWindowIcon, TakesOnlyAPictureThatPassesTheChecks) {
+    OffscreenDisplay video;
+    const auto dir = std::filesystem::temp_directory_path() / ("pupcare-icon-" + std::to_string(::getpid()));
+    test::writePng((dir / "icon.png").string(), 128, 128);
+    test::writePng((dir / "vast.png").string(), 2048, 2048);
+    std::ofstream(dir / "endless.png", std::ios::binary)
+        << test::with32At(test::pngBytes(48, 40), test::kPngDataLengthAt, 0x7fffffff);
+    const std::pair<const char*, const char*> cases[] = {
+        {"icon.png", nullptr},
+        {"vast.png", "(2048 x 2048, more than 512 a side)"},
+        {"endless.png", "(its chunks do not end within the file)"},
+        {"missing.png", "(not a file that can be read)"},
+    };
+    for (const auto& [name, why] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> lines;
+        auto previous = Log::setSink([&lines](std::string_view line) {
+            if (line.starts_with("window icon:")) lines.emplace_back(line);
+        });
+        SdlCanvas::WindowOptions o;
+        o.width = 64, o.height = 64, o.vsync = false, o.icon = (dir / name).string();
+        EXPECT_TRUE(SdlCanvas::createWindow(o));
+        Log::setSink(previous);
+        if (!why) {
+            EXPECT_TRUE(lines.empty()) << lines.front();
+        } else {
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0], "window icon: " + o.icon + " " + why);
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(SdlLetterboxTest, FitsWholeAndCentredAndMapsBack) {

@@ -169,7 +169,6 @@ TEST_F(SkeletonTest, QuadsFollowThePoseInSlotOrderAndMirrorUnderNegativeScale) {
     h.advance(0.5f);  // ticks while in the scene: the tail is turned 40 degrees
     drawFrame();
     ASSERT_EQ(renderer.quads.size(), 4u);
-    EXPECT_TRUE(renderer.triangles.empty());
     const Quad& tail = renderer.quads[0];
     EXPECT_EQ(tail.source, Rect(100, 40, 10, 20));  // stored turned in the atlas
     EXPECT_TRUE(tail.sourceRotated);
@@ -190,21 +189,21 @@ TEST_F(SkeletonTest, QuadsFollowThePoseInSlotOrderAndMirrorUnderNegativeScale) {
     expectNear(m.apply({0, 0}), {550, 120});
 }
 
-TEST_F(SkeletonTest, SkewedAttachmentsAreDrawnAsTriangles) {
+TEST_F(SkeletonTest, SkewedAttachmentsAreQuadsThatKeepTheirSkew) {
     auto node = pup();
     h.scene()->addChild(node);
     node->setAnimation("stretch", true);
     drawFrame();
-    // Body and tail are only stretched; the turned head under a stretched body is skewed.
-    EXPECT_EQ(renderer.quads.size(), 2u);
-    ASSERT_EQ(renderer.triangles.size(), 2u);
-    const auto& head = renderer.triangles[0];
-    ASSERT_EQ(head.vertices.size(), 4u);
-    EXPECT_EQ(head.indices, (std::vector<int>{0, 1, 2, 2, 3, 0}));
-    EXPECT_EQ(head.vertices[0].uv, Vec2(100, 28));  // bottom-left corner: the region's lower edge
-    EXPECT_EQ(head.vertices[2].uv, Vec2(128, 0));
-    Vec2 headCentre = (head.vertices[0].position + head.vertices[2].position) / 2;
-    expectNear(headCentre, {80, 80});
+    // Body and tail are only stretched; the turned head under a stretched body is skewed, and so is the
+    // eye on it.
+    ASSERT_EQ(renderer.quads.size(), 4u);
+    auto skew = [](const Affine& m) { return std::fabs(m.a * m.c + m.b * m.d); };
+    EXPECT_LT(skew(renderer.quads[0].transform), 1e-4f);
+    EXPECT_LT(skew(renderer.quads[1].transform), 1e-4f);
+    const Quad& head = renderer.quads[2];
+    EXPECT_GT(skew(head.transform), 0.1f);
+    EXPECT_EQ(head.source, Rect(100, 0, 28, 28));
+    expectNear(head.transform.apply({head.size.width / 2, head.size.height / 2}), {80, 80});
 }
 
 TEST_F(SkeletonTest, DataIsReadOnceAndShared) {
@@ -281,7 +280,7 @@ TEST_F(SkeletonTest, BadFilesLogOneLineAndShowNothing) {
         h.scene()->addChild(node);
         h.frame();
         drawFrame();
-        EXPECT_TRUE(renderer.quads.empty() && renderer.triangles.empty());
+        EXPECT_TRUE(renderer.quads.empty());
         node->removeFromParent();
     }
     std::filesystem::remove_all(dir);

@@ -679,6 +679,8 @@ class Soak {
     void checkIcons() {
         if (fingerDown_) return;
         for (game::AreaLayer* room : rooms()) {
+            // An icon let go where it opened nothing glides home, its small copy hidden till it lands.
+            if (room->mGameListNode->mDragLayer->getChildByName(game::GameNode::kGlidingName)) continue;
             if (!room->mGameListNode->mDragLayer->getChildren().empty())
                 fail("a big icon is left out in " + room->getName());
             for (game::GameIcon* icon : room->mGameListNode->gameNodeList)

@@ -217,8 +217,7 @@ TEST(StartUp, LoadsTheTextTableOfTheLanguageWithEnglishForAnUnknownCode) {
         test::GameHarness h;
         h.native().setAnswer("getLanguage", code);
         ASSERT_TRUE(h.boot());
-        ASSERT_FALSE(game::LanguageDict::ParentControlTips.empty());
-        firstTip[code] = game::LanguageDict::ParentControlTips[0].name;
+        firstTip[code] = game::LanguageDict::gatePrompt({1, 2, 3, 4});
     }
     EXPECT_NE(firstTip["1"], firstTip["2"]);
     EXPECT_NE(firstTip["2"], firstTip["3"]);

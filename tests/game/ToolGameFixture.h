@@ -5,8 +5,6 @@
 #include <set>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/particles/ParticleSystem.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/care/CareGameLayer.h"
@@ -79,11 +77,10 @@ struct ToolGameFixture : ::testing::Test {
     void release() { h.touchUp(finger.x, finger.y); }
 
     // The centre on screen of a slot's quad on the dog's body, shown or not, or in the `rect` given.
-    engine::Vec2 centreOf(const std::string& slot, const nlohmann::json* rect = nullptr) const {
-        const nlohmann::json& quad = (rect ? *rect : pet().armatureTables.rect).at(slot);
+    engine::Vec2 centreOf(const std::string& slot, const platform::SlotQuads* rect = nullptr) const {
+        const platform::Quad& quad = (rect ? *rect : pet().armatureTables.rect).at(slot);
         engine::Vec2 sum;
-        for (const char* corner : {"p1", "p2", "p3", "p4"})
-            sum += {quad.at(corner).at("x").get<float>(), quad.at(corner).at("y").get<float>()};
+        for (engine::Vec2 corner : quad) sum += corner;
         return pet().armature->convertToWorldSpace(sum / 4);
     }
     // Shows a patch as if a tool had put it there, without telling the pet's sets.

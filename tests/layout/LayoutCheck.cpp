@@ -9,6 +9,7 @@
 #include "engine/nodes/MenuItem.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Texture.h"
+#include "game/parents/GateButton.h"
 #include "game/ui/GameIcon.h"
 
 namespace layout {
@@ -65,7 +66,7 @@ std::string nameOf(const engine::Node& node, const engine::Rect& box) {
 
 bool isTouchable(const engine::Node& node) {
     if (auto* item = dynamic_cast<const engine::MenuItem*>(&node)) return item->isEnabled();
-    return dynamic_cast<const game::GameIcon*>(&node) != nullptr;
+    return dynamic_cast<const game::GameIcon*>(&node) || dynamic_cast<const game::GateButton*>(&node);
 }
 
 void collect(const engine::Node& node, engine::Size window, std::vector<Seen>& touchable,

@@ -32,10 +32,10 @@ struct Fault {
 };
 std::string describe(const Fault& fault);
 
-// Checks the running scene as it stands: every touchable node (an enabled menu item or a care-game icon,
-// itself and its ancestors visible) inside the window less its safe insets, no two touchable nodes
-// overlapping (one inside the other is one button), no text over a touchable node or another text, and
-// no touchable node over a named prop.
+// Checks the running scene as it stands: every touchable node (an enabled menu item, a care-game icon,
+// a held button; itself and its ancestors visible) inside the window less its safe insets, no two
+// touchable nodes overlapping (one inside the other is one button), no text over a touchable node or
+// another text, and no touchable node over a named prop.
 std::vector<Fault> check(const engine::Node& root, const Frame& frame);
 
 // The window rectangle a node's content box covers (for trees that rotate nothing).

@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "platform/GameTool.h"
 #include "support/EngineHarness.h"
 
 using engine::SkeletonAnimation;
-using nlohmann::json;
 using platform::GameTool;
 
 namespace {
@@ -19,13 +16,15 @@ class GameToolSkeletonTest : public ::testing::Test {
     engine::Ptr<SkeletonAnimation> pup() {
         return SkeletonAnimation::createWithJsonFile(kData + "pup.json", kData + "pup.atlas");
     }
-    static json info(SkeletonAnimation* s) {
-        return json::parse(GameTool::getAttachmentWithSpineSkeleton(s));
+    static platform::SlotAttachments info(SkeletonAnimation* s) {
+        return GameTool::getAttachmentWithSpineSkeleton(s);
     }
-    static json rects(SkeletonAnimation* s) { return json::parse(GameTool::getRectVecWithSpineSkeleton(s)); }
-    static void expectCorner(const json& p, float x, float y) {
-        EXPECT_NEAR(p["x"].get<float>(), x, 1e-3) << p;
-        EXPECT_NEAR(p["y"].get<float>(), y, 1e-3) << p;
+    static platform::SlotQuads rects(SkeletonAnimation* s) {
+        return GameTool::getRectVecWithSpineSkeleton(s);
+    }
+    static void expectCorner(engine::Vec2 p, float x, float y) {
+        EXPECT_NEAR(p.x, x, 1e-3);
+        EXPECT_NEAR(p.y, y, 1e-3);
     }
 
     test::EngineHarness h;
@@ -35,26 +34,25 @@ class GameToolSkeletonTest : public ::testing::Test {
 
 TEST_F(GameToolSkeletonTest, InfoNamesWhatEachSlotShowsOrWouldShowWhenTurnedOn) {
     auto s = pup();
-    json i = info(s);
+    platform::SlotAttachments i = info(s);
     EXPECT_EQ(i.size(), 5u);
-    EXPECT_EQ(i["eye"], (json{{"SlotName", "eye"}, {"AttachName", "eye_open"}}));
+    EXPECT_EQ(i["eye"], "eye_open");
     // Empty in the setup pose, yet it has something to show.
-    EXPECT_EQ(i["foam_1"]["AttachName"], "foam_1");
+    EXPECT_EQ(i["foam_1"], "foam_1");
 
     // Turning a group off and on again through what info reports, as the bath does.
-    GameTool::setAttachmentWithSpineSkeleton(s, "foam_1", "nil");
-    GameTool::setAttachmentWithSpineSkeleton(s, "eye", "nil");
+    GameTool::setAttachmentWithSpineSkeleton(s, "foam_1", "");
+    GameTool::setAttachmentWithSpineSkeleton(s, "eye", "");
     EXPECT_FALSE(rects(s).contains("eye"));
-    json all = info(s);
-    for (const auto& [key, member] : all.items())
-        GameTool::setAttachmentWithSpineSkeleton(s, member["SlotName"], member["AttachName"]);
+    for (const auto& [slot, attachment] : info(s))
+        GameTool::setAttachmentWithSpineSkeleton(s, slot, attachment);
     EXPECT_TRUE(rects(s).contains("eye"));
     EXPECT_TRUE(rects(s).contains("foam_1"));
 
     // An animation's switch shows in the next reading.
     s->setAnimation("blink", false);
     s->update(0.15f);
-    EXPECT_EQ(info(s)["eye"]["AttachName"], "eye_closed");
+    EXPECT_EQ(info(s)["eye"], "eye_closed");
 }
 
 TEST_F(GameToolSkeletonTest, RectsAreTheShownCornersInSkeletonUnitsInTheCurrentPose) {
@@ -62,29 +60,25 @@ TEST_F(GameToolSkeletonTest, RectsAreTheShownCornersInSkeletonUnitsInTheCurrentP
     s->setPosition(300, 200);
     s->setScaleX(-1);  // where and how the node is shown does not matter
     h.scene()->addChild(s);
-    json r = rects(s);
-    EXPECT_FALSE(r.contains("foam_1"));
+    EXPECT_FALSE(rects(s).contains("foam_1"));
     GameTool::setAttachmentWithSpineSkeleton(s, "foam_1", "foam_1");
-    r = rects(s);
+    platform::SlotQuads r = rects(s);
     ASSERT_TRUE(r.contains("foam_1"));
-    const json& foam = r["foam_1"];
-    EXPECT_EQ(foam["name"], "foam_1");
-    EXPECT_EQ(foam.size(), 5u);
-    expectCorner(foam["p1"], 2, 52);
-    expectCorner(foam["p3"], 18, 68);
+    expectCorner(r["foam_1"][0], 2, 52);
+    expectCorner(r["foam_1"][2], 18, 68);
 
     s->setAnimation("jump", false);
     s->update(0.25f);
-    expectCorner(rects(s)["foam_1"]["p1"], 2, 102);
+    expectCorner(rects(s)["foam_1"][0], 2, 102);
 
-    GameTool::setAttachmentWithSpineSkeleton(s, "foam_1", "nil");
+    GameTool::setAttachmentWithSpineSkeleton(s, "foam_1", "");
     EXPECT_FALSE(rects(s).contains("foam_1"));
 }
 
-TEST_F(GameToolSkeletonTest, EmptyOrBrokenSkeletonsGiveEmptyObjects) {
+TEST_F(GameToolSkeletonTest, EmptyOrBrokenSkeletonsGiveEmptyTables) {
     auto broken = SkeletonAnimation::createWithJsonFile(kData + "none.json", kData + "pup.atlas");
-    EXPECT_EQ(GameTool::getAttachmentWithSpineSkeleton(broken), "{}");
-    EXPECT_EQ(GameTool::getRectVecWithSpineSkeleton(nullptr), "{}");
-    GameTool::setAttachmentWithSpineSkeleton(broken, "eye", "nil");
-    GameTool::setAttachmentWithSpineSkeleton(nullptr, "eye", "nil");
+    EXPECT_TRUE(GameTool::getAttachmentWithSpineSkeleton(broken).empty());
+    EXPECT_TRUE(GameTool::getRectVecWithSpineSkeleton(nullptr).empty());
+    GameTool::setAttachmentWithSpineSkeleton(broken, "eye", "");
+    GameTool::setAttachmentWithSpineSkeleton(nullptr, "eye", "");
 }

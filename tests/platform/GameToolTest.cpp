@@ -143,6 +143,47 @@ TEST(GameToolGetString, TheSecondQueryGetsWhatIsLeftOfTheBudget) {
     EXPECT_EQ(tool.getString(server.url("/slow")), "late");
 }
 
+// A window's launch asks without waiting: the reply, or "" once the budget is spent, comes at the first
+// frame after it arrives, and a query asked before a reset spends nothing of the next run's budget.
+TEST(GameToolGetString, RepliesAtLaterFramesComeOffTheEngineThreadWithinTheBudget) {
+    test::EngineHarness h;
+    LocalHttpServer server([](const std::string& target, LocalHttpServer::Connection& c) {
+        if (target == "/slow") {
+            std::this_thread::sleep_for(milliseconds(300));
+            c.send(LocalHttpServer::reply(200, "late"));
+        } else {
+            c.hold();
+        }
+    });
+    GameTool::Limits limits;
+    limits.queryBudget = milliseconds(800);
+    GameTool tool(limits);
+    tool.repliesAtLaterFrames(true);
+    std::optional<std::string> promotion, rate;
+    tool.getString(server.url("/slow"), [&](const std::string& body) {
+        promotion = body;
+        tool.getString(server.url("/silent"), [&](const std::string& body) { rate = body; });
+    });
+    EXPECT_FALSE(promotion);  // the server waits 300 ms before it answers
+    tool.waitForDownloads();
+    EXPECT_FALSE(promotion);  // handed over on the engine thread, at its next frame
+    h.frame();
+    EXPECT_EQ(promotion, "late");
+    tool.waitForDownloads();
+    h.frame();
+    EXPECT_EQ(rate, "");
+    EXPECT_LE(tool.budgetLeft().count(), 0);
+    EXPECT_TRUE(h.logged("GameTool:getString failed"));
+
+    tool.reset();
+    tool.getString(server.url("/slow"), [&](const std::string& body) { promotion = body; });
+    promotion.reset();
+    tool.reset();
+    h.frame();
+    EXPECT_FALSE(promotion);
+    EXPECT_EQ(tool.budgetLeft(), limits.queryBudget);
+}
+
 TEST(GameToolUrlEncode, EncodesEverythingButUnreservedCharacters) {
     const std::pair<std::string, std::string> cases[] = {
         {"pupcare", "pupcare"},

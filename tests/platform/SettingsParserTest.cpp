@@ -105,6 +105,7 @@ TEST(SettingsParserTest, BadInputNamesWhatIsWrong) {
         {{"--seed", "-1"}, {}, "--seed: '-1' is not a whole number"},
         {{"--minute-seconds", "0"}, {}, "--minute-seconds: '0' is not a whole number of seconds"},
         {{"--seed", "4294967296"}, {}, "--seed: '4294967296' is not a whole number"},
+        {{"--picture-memory", "8"}, {}, "--picture-memory: '8' is not a whole number of megabytes"},
         {{}, {{"PUPCARE_SEED", "12s"}}, "PUPCARE_SEED: '12s' is not a whole number"},
         {{}, {{"PUPCARE_WIDTH", "wide"}}, "PUPCARE_WIDTH: 'wide' is not a size"},
         {{}, {{"PUPCARE_ADS", "on"}}, "PUPCARE_ADS: 'on' is not simulate or off"},
@@ -133,11 +134,12 @@ TEST(SettingsParserTest, HelpListsEveryFlagAndVariable) {
     EXPECT_TRUE(SettingsParser::parse({"--width", "10", "--help", "--bogus"}, env.get()).help);
     EXPECT_TRUE(SettingsParser::parse({"--version", "--bogus"}, env.get()).version);
     std::string usage = SettingsParser::usage();
-    for (const char* word : {"--width",    "--height",     "--fullscreen",     "--language", "--platform",
-                             "--data-dir", "--promo-url",  "--social-url",     "--ads",      "--no-ads",
-                             "--seed",     "PUPCARE_SEED", "--minute-seconds", "--headless", "--verbose",
-                             "--script",   "--shots",      "PUPCARE_LANGUAGE", "--help",     "--version",
-                             "--window",   "--renderer",   "--frame-stats"})
+    for (const char* word :
+         {"--width",    "--height",     "--fullscreen",     "--language",      "--platform",
+          "--data-dir", "--promo-url",  "--social-url",     "--ads",           "--no-ads",
+          "--seed",     "PUPCARE_SEED", "--minute-seconds", "--headless",      "--verbose",
+          "--script",   "--shots",      "PUPCARE_LANGUAGE", "--help",          "--version",
+          "--window",   "--renderer",   "--frame-stats",    "--picture-memory"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 

@@ -13,4 +13,4 @@ appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml
 test -f "$prefix/share/icons/hicolor/512x512/apps/pupcare.png"
 printf 'wait 6\nexpect-top MainLayer\n' > "$prefix/home.txt"
 cd "$prefix"
-"$prefix/bin/pupcare" --script home.txt
+"$prefix/games/pupcare" --script home.txt

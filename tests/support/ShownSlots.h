@@ -3,8 +3,6 @@
 #include <set>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "platform/GameTool.h"
 
@@ -12,9 +10,8 @@ namespace test {
 
 // The slots of an attachment group that the skeleton shows now, as the native layer sees them.
 inline std::set<std::string> shownSlots(engine::SkeletonAnimation* skeleton, const std::string& group) {
-    const auto rect = nlohmann::json::parse(platform::GameTool::getRectVecWithSpineSkeleton(skeleton));
     std::set<std::string> slots;
-    for (const auto& [key, quad] : rect.items())
+    for (const auto& [key, quad] : platform::GameTool::getRectVecWithSpineSkeleton(skeleton))
         if (key.find(group) != std::string::npos) slots.insert(key);
     return slots;
 }

@@ -105,7 +105,7 @@ std::vector<AssetRow> build() {
          Look::Clear,
          {},
          "",
-         each("关于我们", "關於我們", "About us"),
+         each("家长专区", "家長專區", "For grown-ups"),
          kTitle},
         {kParent,
          "logo.png",
@@ -200,6 +200,7 @@ std::vector<AssetRow> build() {
         {kCommon, "spr_tips_bubble_1.png", Lang::Shared, 220, 160, Look::Clear, {}, "bubbleRed", {}, kNone},
         {kCommon, "spr_tips_bubble_2.png", Lang::Shared, 150, 180, Look::Clear, {}, "bubbleBlue", {}, kNone},
         {kCommon, "btn_go_back.png", Lang::Shared, 96, 96, Look::Round, p::orange, "back", {}, kNone},
+        {kCommon, "spr_hint_hand.png", Lang::Shared, 120, 120, Look::Clear, {}, "pointingHand", {}, kNone},
 
         // Room transition: bar background B = 560 wide; caps L = 22, middle M = 16.
         {kCommon, "spr_tree.png", Lang::Shared, 120, 200, Look::Clear, {}, "pine", {}, kNone},
@@ -259,8 +260,17 @@ std::vector<AssetRow> build() {
          "sofa",
          {},
          kNone},
-        {kList, "btn_settings_normal.png", Lang::Shared, 96, 96, Look::Round, p::skyDeep, "gear", {}, kNone},
-        {kList, "btn_settings_select.png", Lang::Shared, 96, 96, Look::Round, p::orange, "gear", {}, kNone},
+        {kList, "btn_settings_normal.png", Lang::Shared, 96, 96, Look::Round, p::skyDeep, "door", {}, kNone},
+        {kList,
+         "btn_settings_select.png",
+         Lang::Shared,
+         96,
+         96,
+         Look::Round,
+         p::orange,
+         "doorOpen",
+         {},
+         kNone},
     };
     addGameIcons(rows);
     addParentCorner(rows);

@@ -36,23 +36,6 @@ Shape wedge(float cx, float cy, float r, float a0, float a1, Rgba c) {
     return S::polygon(pts, c);
 }
 
-// A bar of the given length and thickness running out from (cx, cy) at angle a (degrees).
-Shape spoke(float cx, float cy, float r0, float r1, float halfWidth, float a, Rgba c) {
-    const float rad = a * 3.14159265f / 180.f, ux = std::cos(rad), uy = std::sin(rad);
-    const float nx = -uy * halfWidth, ny = ux * halfWidth;
-    return S::polygon({{cx + ux * r0 + nx, cy + uy * r0 + ny},
-                       {cx + ux * r1 + nx, cy + uy * r1 + ny},
-                       {cx + ux * r1 - nx, cy + uy * r1 - ny},
-                       {cx + ux * r0 - nx, cy + uy * r0 - ny}},
-                      c);
-}
-
-std::vector<Shape> gear() {
-    std::vector<Shape> parts{S::circle(50, 50, 28, p::white)};
-    for (int i = 0; i < 8; ++i) parts.push_back(spoke(50, 50, 20, 42, 8, i * 45.f, p::white));
-    return join({figure(parts), {S::circle(50, 50, 11, p::grey).outline(kLine, kEdge)}});
-}
-
 std::vector<Shape> cloud(float x, float y, float s, Rgba c = p::white) {
     return {S::ellipse(x, y + 10 * s, 80 * s, 28 * s, c), S::circle(x - 28 * s, y, 30 * s, c),
             S::circle(x + 18 * s, y - 8 * s, 38 * s, c)};
@@ -72,6 +55,27 @@ std::vector<Shape> house(Rgba wall, Rgba roof) {
     return join({figure({S::box(22, 46, 78, 90, 4, wall), S::polygon({{10, 52}, {50, 14}, {90, 52}}, roof)}),
                  {S::box(43, 64, 57, 90, 5, p::brown), S::box(27, 56, 39, 68, 3, p::sky),
                   S::box(61, 56, 73, 68, 3, p::sky)}});
+}
+
+// The room list's button: a door in its frame, shut or standing open on a warm room.
+std::vector<Shape> door(bool open) {
+    std::vector<Shape> frame = figure({S::box(22, 8, 78, 94, 6, p::wood)});
+    if (!open)
+        return join({frame,
+                     {S::box(30, 16, 70, 94, 4, p::rose).outline(2, kEdge), S::circle(50, 34, 9, p::sky),
+                      S::circle(62, 60, 5, p::sun).outline(2, kEdge)}});
+    return join({frame,
+                 {S::box(30, 16, 70, 94, 4, p::lemon), S::ellipse(50, 90, 16, 4, p::orange),
+                  S::polygon({{30, 16}, {46, 24}, {46, 98}, {30, 94}}, p::rose).outline(2, kEdge),
+                  S::circle(42, 60, 3.5f, p::sun)}});
+}
+
+// The hint's pointing hand: the index finger up, in a white halo that shows on any background.
+std::vector<Shape> pointingHand() {
+    const std::vector<Shape> hand = {S::capsule(40, 12, 40, 50, 9, p::peach),
+                                     S::box(26, 42, 78, 86, 16, p::peach), S::circle(53, 44, 8, p::peach),
+                                     S::circle(66, 46, 8, p::peach), S::box(28, 84, 76, 96, 4, p::skyDeep)};
+    return join({figure(hand, 8, p::white), figure(hand), {S::ellipse(34, 22, 3, 6, p::gloss)}});
 }
 
 std::vector<Shape> bone(Rgba c) {
@@ -193,7 +197,12 @@ std::vector<Drawing> build() {
          figure({S::box(16, 28, 84, 62, 12, p::rose), S::box(12, 54, 88, 78, 8, shade(p::rose, 1.15f)),
                  S::box(4, 44, 24, 82, 8, p::rose), S::box(76, 44, 96, 82, 8, p::rose),
                  S::capsule(14, 82, 14, 90, 3, p::brown), S::capsule(86, 82, 86, 90, 3, p::brown)})},
-        {"gear", 100, 100, gear()},
+        {"door", 100, 100, door(false)},
+        {"doorOpen", 100, 100, door(true)},
+        {"pointingHand", 100, 100, pointingHand()},
+        {"heart", 100, 100,
+         figure({S::circle(32, 36, 22, p::rose), S::circle(68, 36, 22, p::rose),
+                 S::polygon({{12, 44}, {88, 44}, {50, 88}}, p::rose)})},
 
         // Other glyphs.
         {"play", 100, 100, figure({S::polygon({{28, 10}, {28, 90}, {90, 50}}, p::white)})},

@@ -66,6 +66,15 @@ std::vector<Shape> padlock() {
                  {S::circle(50, 60, 7, kEdge), S::box(47, 60, 53, 76, 2, kEdge)}});
 }
 
+// The padlock asleep, its keyhole turned into two closed eyes: the gates are shut for a while.
+std::vector<Shape> sleepingPadlock() {
+    return join({{S::ring(50, 40, 18, 6, p::grey).outline(kLine, kEdge)},
+                 figure({S::box(24, 42, 76, 88, 10, p::sun)}),
+                 arc(40, 62, 7, 20, 160, 2.5f, kEdge),
+                 arc(60, 62, 7, 20, 160, 2.5f, kEdge),
+                 {S::ellipse(34, 76, 5, 3, p::pink), S::ellipse(66, 76, 5, 3, p::pink)}});
+}
+
 // A crescent: the circle at (cx, cy) less the circle of the same size moved by (dx, dy), with a
 // closed, smiling eye and a rosy cheek, as calm as a lullaby.
 std::vector<Shape> sleepingMoon(float cx, float cy, float r, float dx, float dy) {
@@ -116,13 +125,10 @@ std::vector<Shape> nightScene() {
 
 const std::vector<Drawing>& parentDrawings() {
     static const std::vector<Drawing> all = {
-        {"musicNote", 100, 100, musicNote()},
-        {"speaker", 100, 100, speaker()},
-        {"offSlash", 100, 100, offSlash()},
-        {"hourglass", 100, 100, hourglass()},
-        {"padlock", 100, 100, padlock()},
-        {"nightScene", 1024, 768, nightScene()},
-        {"moon", float(kMoonSize), float(kMoonSize), moon()},
+        {"musicNote", 100, 100, musicNote()},    {"speaker", 100, 100, speaker()},
+        {"offSlash", 100, 100, offSlash()},      {"hourglass", 100, 100, hourglass()},
+        {"padlock", 100, 100, padlock()},        {"sleepingPadlock", 100, 100, sleepingPadlock()},
+        {"nightScene", 1024, 768, nightScene()}, {"moon", float(kMoonSize), float(kMoonSize), moon()},
     };
     return all;
 }
@@ -139,8 +145,21 @@ void addParentCorner(std::vector<AssetRow>& rows) {
         // A choice (a language, a play-time limit): white, tinted by the game for the chosen one.
         {parent, "choiceBg.png", Lang::Shared, 150, 72, Look::Button, p::white, "", {}, {}},
         {parent, "playTime.png", Lang::Shared, 64, 64, Look::Clear, {}, "hourglass", {}, {}},
+        // The doors to the gate: the dots of the ring that fills while a finger holds one, and the
+        // sleeping lock each shows while the gates are shut after a miss.
+        {parent, "holdDot.png", Lang::Shared, 18, 18, Look::Clear, {}, "disc", {}, {}},
+        {parent,
+         "lockAsleep.png",
+         Lang::Shared,
+         84,
+         84,
+         Look::Round,
+         rgb(0x8a9bd6),
+         "sleepingPadlock",
+         {},
+         {}},
         // Play time is up: the calm picture, the adult's way back through the gate, and after it the
-        // two ways on (play on, close the game), pictures without words.
+        // two ways on (play on, close the game), which the game gives words beside them.
         {night, "bg.png", Lang::Shared, 1024, 768, Look::Scene, {}, "nightScene", {}, {}},
         {night, "moon.png", Lang::Shared, kMoonSize, kMoonSize, Look::Clear, {}, "moon", {}, {}},
         {night, "lock.png", Lang::Shared, 84, 84, Look::Round, rgb(0x3b5694), "padlock", {}, {}},

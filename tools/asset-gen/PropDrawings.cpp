@@ -12,11 +12,12 @@ using S = Shape;
 
 std::vector<Shape> teddy() {
     const Rgba fur = rgb(0xc98b55), light = rgb(0xf0c99a);
-    return join({figure({S::circle(28, 20, 11, fur), S::circle(72, 20, 11, fur), S::circle(50, 36, 26, fur),
-                         S::ellipse(50, 74, 30, 24, fur), S::circle(24, 88, 10, fur), S::circle(76, 88, 10, fur)}),
-                 {S::circle(28, 20, 5, light), S::circle(72, 20, 5, light), S::ellipse(50, 44, 11, 8, light),
-                  S::circle(50, 40, 4, p::ink), S::circle(40, 30, 3.5f, p::ink), S::circle(60, 30, 3.5f, p::ink),
-                  S::ellipse(50, 76, 16, 13, light), S::box(40, 58, 60, 64, 3, p::red)}});
+    return join(
+        {figure({S::circle(28, 20, 11, fur), S::circle(72, 20, 11, fur), S::circle(50, 36, 26, fur),
+                 S::ellipse(50, 74, 30, 24, fur), S::circle(24, 88, 10, fur), S::circle(76, 88, 10, fur)}),
+         {S::circle(28, 20, 5, light), S::circle(72, 20, 5, light), S::ellipse(50, 44, 11, 8, light),
+          S::circle(50, 40, 4, p::ink), S::circle(40, 30, 3.5f, p::ink), S::circle(60, 30, 3.5f, p::ink),
+          S::ellipse(50, 76, 16, 13, light), S::box(40, 58, 60, 64, 3, p::red)}});
 }
 
 std::vector<Shape> toyBox() {
@@ -26,10 +27,11 @@ std::vector<Shape> toyBox() {
 }
 
 std::vector<Shape> bell() {
-    return join({{S::capsule(50, 2, 50, 18, 2, p::brown)},
-                 figure({S::polygon({{28, 70}, {34, 30}, {50, 18}, {66, 30}, {72, 70}, {80, 78}, {20, 78}}, p::sun),
-                         S::circle(50, 86, 8, p::orange)}),
-                 {S::ellipse(40, 44, 5, 12, rgb(0xffffff, 0.5f))}});
+    return join(
+        {{S::capsule(50, 2, 50, 18, 2, p::brown)},
+         figure({S::polygon({{28, 70}, {34, 30}, {50, 18}, {66, 30}, {72, 70}, {80, 78}, {20, 78}}, p::sun),
+                 S::circle(50, 86, 8, p::orange)}),
+         {S::ellipse(40, 44, 5, 12, rgb(0xffffff, 0.5f))}});
 }
 
 std::vector<Shape> duck() {
@@ -63,8 +65,8 @@ std::vector<Shape> bird() {
 
 const std::vector<Drawing>& propDrawings() {
     static const std::vector<Drawing> all = {
-        {"propTeddy", 100, 100, teddy()},   {"propToyBox", 100, 100, toyBox()},
-        {"propBell", 100, 100, bell()},     {"propDuck", 100, 100, duck()},
+        {"propTeddy", 100, 100, teddy()},     {"propToyBox", 100, 100, toyBox()},
+        {"propBell", 100, 100, bell()},       {"propDuck", 100, 100, duck()},
         {"propShampoo", 100, 100, shampoo()}, {"propWateringCan", 100, 100, wateringCan()},
         {"propBird", 100, 100, bird()},
     };

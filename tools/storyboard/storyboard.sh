@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the game headless through its walks (walkthrough.txt, night.txt, android.txt) in each language and
-# window proportion and writes one contact sheet per pair: OUT/storyboard-LANG-RATIO.png.
+# window proportion and writes one contact sheet per pair: OUT/storyboard-LANG-RATIO.png, and the
+# AppStream screenshots: OUT/screenshots/.
 #   tools/storyboard/storyboard.sh BUILD_DIR [OUT_DIR]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -93,4 +94,13 @@ for ratio in "${ratios[@]}"; do
     "$sheet" --out "$out/storyboard-$tag-$name.png" --title "$tag $name ($width x $height)" "$shots"/*.png
   done
 done
+# The AppStream screenshots (packaging/org.pupcare.Pupcare.metainfo.xml), from the English 16:9 walk.
+english="$out/shots-en-16x9"
+if [[ -d "$english" ]]; then
+  mkdir -p "$out/screenshots"
+  for pair in "04-home home" "07-food parlour" "14-soap bath" "03-parents-area parents"; do
+    read -r shot name <<<"$pair"
+    cp "$english/$shot.png" "$out/screenshots/$name.png"
+  done
+fi
 echo "storyboard: sheets in $out"

@@ -1,6 +1,9 @@
 // pupcare: flags and settings, then the game's entry sequence on the SDL backend, in a window with the
 // real-time loop or headless on the virtual clock obeying a script.
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +32,7 @@
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlMainLoop.h"
+#include "platform/GameTool.h"
 #include "platform/SettingsParser.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/LogFile.h"
@@ -186,6 +190,8 @@ int runWindow(const platform::Settings& settings, const std::vector<platform::Sc
             engine::SdlBackend backend(canvas, std::make_unique<engine::SdlAudio>());
             platform::DesktopPlatform native(settings);
             platform::PlatformUtil::setInstance(&native);
+            // The first frame shows at once; the launch's replies come while the logo plays.
+            platform::GameTool::getInstance().repliesAtLaterFrames(true);
             startGame(backend, settings);
             engine::SdlMainLoop(input).run();
             stopGame();
@@ -247,7 +253,19 @@ std::string resourceFolder(const std::string& given, std::string& error) {
 }
 }  // namespace
 
+// Decoded pictures are large, short-lived blocks, many made on the read-ahead's worker thread. One
+// malloc arena, and a fixed size above which a block is its own mapping (glibc otherwise raises it as
+// big blocks are freed, after which they stay in the heap), so that a freed picture goes back to the
+// system instead of into a second arena or a heap that only grows.
+static void boundPictureMemory() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 int main(int argc, char** argv) {
+    boundPictureMemory();
     auto parsed =
         platform::SettingsParser::parse(std::vector<std::string>(argv + 1, argv + argc), std::getenv);
     if (parsed.help) {

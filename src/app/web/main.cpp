@@ -20,6 +20,7 @@
 #include "engine/sdl/SdlInput.h"
 #include "engine/web/WebCanvas.h"
 #include "engine/web/WebMainLoop.h"
+#include "platform/PageFlags.h"
 #include "platform/SettingsParser.h"
 #include "platform/web/WebPlatform.h"
 #include "platform/web/WebStorage.h"
@@ -27,6 +28,7 @@
 // In page.js.
 extern "C" {
 char* pupcare_page_flags();
+char* pupcare_page_config();
 void pupcare_install_test_hook();
 }
 
@@ -46,13 +48,19 @@ struct Page {
 };
 Page page;
 
-// The page's query as flags: "?promo-url=http://127.0.0.1:8765&language=2" is
-// "--promo-url=http://127.0.0.1:8765 --language=2".
-std::vector<std::string> flagsFromAddress() {
-    std::unique_ptr<char, decltype(&std::free)> text(pupcare_page_flags(), std::free);
-    std::vector<std::string> flags;
-    std::istringstream lines(text.get());
-    for (std::string flag; std::getline(lines, flag);) flags.push_back(flag);
+std::string taken(char* text) {
+    std::unique_ptr<char, decltype(&std::free)> owned(text, std::free);
+    return owned ? owned.get() : "";
+}
+
+// The installed configuration's flags, then those the page's query may give: "?language=2&seed=7" is
+// "--language=2 --seed=7" (PageFlags says which a link may set).
+std::vector<std::string> pageFlags() {
+    std::vector<std::string> flags = platform::PageFlags::fromConfig(taken(pupcare_page_config()));
+    std::vector<std::string> address;
+    std::istringstream lines(taken(pupcare_page_flags()));
+    for (std::string flag; std::getline(lines, flag);) address.push_back(flag);
+    for (std::string& flag : platform::PageFlags::fromAddress(address)) flags.push_back(std::move(flag));
     return flags;
 }
 
@@ -110,10 +118,10 @@ int main() {
     engine::Log::setEcho(false);
     engine::Log::setSink([](std::string_view text) { emscripten_console_log(std::string(text).c_str()); });
     auto noEnvironment = [](const char*) -> const char* { return nullptr; };
-    auto parsed = platform::SettingsParser::parse(flagsFromAddress(), noEnvironment);
-    // A bad address plays on the build's defaults (its contact line among them), as if it had no flags.
+    auto parsed = platform::SettingsParser::parse(pageFlags(), noEnvironment);
+    // A bad flag plays on the build's defaults (its contact line among them), as if there were none.
     if (!parsed.error.empty()) {
-        engine::Log::print("pupcare: the page's address: ", parsed.error);
+        engine::Log::print("pupcare: the page's address or configuration: ", parsed.error);
         parsed = platform::SettingsParser::parse({}, noEnvironment);
     }
     page.settings = parsed.settings;

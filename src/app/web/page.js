@@ -12,6 +12,12 @@ mergeInto(LibraryManager.library, {
         return pupcareText(flags.join("\n"));
     },
 
+    // The installed configuration (config.json beside the page, as app.js fetched it), or "".
+    pupcare_page_config__deps: ["$pupcareText"],
+    pupcare_page_config: function () {
+        return pupcareText(Module.pupcareConfig || "");
+    },
+
     pupcare_install_test_hook: function () {
         window.pupcare = {
             // The name of the top screen.

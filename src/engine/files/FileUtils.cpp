@@ -14,6 +14,14 @@ std::string withSlash(std::string p) {
     return p;
 }
 
+// A search path as the folder it names now: a found path is searched for again by the readers, and a
+// relative one would be looked up inside itself.
+std::string searchFolder(const std::string& p) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(p, ec);
+    return withSlash(ec ? p : absolute.string());
+}
+
 // The whole of a regular file, or nothing: a folder or a read that fails part way is no file to use
 // (and a stream iterator would throw out of a folder).
 template <class Bytes>
@@ -32,11 +40,11 @@ std::optional<Bytes> readWhole(const std::string& path) {
 
 void FileUtils::setSearchPaths(std::vector<std::string> paths) {
     searchPaths_.clear();
-    for (auto& p : paths) searchPaths_.push_back(withSlash(p));
+    for (auto& p : paths) searchPaths_.push_back(searchFolder(p));
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
-    auto p = withSlash(path);
+    auto p = searchFolder(path);
     if (front)
         searchPaths_.insert(searchPaths_.begin(), p);
     else

@@ -9,7 +9,8 @@ namespace engine {
 
 // Finds files along the search paths and owns the one writable folder. A relative name is looked up
 // in each search path in order, and only there (never in the working directory); an absolute name
-// stands as it is.
+// stands as it is. A relative search path is taken from the working directory when it is set, so every
+// path found is absolute.
 class FileUtils {
   public:
     void setSearchPaths(std::vector<std::string> paths);

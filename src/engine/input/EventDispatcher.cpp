@@ -31,6 +31,7 @@ std::vector<Ptr<EventListener>> EventDispatcher::collect(EventListener::Type typ
 void EventDispatcher::touchBegan(Vec2 location) {
     if (touching_) return;
     touching_ = true;
+    ++touchActivity_;
     touch_ = {0, location, location, location};
     claimers_.clear();
     for (auto& l : collect(EventListener::Type::Touch)) {
@@ -41,6 +42,7 @@ void EventDispatcher::touchBegan(Vec2 location) {
         claimers_.emplace_back(listener);
         if (listener->isSwallowTouches()) break;
     }
+    lastTouchTaken_ = !claimers_.empty();
 }
 
 void EventDispatcher::deliverToClaimers(void (*call)(EventListenerTouchOneByOne&, const Touch&)) {
@@ -53,6 +55,7 @@ void EventDispatcher::deliverToClaimers(void (*call)(EventListenerTouchOneByOne&
 
 void EventDispatcher::touchMoved(Vec2 location) {
     if (!touching_) return;
+    ++touchActivity_;
     touch_.previousLocation = touch_.location;
     touch_.location = location;
     deliverToClaimers([](EventListenerTouchOneByOne& l, const Touch& t) {

@@ -18,6 +18,12 @@ class EventDispatcher {
     void touchCancelled();
     void keyReleased(KeyCode key);
     bool isTouching() const { return touching_; }
+    // Touches begun and moves delivered since the start: a change tells a widget that the child touched
+    // the screen without it taking part in the dispatch.
+    unsigned long long touchActivity() const { return touchActivity_; }
+    // Whether the last touch that began reached a handler that took it: nothing on the screen answered
+    // a touch that no one took.
+    bool lastTouchTaken() const { return lastTouchTaken_; }
 
   private:
     // Listeners of the running scene, topmost first.
@@ -26,6 +32,8 @@ class EventDispatcher {
 
     Touch touch_;
     bool touching_ = false;
+    bool lastTouchTaken_ = false;
+    unsigned long long touchActivity_ = 0;
     std::vector<Ptr<EventListenerTouchOneByOne>> claimers_;
 };
 

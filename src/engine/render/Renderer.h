@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "engine/base/Geometry.h"
 
@@ -9,13 +8,7 @@ namespace engine {
 
 class Texture;
 
-struct Vertex {
-    Vec2 position;  // window points
-    Vec2 uv;        // texture pixels
-    Color4B color;
-};
-
-// A rectangular piece of a texture placed in the window.
+// A rectangular piece of a texture placed in the window: turned, scaled, mirrored or skewed.
 struct Quad {
     const Texture* texture = nullptr;  // null: a solid colour
     Rect source;                       // texture pixels, origin top-left as images are stored
@@ -25,8 +18,8 @@ struct Quad {
     Color4B color;
 };
 
-// What a backend draws with. Nodes hand it rectangles (sprites, pictures, colour layers) and triangle
-// lists (skeleton attachments that are not rectangles); backends pick the cheapest exact way to draw.
+// What a backend draws with. Nodes hand it rectangles (sprites, pictures, colour layers, skeleton
+// attachments), however transformed; backends pick the cheapest way to draw that looks the same.
 class Renderer {
   public:
     virtual ~Renderer() = default;
@@ -36,8 +29,6 @@ class Renderer {
     // Shows the finished frame.
     virtual void present() {}
     virtual void drawQuad(const Quad& quad) = 0;
-    virtual void drawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
-                               const std::vector<int>& indices) = 0;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/render/PngHeader.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlTexture.h"
 
@@ -49,11 +50,10 @@ Ptr<Texture> SdlBackend::textureOf(SdlPicture picture, const std::string& path) 
 }
 
 bool SdlBackend::decodePicture(const std::vector<uint8_t>& bytes, Picture& out) const {
-    if (bytes.empty()) return false;
-    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+    auto decoded = SdlPicture::read(bytes, kMostPictureSide);
     if (!decoded) return false;
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(decoded);
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0);
+    decoded.reset();
     if (!surface) return false;
     out.width = surface->w, out.height = surface->h;
     out.argb.resize(size_t(out.width) * size_t(out.height));

@@ -38,6 +38,7 @@ class SdlBackend : public Backend {
     Size measureText(const std::string& text, const TextStyle& style) override;
     Ptr<Texture> renderText(const std::string& text, const TextStyle& style) override;
     Renderer* getRenderer() override { return &renderer_; }
+    SdlRenderer& renderer() { return renderer_; }
     AudioEngine& getAudio() override { return *audio_; }
 
     // A texture from pixels made in code, 0xAARRGGBB row by row from the top; null when too few.

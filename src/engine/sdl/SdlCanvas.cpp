@@ -4,12 +4,35 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/PngHeader.h"
+#include "engine/sdl/SdlPicture.h"
 #include "engine/sdl/SdlRendererChoice.h"
 #include "engine/sdl/SdlWindowManager.h"
 
 namespace engine {
+
+namespace {
+// An icon is a few hundred pixels a side at most; an X server refuses a larger one by ending the program.
+constexpr uint32_t kMostIconSide = 512;
+
+// Read and checked as every picture is before SDL_image sees it.
+void setIcon(SDL_Window* window, const std::string& file) {
+    std::error_code ec;
+    const std::string path = std::filesystem::absolute(file, ec).string();
+    auto bytes = FileUtils().getDataFromFile(path);
+    std::string fault = "not a file that can be read";
+    if (bytes && PngHeader::check(*bytes, kMostIconSide, fault)) {
+        if (auto icon = SdlPicture::read(*bytes, kMostIconSide)) return SDL_SetWindowIcon(window, icon.get());
+        fault = IMG_GetError();
+    }
+    Log::print("window icon: ", file, " (", fault, ")");
+}
+}  // namespace
 
 std::shared_ptr<SdlCanvas> SdlCanvas::createWindow(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -26,14 +49,7 @@ std::shared_ptr<SdlCanvas> SdlCanvas::createWindow(const WindowOptions& options)
         Log::print("SDL window: ", SDL_GetError());
         return nullptr;
     }
-    if (!options.icon.empty()) {
-        if (SDL_Surface* icon = IMG_Load(options.icon.c_str())) {
-            SDL_SetWindowIcon(canvas->window_, icon);
-            SDL_FreeSurface(icon);
-        } else {
-            Log::print("window icon: ", IMG_GetError());
-        }
-    }
+    if (!options.icon.empty()) setIcon(canvas->window_, options.icon);
     if (options.fullscreen) {
         canvas->setFullscreen(true);
         SDL_ShowWindow(canvas->window_);

@@ -34,10 +34,11 @@ bool SdlDrawList::covers(const Command& c, const SDL_Rect& area) const {
            y + int(t.h) >= area.y + area.h;
 }
 
-void SdlDrawList::draw(SDL_Renderer* renderer, const Command& c) const {
+void SdlDrawList::draw(SDL_Renderer* renderer, const Command& c) {
     const Copy& p = c.copy;
     switch (c.kind) {
         case Kind::Fill:
+            if (p.color.a < 255) return strip_.blend(renderer, p.target, p.color);
             SDL_SetRenderDrawColor(renderer, p.color.r, p.color.g, p.color.b, p.color.a);
             SDL_RenderFillRectF(renderer, &p.target);
             return;

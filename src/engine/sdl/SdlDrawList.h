@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/sdl/SdlColourStrip.h"
+
 namespace engine {
 
 // One frame's drawing on an SDL renderer, held until the frame ends and then drawn in order. What lies
@@ -43,12 +45,13 @@ class SdlDrawList {
     };
 
     bool covers(const Command& c, const SDL_Rect& area) const;
-    void draw(SDL_Renderer* renderer, const Command& c) const;
+    void draw(SDL_Renderer* renderer, const Command& c);
 
     bool shortcuts_;
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    SdlColourStrip strip_;  // for fills that blend
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@ class SdlInput {
     // False once the window is closed (or the app is told to quit).
     bool handle(const SDL_Event& event);
     bool isInBackground() const { return background_; }
+    SdlCanvas& canvas() const { return canvas_; }
 
   private:
     enum class Source { None, Mouse, Finger };

@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/Director.h"
+#include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlInput.h"
 
 namespace engine {
@@ -23,10 +26,25 @@ void SdlMainLoop::run() {
     while (!Director::getInstance().isEnded()) frame();
 }
 
+namespace {
+using Clock = std::chrono::steady_clock;
+
+double secondsNow() {
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+SdlMainLoop::SdlMainLoop(SdlInput& input) : input_(input), schedule_(kFrameTime) {
+    SDL_RendererInfo info{};
+    SDL_Renderer* renderer = input.canvas().renderer();
+    // SDL's software renderer claims vsync on a window and does not wait for it.
+    vsync_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+             (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 float SdlMainLoop::frame() {
     auto& director = Director::getInstance();
-    const double frequency = double(SDL_GetPerformanceFrequency());
-    if (last_ == 0) last_ = SDL_GetPerformanceCounter();
+    if (last_ == 0) last_ = secondsNow();
     SDL_Event e;
     // Backgrounded: sleep until something happens.
     bool got = input_.isInBackground() ? SDL_WaitEventTimeout(&e, 100) : SDL_PollEvent(&e);
@@ -37,14 +55,18 @@ float SdlMainLoop::frame() {
         }
         got = SDL_PollEvent(&e);
     }
-    Uint64 now = SDL_GetPerformanceCounter();
-    double elapsed = double(now - last_) / frequency;
+    const double now = secondsNow();
+    const double elapsed = now - last_;
     last_ = now;
     if (input_.isInBackground()) return 0;
     const float dt = clampFrameTime(elapsed);
     director.tick(dt);
-    double spent = double(SDL_GetPerformanceCounter() - now) / frequency;
-    if (spent < kFrameTime && !director.isEnded()) SDL_Delay(Uint32((kFrameTime - spent) * 1000));
+    // With vsync the present has already waited for the display.
+    if (!vsync_ && !director.isEnded()) {
+        const double deadline = schedule_.nextDeadline(secondsNow());
+        std::this_thread::sleep_until(Clock::time_point(
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(deadline))));
+    }
     return dt;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/FrameSchedule.h"
 
 namespace engine {
 
 class SdlInput;
 
 // The real-time loop of a windowed run: events, then one Director tick (which draws and presents),
-// paced at 60 frames a second (by vsync where the display has it, by sleeping otherwise). A tick
+// paced at 60 frames a second (by vsync where the display has it, otherwise by sleeping until the next
+// tick of a fixed 1/60 s schedule, so that a late frame does not push back the ones after it). A tick
 // never advances more than kMaxFrameTime: after a stall (a blocking download, a dragged window) timed
 // sequences resume where they were instead of jumping ahead. In the background nothing ticks.
 class SdlMainLoop {
@@ -17,7 +18,7 @@ class SdlMainLoop {
 
     static float clampFrameTime(double seconds);
 
-    explicit SdlMainLoop(SdlInput& input) : input_(input) {}
+    explicit SdlMainLoop(SdlInput& input);
     // Until the window is closed, quit() is called or the game ends (Director::end).
     void run();
     // One turn of the loop: the events, a tick, the wait for the next frame. Returns the seconds
@@ -28,7 +29,9 @@ class SdlMainLoop {
 
   private:
     SdlInput& input_;
-    uint64_t last_ = 0;  // the performance counter at the previous frame
+    FrameSchedule schedule_;
+    bool vsync_ = false;  // the present waits for the display
+    double last_ = 0;     // the steady clock's seconds at the previous frame
 };
 
 }  // namespace engine

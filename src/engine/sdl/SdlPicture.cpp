@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <string>
+
+#include "engine/render/PngHeader.h"
+
 namespace engine {
 
 namespace {
@@ -52,9 +56,22 @@ void SdlPicture::FreeSurface::operator()(SDL_Surface* surface) const {
     SDL_FreeSurface(surface);
 }
 
+// SDL keeps a thread's error text in storage it frees only for threads it made itself: a worker or a
+// download thread that saw a decode fail would leave it behind when it ends.
+struct ThreadStorageRelease {
+    ~ThreadStorageRelease() { SDL_TLSCleanup(); }
+};
+
+Surface SdlPicture::read(const std::vector<uint8_t>& bytes, uint32_t maxSide) {
+    static thread_local ThreadStorageRelease release;
+    (void)release;
+    std::string fault;
+    if (!PngHeader::check(bytes, maxSide, fault)) return nullptr;
+    return Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1));
+}
+
 SdlPicture SdlPicture::decode(const std::vector<uint8_t>& bytes, uint32_t drawFormat) {
-    if (bytes.empty()) return {};
-    return forDrawing(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1), drawFormat, 0);
+    return forDrawing(read(bytes, kMostPictureSide).release(), drawFormat, 0);
 }
 
 SdlPicture SdlPicture::fromArgb(int width, int height, const uint32_t* argb, uint32_t drawFormat,

@@ -21,7 +21,12 @@ struct SdlPicture {
     // opaque one is otherwise turned into `drawFormat`, the canvas's, where a copy is a plain copy. (SDL
     // blends 32-bit ARGB faster, but rounds part-transparent pixels one level apart from the decoded
     // format's blend, so a picture that blends keeps the pixels it always had.)
+    // Nothing for bytes that fail PngHeader::check with kMostPictureSide.
     static SdlPicture decode(const std::vector<uint8_t>& bytes, uint32_t drawFormat);
+    // The one way bytes reach SDL_image: the surface of a PNG that passes PngHeader::check with
+    // `maxSide`, as decoded; null for any other bytes.
+    static std::unique_ptr<SDL_Surface, FreeSurface> read(const std::vector<uint8_t>& bytes,
+                                                          uint32_t maxSide);
     // Pixels 0xAARRGGBB row by row from the top, copied: turned into `drawFormat` when opaque as above,
     // otherwise (or without a `drawFormat`) into `blendFormat`.
     static SdlPicture fromArgb(int width, int height, const uint32_t* argb, uint32_t drawFormat,

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -11,9 +12,6 @@
 namespace engine {
 
 namespace {
-// How far from square a quad's corner may be and still count as a rectangle.
-constexpr float kSkewTolerance = 1e-4f;
-
 SDL_Color toSdl(Color4B c) {
     return {c.r, c.g, c.b, c.a};
 }
@@ -54,6 +52,16 @@ void SdlRenderer::present() {
     SDL_RenderPresent(canvas_->renderer());
 }
 
+// Drawn as a rectangle along its x side, a skewed quad's far corners move by its y side's length times
+// the sine of half the angle that side is off square. A turn's rounding error is no skew.
+float SdlRenderer::cornerShift(const Affine& m, float height) {
+    const float lenX = std::hypot(m.a, m.b), lenY = std::hypot(m.c, m.d);
+    if (lenX == 0 || lenY == 0) return 0;
+    const float offSquareSine = std::fabs(m.a * m.c + m.b * m.d) / (lenX * lenY);
+    if (offSquareSine <= 1e-4f) return 0;
+    return lenY * height * std::sin(std::asin(std::min(1.f, offSquareSine)) / 2);
+}
+
 SDL_Texture* SdlRenderer::sdlTextureOf(const Texture* texture, bool& opaque) const {
     opaque = false;
     if (!texture) return white_;
@@ -89,7 +97,7 @@ void SdlRenderer::drawQuad(const Quad& quad) {
     const float det = m.a * m.d - m.b * m.c;
     if (lenX == 0 || lenY == 0 || det == 0) return;
 
-    if (std::fabs(m.a * m.c + m.b * m.d) <= kSkewTolerance * lenX * lenY) {
+    if (cornerShift(m, dh) <= skewTolerance_) {
         const bool flipped = det < 0;
         const float angle = flipped ? std::atan2(-m.b, -m.a) : std::atan2(m.b, m.a);
         const Vec2 centre = m.apply({dw / 2, dh / 2});
@@ -121,24 +129,6 @@ void SdlRenderer::drawQuad(const Quad& quad) {
     }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     list_.geometry(texture, vertices, 4, kIndices, 6);
-}
-
-void SdlRenderer::drawTriangles(const Texture* texture, const std::vector<Vertex>& vertices,
-                                const std::vector<int>& indices) {
-    bool opaque = false;
-    SDL_Texture* sdl = sdlTextureOf(texture, opaque);
-    if (!sdl || vertices.empty()) return;
-    const float tw = texture ? float(texture->getPixelsWide()) : 1.f;
-    const float th = texture ? float(texture->getPixelsHigh()) : 1.f;
-    scratch_.resize(vertices.size());
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        const Vertex& v = vertices[i];
-        const Vec2 p = toPixels_.apply(v.position);
-        scratch_[i] = {
-            {p.x, p.y}, toSdl(v.color), {texture ? v.uv.x / tw : 0.5f, texture ? v.uv.y / th : 0.5f}};
-    }
-    list_.geometry(sdl, scratch_.data(), int(scratch_.size()), indices.empty() ? nullptr : indices.data(),
-                   int(indices.size()));
 }
 
 }  // namespace engine

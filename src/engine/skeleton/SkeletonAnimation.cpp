@@ -1,7 +1,5 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
-#include <cmath>
-
 #include "engine/Director.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
@@ -74,23 +72,12 @@ void SkeletonAnimation::draw(Renderer& renderer, const Affine& transform, float 
     Color3B c = getColor();
     Color4B color{c.r, c.g, c.b, uint8_t(opacity * 255.f + 0.5f)};
     const auto& bones = skeleton_->getBones();
-    std::vector<Vertex> vertices(4);
-    static const std::vector<int> indices{0, 1, 2, 2, 3, 0};
     for (const auto& slot : skeleton_->getSlots()) {
         const SkeletonData::Attachment* a = slot.attachment;
         if (!a || a->size.width <= 0 || a->size.height <= 0) continue;
-        Affine t = transform * bones[slot.data->bone].world * a->local;
-        // Rotated, scaled and mirrored rectangles stay rectangles; a skewed one needs triangles.
-        float dot = t.a * t.c + t.b * t.d;
-        float norms = std::hypot(t.a, t.b) * std::hypot(t.c, t.d);
-        if (std::fabs(dot) <= 1e-4f * norms) {
-            renderer.drawQuad({a->texture, a->source, a->rotated, t, a->size, color});
-            continue;
-        }
-        const Vec2 corners[4] = {
-            {0, 0}, {a->size.width, 0}, {a->size.width, a->size.height}, {0, a->size.height}};
-        for (int i = 0; i < 4; ++i) vertices[i] = {t.apply(corners[i]), a->uvs[i], color};
-        renderer.drawTriangles(a->texture, vertices, indices);
+        // Under a parent scaled unevenly a turned attachment is skewed; the backend draws it as it can.
+        renderer.drawQuad({a->texture, a->source, a->rotated,
+                           transform * bones[slot.data->bone].world * a->local, a->size, color});
     }
 }
 

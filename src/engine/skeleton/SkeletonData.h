@@ -33,7 +33,6 @@ class SkeletonData : public Ref {
         bool rotated = false;
         Size size;
         Affine local;  // maps (0,0)-(size) into the bone's space
-        Vec2 uvs[4];   // texture pixels of the corners: bottom-left, bottom-right, top-right, top-left
     };
     struct Skin {
         std::string name;

@@ -10,4 +10,9 @@ Ptr<SkeletonData> SkeletonDataCache::get(const std::string& jsonFile, const std:
     return entries_[key] = SkeletonReader::read(jsonFile, atlasFile);
 }
 
+void SkeletonDataCache::removeUnused() {
+    std::erase_if(entries_,
+                  [](const auto& entry) { return entry.second && entry.second->referenceCount() == 1; });
+}
+
 }  // namespace engine

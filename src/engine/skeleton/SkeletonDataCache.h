@@ -14,6 +14,9 @@ class SkeletonDataCache {
     // Null for a missing or broken pair.
     Ptr<SkeletonData> get(const std::string& jsonFile, const std::string& atlasFile);
     void clear() { entries_.clear(); }
+    // Forgets the pairs no skeleton uses (broken ones stay known as broken), and with them their hold on
+    // their pages' textures.
+    void removeUnused();
     // Pairs read, broken ones included.
     size_t size() const { return entries_.size(); }
 

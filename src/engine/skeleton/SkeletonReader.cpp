@@ -166,13 +166,6 @@ class Builder {
         // Centred on (x, y), turned clockwise about its centre.
         Affine turn{cr, -sr, sr, cr, x, y};
         a.local = turn * Affine{1, 0, 0, 1, -a.size.width / 2, -a.size.height / 2};
-        // Texture pixels run y down from the top-left; a rotated region was stored turned clockwise.
-        float l = a.source.minX(), t = a.source.minY(), rr = a.source.maxX(), b = a.source.maxY();
-        if (region->rotated) {
-            a.uvs[0] = {l, t}, a.uvs[1] = {l, b}, a.uvs[2] = {rr, b}, a.uvs[3] = {rr, t};
-        } else {
-            a.uvs[0] = {l, b}, a.uvs[1] = {rr, b}, a.uvs[2] = {rr, t}, a.uvs[3] = {l, t};
-        }
         return a;
     }
 

@@ -49,7 +49,11 @@ engine::Ptr<CareGameLayer> CareGameFactory::create(std::string_view key, const C
         return nullptr;
     }
     for (const CareGameRow& row : kCareGames)
-        if (key == row.key) return row.create(args);
+        if (key == row.key) {
+            engine::Ptr<CareGameLayer> game = row.create(args);
+            game->gameKey = row.key;
+            return game;
+        }
     engine::Log::print("CareGameFactory:create no care game for ", key);
     return nullptr;
 }

@@ -1,11 +1,18 @@
 #include "game/care/CareGameLayer.h"
 
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/Sequence.h"
 #include "game/GameConfig.h"
 #include "game/care/CareRoom.h"
 #include "game/dog/PetNode.h"
+#include "game/ui/AreaType.h"
+#include "game/ui/CheerBurst.h"
 #include "game/ui/GameTools.h"
 #include "game/ui/SchedulerManager.h"
 #include "game/ui/SoundManager.h"
+#include "game/ui/TapSparkle.h"
 #include "game/ui/UILayerManager.h"
 
 namespace game {
@@ -17,6 +24,10 @@ constexpr const char* kThrowMusic = "musics/music_gameBGM.mp3";
 constexpr const char* kGoBackFile = "images/layer/gameLayer/Common/btn_go_back.png";
 constexpr float kGoBackPressedScale = 1.05f;
 constexpr float kGoBackInset = 80;
+// The cheer bursts from this share of the dog's height; the dog hops twice meanwhile.
+constexpr float kCheerHeight = 0.8f;
+constexpr float kHop = 40;
+constexpr float kHopSeconds = 0.18f;
 
 void playMusic(const char* file) {
     auto& sound = SoundManager::instance();
@@ -31,6 +42,7 @@ CareGameLayer::CareGameLayer(const std::string& name, E_GAME_KIND kind, std::str
       m_kind(kind),
       m_tickName(std::move(tickName)) {
     setName(name);
+    m_cheers = kind == E_GAME_KIND::TIMELINE;
 }
 
 void CareGameLayer::construct(const Args& args) {
@@ -38,7 +50,7 @@ void CareGameLayer::construct(const Args& args) {
     initData(args);
     initLayer();
     if (!m_tickName.empty())
-        SchedulerManager::instance().schedule(
+        m_tick = SchedulerManager::instance().schedule(
             this, m_tickName, [this](float) { updateTool(); }, kToolTickSeconds);
 }
 
@@ -58,6 +70,7 @@ void CareGameLayer::initLayer() {
     initProps();
     initButton();
     runInitAction();
+    HintHand::addTo(*this, [this] { return hintGesture(); });
 }
 
 void CareGameLayer::initButton() {
@@ -88,8 +101,51 @@ void CareGameLayer::resetBtnList(bool opening) {
 
 void CareGameLayer::resetPetNode(bool opening) {
     if (opening) return;
+    if (!m_cheers) {
+        pop();
+        return;
+    }
+    cheer();
+    if (!m_cheerHolds) {
+        pop();
+        return;
+    }
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(CheerBurst::kSeconds), engine::CallFunc::create([this] { pop(); })}));
+}
+
+void CareGameLayer::cheer() {
+    PetNode& dog = pet();
+    engine::Node& room = tarLayer->roomScreen();
+    const engine::Vec2 over = dog.convertToWorldSpace({dog.width / 2, dog.height * kCheerHeight});
+    CheerBurst::at(&room, room.convertToNodeSpace(over));
+    cheerPet();
+    tarLayer->careDone(gameKey);
+}
+
+void CareGameLayer::cheerPet() {
+    PetNode& dog = pet();
+    dog.runAction(engine::Sequence::create({
+        engine::MoveBy::create(kHopSeconds, {0, kHop}),
+        engine::MoveBy::create(kHopSeconds, {0, -kHop}),
+        engine::MoveBy::create(kHopSeconds, {0, kHop}),
+        engine::MoveBy::create(kHopSeconds, {0, -kHop}),
+    }));
+    // The bathroom's skeleton carries the wash: a new one would lose it.
+    if (dog.areaType != E_AREA_TYPE::BATH_ROOM)
+        dog.changeState(E_PET_STATE::HOME_SHOUT, E_DIRECTION::RIGHT, false,
+                        {{E_PET_STATE::HOME_STAND, true}});
+}
+
+void CareGameLayer::pop() {
     if (m_standsOnClosing) standPet();
+    afterCheer();
     UILayerManager::instance().popTargetLayer(this);
+}
+
+bool CareGameLayer::onTouchBegan(const engine::Touch& touch) {
+    TapSparkle::at(touch.getLocation());
+    return true;
 }
 
 PetNode& CareGameLayer::pet() const {
@@ -102,6 +158,11 @@ void CareGameLayer::standPet() {
 
 void CareGameLayer::clickBtnGoBack() {
     engine::Ptr<CareGameLayer> keep(this);  // the pop drops the stack's hold
+    // The tool's tick stops with the game: the tool leaves with the finger.
+    if (m_tick) SchedulerManager::instance().unschedule(m_tick);
+    m_tick = 0;
+    // What the game still had to do stops too: the cheer holds the game open a while longer.
+    stopAllActions();
     goBackFirst();
     if (mNode) {
         mNode->removeFromParent();

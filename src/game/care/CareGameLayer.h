@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/nodes/Menu.h"
 #include "game/ui/GameIcon.h"
+#include "game/ui/HintHand.h"
 #include "game/ui/PopWinLayer.h"
+#include "game/ui/SchedulerManager.h"
 
 namespace game {
 
@@ -48,14 +51,17 @@ class CareGameLayer : public PopWinLayer {
     virtual void runInitAction();
     // Slides the room's lists off the screen (opening) or back home.
     void resetBtnList(bool opening);
-    // The dog's entry (opening) or exit; the exit ends with the game's pop.
+    // The dog's entry (opening) or exit; the exit ends with the game's pop, after the cheer when the
+    // game did something.
     virtual void resetPetNode(bool opening);
     // The one way out.
     void clickBtnGoBack();
-    // Taps do nothing unless the game says otherwise; the dialog's own logging handlers stay quiet.
+    // A touch the game has no use for gets the sparkle; the dialog's own logging handlers stay quiet.
+    bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch&) override {}
     void onTouchEnded(const engine::Touch&) override {}
 
+    std::string gameKey;           // which game this is; set by the factory
     CareRoom* tarLayer = nullptr;  // owns the game's props and dog
     engine::Ptr<GameIcon> tarObject;
     engine::Ptr<engine::Node> mNode;  // the game's own node on the room background, if it has one
@@ -66,6 +72,8 @@ class CareGameLayer : public PopWinLayer {
     CareGameLayer(const std::string& name, E_GAME_KIND kind, std::string tickName = {});
 
     virtual void initProps() {}
+    // What the hand shows a child who stops: nothing in the games that play by themselves.
+    virtual std::optional<HintGesture> hintGesture() const { return std::nullopt; }
     virtual void runGameAction() {}
     virtual void updateTool() {}
     // The game's own steps at the start and at the end of closing.
@@ -76,12 +84,26 @@ class CareGameLayer : public PopWinLayer {
     PetNode& pet() const;
     // The room's dog stands facing right, looping: how most games leave it.
     void standPet();
+    // The dog's part in the cheer: a little hop, and a happy bark where its skeleton has one.
+    virtual void cheerPet();
+    // What the game leaves behind once the cheer is over, just before the pop.
+    virtual void afterCheer() {}
 
     // Whether the dog's exit stands it just before the pop.
     bool m_standsOnClosing = false;
+    // Whether the game did something worth a cheer: the games that play themselves always do, a tool
+    // once it has worked on the dog, a throw game once it threw.
+    bool m_cheers = false;
+    // Whether the game stays over the room while the cheer plays; a tool game leaves with the finger
+    // and its cheer plays on over the room.
+    bool m_cheerHolds = true;
 
   private:
     void construct(const Args& args);
+    void cheer();
+    void pop();
+
+    SchedulerManager::Handle m_tick = 0;
 
     E_GAME_KIND m_kind;
     std::string m_tickName;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/ui/BaseScreenLayer.h"
 
 namespace game {
@@ -22,6 +24,10 @@ class CareRoom {
     virtual void setIsPetUpdate(bool flag) = 0;
     // Whether the want bubbles may show; false also hides them at once.
     virtual void setIsAddTickShow(bool flag) = 0;
+    // The care game of `gameKey` ended with a cheer: the dog wants something else next.
+    virtual void careDone(const std::string& gameKey) = 0;
+    // The hand shows, once and now, how the icon of `gameKey` is taken to where it works.
+    virtual void showIconHint(const std::string& gameKey) = 0;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/care/GameListNode.h"
 
+#include "engine/actions/RotateTo.h"
+#include "engine/actions/Sequence.h"
 #include "engine/nodes/MenuItem.h"
 #include "game/care/CareRoom.h"
 #include "game/ui/GameTools.h"
@@ -20,10 +22,34 @@ float listStep(const std::string& areaType) {
     return areaType == E_AREA_TYPE::PARLOUR_ROOM ? 90.f : 110.f;
 }
 
+// The wiggle: a rock either way and back, twice.
+constexpr float kWiggleDegrees = 14;
+constexpr float kWiggleSeconds = 0.08f;
+constexpr int kWiggleTag = 0x3A1C;
+
 }  // namespace
 
 engine::Vec2 GameListNode::screenPosition() {
     return kScreenPosition + engine::Vec2(GameTools::getInstance().rightEdge() - GameTools::designWidth, 0);
+}
+
+GameIcon* GameListNode::iconOf(const std::string& gameKey) const {
+    for (GameIcon* icon : gameNodeList)
+        if (icon->gameType == gameKey) return icon;
+    return nullptr;
+}
+
+void GameListNode::wiggle(const std::string& gameKey) const {
+    GameIcon* icon = iconOf(gameKey);
+    if (!icon || icon->getActionByTag(kWiggleTag)) return;
+    std::vector<engine::Ptr<engine::FiniteTimeAction>> rocks;
+    for (int i = 0; i < 2; ++i)
+        for (float to : {kWiggleDegrees, -kWiggleDegrees})
+            rocks.push_back(engine::RotateTo::create(kWiggleSeconds, to));
+    rocks.push_back(engine::RotateTo::create(kWiggleSeconds, 0));
+    auto steps = engine::Sequence::create(std::move(rocks));
+    steps->setTag(kWiggleTag);
+    icon->runAction(steps);
 }
 
 engine::Ptr<GameListNode> GameListNode::create(const Params& params) {
@@ -55,7 +81,11 @@ void GameListNode::initLayer() {
 }
 
 void GameListNode::addButton(size_t place, const GameKeyRow& row) {
-    auto button = GameTools::getInstance().createSpriteMenu(kButtonFile, kGameListPressedScale, {});
+    // The button round the icon answers a tap as the icon does; the icon itself is taken by the handler.
+    auto button = GameTools::getInstance().createSpriteMenu(
+        kButtonFile, kGameListPressedScale, [this, key = std::string(row.key)](engine::MenuItem*) {
+            if (mGameNode) mGameNode->answerTap(key);
+        });
     button->setPosition(0, 0);
     button->setVisible(false);
     menu->addChild(button);

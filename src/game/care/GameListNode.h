@@ -14,8 +14,8 @@ namespace game {
 class CareRoom;
 
 // The column of care-game buttons on the right of a room screen, one per game of the room, unfolding
-// downwards from the list node's position. Its icons are taken out with a finger (GameNode), not
-// tapped.
+// downwards from the list node's position. Its icons are taken out with a finger (GameNode); a tap
+// on one shows how.
 class GameListNode : public engine::Node {
   public:
     struct Params {
@@ -30,6 +30,11 @@ class GameListNode : public engine::Node {
 
     static engine::Ptr<GameListNode> create(const Params& params);
     explicit GameListNode(const Params& params);
+
+    // The small icon of a game key; null when the room has no such game.
+    GameIcon* iconOf(const std::string& gameKey) const;
+    // The small icon of a game key rocks for a moment, to say "this one".
+    void wiggle(const std::string& gameKey) const;
 
     std::string areaType;
     CareRoom* tarLayer;

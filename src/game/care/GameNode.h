@@ -22,11 +22,17 @@ class GameNode : public engine::Layer, public DropSource {
         CareRoom* tarLayer = nullptr;         // the room screen
     };
 
+    // The name of a big icon flying home to the list, for the third of a second that takes.
+    static constexpr const char* kGlidingName = "glidingHome";
+
     static engine::Ptr<GameNode> create(const Params& params);
     explicit GameNode(const Params& params);
 
     // Opens or ends the care game of the big icon's key: true at touch start, false at release.
     void runTouchEvent(bool began);
+    // A tap on an icon or its button: it wiggles with its sound, the dog turns to it and the hand shows
+    // what to do.
+    void answerTap(const std::string& gameKey);
 
     std::vector<GameIcon*> gameNodeList;   // owned by the list's buttons
     engine::Node* showLayer;               // owned by the list and the room
@@ -34,6 +40,8 @@ class GameNode : public engine::Layer, public DropSource {
     engine::Ptr<CareGameLayer> funcLayer;  // the care game pushed last
     engine::Vec2 dragStartPos;             // the big icon's, in the drag layer's coordinates
     engine::Vec2 touchStartPos;            // the touch's, in the drag layer's coordinates
+    double touchStartTime = 0;             // engine seconds
+    bool touchMovedAway = false;           // the finger went further than a tap's wobble
 
   private:
     bool onTouchBegan(const engine::Touch& touch);
@@ -44,6 +52,9 @@ class GameNode : public engine::Layer, public DropSource {
     void lift(GameIcon* icon);
     // A tool game gets the big icon as its tool.
     void openGame(engine::Ptr<GameIcon> tool);
+    // A big icon let go at `from` (drag-layer points) where it opened nothing flies back into the place
+    // of `small`, which shows again when it lands.
+    void glideBack(const std::string& gameKey, engine::Vec2 from, GameIcon* small);
 };
 
 }  // namespace game

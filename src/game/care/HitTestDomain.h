@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "game/dog/PetNode.h"
 
 namespace game {
@@ -18,7 +16,7 @@ enum class E_HIT_MODE {
 };
 
 struct HitOptions {
-    const nlohmann::json* quads = nullptr;  // the quads to test; the skeleton's `rect` when null
+    const PetNode::RectSet* quads = nullptr;  // the quads to test; the skeleton's `rect` when null
     E_HIT_MODE mode = E_HIT_MODE::NORMAL;
     std::vector<std::string> names;  // the slots that may be hit; every slot when empty
 };

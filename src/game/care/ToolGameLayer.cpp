@@ -10,21 +10,30 @@ namespace {
 // Ticks of the tool without a rub before the rub's sound fades, and how long it fades.
 constexpr int kRubQuietTicks = 3;
 constexpr float kRubFadeSeconds = 0.25f;
+// A sweep runs from right of the dog to over its middle, the tools working to their left.
+constexpr float kSweepFrom = 1.3f;
+constexpr float kSweepTo = 0.6f;
 }  // namespace
 
 ToolGameLayer::ToolGameLayer(const std::string& name, std::string tickName)
-    : CareGameLayer(name, E_GAME_KIND::TOOL, std::move(tickName)) {}
-
-HitResult ToolGameLayer::hitBody(std::string_view group, bool show, const HitOptions& options) const {
-    PetNode& dog = pet();
-    return SoapGame::setIsShowAttachMentFunc(tarObject.get(), dog.armature.get(), dog.armatureTables, group,
-                                             show, options);
+    : CareGameLayer(name, E_GAME_KIND::TOOL, std::move(tickName)) {
+    m_cheerHolds = false;
 }
 
-HitResult ToolGameLayer::hitBigFoam(std::string_view group, bool show, const HitOptions& options) const {
+HitResult ToolGameLayer::hitBody(std::string_view group, bool show, const HitOptions& options) {
     PetNode& dog = pet();
-    return SoapGame::setIsShowAttachMentFunc(tarObject.get(), dog.bigFoamArmature.get(), dog.bigFoamTables,
-                                             group, show, options);
+    HitResult result = SoapGame::setIsShowAttachMentFunc(tarObject.get(), dog.armature.get(),
+                                                         dog.armatureTables, group, show, options);
+    if (!result.hits.empty()) m_cheers = true;
+    return result;
+}
+
+HitResult ToolGameLayer::hitBigFoam(std::string_view group, bool show, const HitOptions& options) {
+    PetNode& dog = pet();
+    HitResult result = SoapGame::setIsShowAttachMentFunc(tarObject.get(), dog.bigFoamArmature.get(),
+                                                         dog.bigFoamTables, group, show, options);
+    if (!result.hits.empty()) m_cheers = true;
+    return result;
 }
 
 void ToolGameLayer::sweep(E_HIT_MODE mode, bool wet) {
@@ -62,6 +71,17 @@ void ToolGameLayer::rub(const char* loopSound, bool rubbing) {
 void ToolGameLayer::fadeRub() {
     SoundManager::instance().fadeOutEffect(m_rubSound, kRubFadeSeconds);
     m_rubSound = 0;
+}
+
+std::optional<HintGesture> ToolGameLayer::hintGesture() const {
+    const PetNode& dog = pet();
+    if (!m_sweeps) {
+        const engine::Vec2 at = dog.convertToWorldSpace({dog.width / 2, dog.height / 2});
+        return HintGesture{HintGesture::Kind::RUB, at, at, gameKey};
+    }
+    const float y = dog.height * m_sweepHeight;
+    return HintGesture{HintGesture::Kind::DRAG, dog.convertToWorldSpace({dog.width * kSweepFrom, y}),
+                       dog.convertToWorldSpace({dog.width * kSweepTo, y}), gameKey};
 }
 
 void ToolGameLayer::goBackFirst() {

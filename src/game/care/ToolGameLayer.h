@@ -15,9 +15,9 @@ class ToolGameLayer : public CareGameLayer {
   protected:
     ToolGameLayer(const std::string& name, std::string tickName);
 
-    // The tool against the dog's body skeleton, or against its big-foam skeleton.
-    HitResult hitBody(std::string_view group, bool show, const HitOptions& options = {}) const;
-    HitResult hitBigFoam(std::string_view group, bool show, const HitOptions& options = {}) const;
+    // The tool against the dog's body skeleton, or against its big-foam skeleton; a hit earns the cheer.
+    HitResult hitBody(std::string_view group, bool show, const HitOptions& options = {});
+    HitResult hitBigFoam(std::string_view group, bool show, const HitOptions& options = {});
     // The shower's and the blower's pass, in their mode: drops shown (`wet`) or taken away, and dirt, lather
     // and big foam taken away; the pet's sets follow.
     void sweep(E_HIT_MODE mode, bool wet);
@@ -29,6 +29,12 @@ class ToolGameLayer : public CareGameLayer {
     // rub plays it once.
     void rub(const char* loopSound, bool rubbing);
     void goBackFirst() override;
+    // Rubbing on the dog, or for a tool that works from beside it, moving over it.
+    std::optional<HintGesture> hintGesture() const override;
+
+    // Whether the hand shows a sweep over the dog (at this share of its height) rather than a rub.
+    bool m_sweeps = false;
+    float m_sweepHeight = 0.5f;
 
   private:
     void fadeRub();

@@ -1,9 +1,12 @@
 #include "game/dog/BowlNode.h"
 
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/Sequence.h"
 #include "engine/input/EventListener.h"
 #include "engine/nodes/Sprite.h"
 #include "game/dog/GameKeyDomain.h"
 #include "game/ui/GameTools.h"
+#include "game/ui/SoundManager.h"
 
 namespace game {
 
@@ -19,6 +22,11 @@ constexpr BowlPicture kPictures[] = {
     {"images/layer/gameLayer/ParlourRoom/spr_bowl_2.png", 0},   // the back
 };
 constexpr float kCopiesBelow = 5;
+// A tap: the bowl rings and hops.
+constexpr const char* kTapSound = "musics/effect_prop_picture.mp3";
+constexpr float kHop = 12;
+constexpr float kHopSeconds = 0.1f;
+constexpr int kHopTag = 0x60B1;
 
 }  // namespace
 
@@ -39,9 +47,21 @@ BowlNode::BowlNode(const Params& params)
     auto listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](const engine::Touch& touch) {
-        return engine::Rect({}, getContentSize()).containsPoint(convertToNodeSpace(touch.getLocation()));
+        if (!engine::Rect({}, getContentSize()).containsPoint(convertToNodeSpace(touch.getLocation())))
+            return false;
+        answerTap();
+        return true;
     };
     addEventListener(listener);
+}
+
+void BowlNode::answerTap() {
+    SoundManager::instance().playEffect(kTapSound);
+    if (getActionByTag(kHopTag)) return;
+    auto hop = engine::Sequence::create(
+        {engine::MoveBy::create(kHopSeconds, {0, kHop}), engine::MoveBy::create(kHopSeconds, {0, -kHop})});
+    hop->setTag(kHopTag);
+    runAction(hop);
 }
 
 bool BowlNode::runEventWithTouch(const DropSource& gameNode, bool) {

@@ -19,6 +19,8 @@ class BowlNode : public engine::LayerColor, public DropTarget {
 
     // Opens the feeding game of the dropped icon's key; any other key does nothing.
     bool runEventWithTouch(const DropSource& gameNode, bool roomHasBowl) override;
+    // A tap on the bowl: it rings and hops.
+    void answerTap();
     // Adds the back and the front of the bowl, anchored at their bottom centres, to `holder`, a node on
     // the bowl's background: a little below the bowl's own bottom centre, at the prop scale.
     void addCopiesTo(engine::Node* holder) const;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string_view>
+
+#include "platform/GameTool.h"
 
 namespace engine {
 class SkeletonAnimation;
@@ -9,9 +10,9 @@ class SkeletonAnimation;
 
 namespace game {
 
-// Shows (each slot's AttachName) or empties every slot of `info` whose SlotName holds `group`; an empty
-// group is every slot. Members called "name" are no slots.
-void showAttachmentGroup(engine::SkeletonAnimation* skeleton, const nlohmann::json& info,
+// Shows (with the attachment `info` names for it) or empties every slot of `info` whose name holds
+// `group`; an empty group is every slot.
+void showAttachmentGroup(engine::SkeletonAnimation* skeleton, const platform::SlotAttachments& info,
                          std::string_view group, bool show);
 
 }  // namespace game

@@ -6,6 +6,8 @@
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
+#include "engine/actions/RotateTo.h"
+#include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -34,6 +36,22 @@ constexpr float kGestureMaskSeconds = 1.5f;
 constexpr float kUpdateMaskSeconds = 3.5f;
 constexpr float kWantSeconds = 1;
 
+// What a tap on the dog gets, in turn: a giggling bark, a wag, a lick.
+struct TapAnswer {
+    E_PET_STATE state;
+    const char* sound;
+};
+constexpr TapAnswer kTapAnswers[] = {
+    {E_PET_STATE::HOME_SHOUT, "musics/effect_wang.mp3"},
+    {E_PET_STATE::HOME_REACT2, "musics/effect_happy_dog.mp3"},
+    {E_PET_STATE::HOME_REACT1, "musics/effect_lick_hand.mp3"},
+};
+constexpr int kTapMoveTag = 400;
+constexpr float kBobSeconds = 0.12f;
+constexpr float kBobScale = 0.94f;
+constexpr float kLeanDegrees = 6;
+constexpr float kLeanSeconds = 0.2f;
+
 // The want bubbles: red low beside the dog, blue half way up; the icon sits inside at `iconAt`.
 struct TipsBubble {
     const char* image;
@@ -57,11 +75,6 @@ struct Facing {
 };
 constexpr Facing kFacing[] = {{PET_FAMILY_::CM, -1}, {PET_FAMILY_::QCM, 1}};
 
-nlohmann::json decodeObject(const std::string& text) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    return j.is_object() ? j : nlohmann::json::object();
-}
-
 bool isPatch(const std::string& slot) {
     for (const char* group : kPatchGroups)
         if (slot.find(group) != std::string::npos) return true;
@@ -73,21 +86,17 @@ bool isPatch(const std::string& slot) {
 // before the reading would otherwise leave the games nothing to switch back on.
 PetNode::AttachmentTables readTables(engine::SkeletonAnimation* skeleton) {
     using platform::GameTool;
-    PetNode::AttachmentTables tables;
-    tables.info = decodeObject(GameTool::getAttachmentWithSpineSkeleton(skeleton));
-    tables.rect = decodeObject(GameTool::getRectVecWithSpineSkeleton(skeleton));
+    PetNode::AttachmentTables tables{GameTool::getAttachmentWithSpineSkeleton(skeleton),
+                                     GameTool::getRectVecWithSpineSkeleton(skeleton)};
     std::vector<std::string> hidden;
-    for (const auto& [key, member] : tables.info.items()) {
-        if (key == "name" || !member.is_object()) continue;
-        const std::string slot = engine::jsonfields::textOrEmpty(member, "SlotName");
+    for (const auto& [slot, attachment] : tables.info) {
         if (!isPatch(slot) || tables.rect.contains(slot)) continue;
-        GameTool::setAttachmentWithSpineSkeleton(skeleton, slot,
-                                                 engine::jsonfields::textOrEmpty(member, "AttachName"));
+        GameTool::setAttachmentWithSpineSkeleton(skeleton, slot, attachment);
         hidden.push_back(slot);
     }
     if (hidden.empty()) return tables;
-    tables.rect = decodeObject(GameTool::getRectVecWithSpineSkeleton(skeleton));
-    for (const std::string& slot : hidden) GameTool::setAttachmentWithSpineSkeleton(skeleton, slot, "nil");
+    tables.rect = GameTool::getRectVecWithSpineSkeleton(skeleton);
+    for (const std::string& slot : hidden) GameTool::setAttachmentWithSpineSkeleton(skeleton, slot, "");
     return tables;
 }
 
@@ -118,7 +127,7 @@ PetNode::PetNode(const Params& params)
     setIsHaveClip(isHaveClip);
     if (bath) createBigFoam();
 
-    if (isCanTouch) initTouch();
+    initTouch();
     setOnEnterCallback([this] { setArmatureData(); });
     setOnExitCallback([this] { SchedulerManager::instance().unscheduleWithNode(this); });
     // Under the room, which drops it when it leaves; the timer holds the pet until then.
@@ -228,7 +237,7 @@ void PetNode::reset(bool isDirty) {
 
 void PetNode::setIsHaveClip(bool flag) {
     isHaveClip = flag;
-    const std::string attachment = flag ? E_ANIMATION_TYPE::CLIP : "nil";
+    const std::string attachment = flag ? E_ANIMATION_TYPE::CLIP : "";
     for (engine::SkeletonAnimation* skeleton : {armature.get(), tmpArmature.get()})
         if (skeleton)
             platform::GameTool::setAttachmentWithSpineSkeleton(skeleton, E_ANIMATION_TYPE::CLIP, attachment);
@@ -250,9 +259,15 @@ bool PetNode::isRoomOnTop() const {
 
 bool PetNode::onTouchBegan(const engine::Touch& touch) {
     if (!isRoomOnTop()) return false;
+    const engine::Vec2 at = convertToNodeSpace(touch.getLocation());
+    if (!engine::Rect({}, getContentSize()).containsPoint(at)) return false;
+    // A dog that cannot be held answers at once and takes nothing further.
+    if (!isCanTouch) {
+        answerTap();
+        return true;
+    }
     stopAllActionsByTag(PET_IDLE_TAG);
-    touchBeginPos = convertToNodeSpace(touch.getLocation());
-    if (!engine::Rect({}, getContentSize()).containsPoint(touchBeginPos)) return false;
+    touchBeginPos = at;
     auto timer = engine::Sequence::create({engine::DelayTime::create(CLICK_TIME_LIMIT / 1000.f),
                                            engine::CallFunc::create([this] { runEventWithPress(); })});
     timer->setTag(PET_PRESS_TAG);
@@ -261,10 +276,13 @@ bool PetNode::onTouchBegan(const engine::Touch& touch) {
 }
 
 void PetNode::onTouchMoved(const engine::Touch& touch) {
+    if (!isCanTouch) return;
     if (convertToNodeSpace(touch.getLocation()).distance(touchBeginPos) >= ECM_DISTANCE) runEventWithDrag();
 }
 
 void PetNode::onTouchEnded() {
+    if (!isCanTouch) return;
+    if (curTouchMode == E_TOUCH_MODE_TYPE::NONE) answerTap();
     runEventWithClick();
     runEventWithReset();
     stopAllActionsByTag(PET_PRESS_TAG);
@@ -368,7 +386,11 @@ void PetNode::thinkChange(const std::string& roomType) {
     engine::Ptr<engine::Sprite> bubble = isRedOrBlue ? thinkBlue : thinkRed;
     if (wants.empty() || !bubble) return;
     if (thinkNum > int(wants.size())) thinkNum = 1;
-    auto icon = engine::Sprite::create(gameIconFile(wants[thinkNum - 1]->key));
+    if (wants.size() > 1 && metKey == wants[thinkNum - 1]->key && ++thinkNum > int(wants.size()))
+        thinkNum = 1;
+    wantKey = wants[thinkNum - 1]->key;
+    engine::Log::line("PetNode:thinkChange " + wantKey);
+    auto icon = engine::Sprite::create(gameIconFile(wantKey));
     icon->setPosition((isRedOrBlue ? kBlueBubble : kRedBubble).iconAt);
     bubble->addChild(icon);
     bubble->setVisible(true);
@@ -379,6 +401,34 @@ void PetNode::thinkChange(const std::string& roomType) {
          })}));
     isRedOrBlue = !isRedOrBlue;
     ++thinkNum;
+}
+
+void PetNode::needMet(const std::string& gameKey) {
+    metKey = gameKey;
+}
+
+void PetNode::answerTap() {
+    const TapAnswer& answer = kTapAnswers[size_t(tapAnswer)];
+    tapAnswer = (tapAnswer + 1) % int(std::size(kTapAnswers));
+    SoundManager::instance().playEffect(answer.sound);
+    if (areaType == E_AREA_TYPE::BATH_ROOM) {
+        if (getActionByTag(kTapMoveTag)) return;
+        const float x = getScaleX(), y = getScaleY();
+        auto bob = engine::Sequence::create({engine::ScaleTo::create(kBobSeconds, x, y * kBobScale),
+                                             engine::ScaleTo::create(kBobSeconds, x, y)});
+        bob->setTag(kTapMoveTag);
+        runAction(bob);
+        return;
+    }
+    changeState(answer.state, E_DIRECTION::RIGHT, false, {{E_PET_STATE::HOME_STAND, true}});
+}
+
+void PetNode::turnToList() {
+    if (getActionByTag(kTapMoveTag)) return;
+    auto lean = engine::Sequence::create(
+        {engine::RotateTo::create(kLeanSeconds, kLeanDegrees), engine::RotateTo::create(kLeanSeconds, 0)});
+    lean->setTag(kTapMoveTag);
+    runAction(lean);
 }
 
 bool PetNode::runEventWithTouch(const DropSource& gameNode, bool roomHasBowl) {

@@ -5,13 +5,12 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/dog/DropTarget.h"
 #include "game/dog/PetDomain.h"
+#include "platform/GameTool.h"
 
 namespace game {
 
@@ -33,18 +32,18 @@ class PetNode : public engine::LayerColor, public DropTarget {
         E_PET_STATE name;
         bool isLoop;
     };
-    // What the native layer tells of one skeleton, decoded: `info` has one member per slot with
-    // "SlotName" and "AttachName"; `rect` one per attachment with "name" (the slot) and its corners.
+    // What the game tools tell of one skeleton: what each slot shows or can show, and the quads of
+    // what shows (those of the patches that are off included, read while they were shown).
     struct AttachmentTables {
-        nlohmann::json info = nlohmann::json::object();
-        nlohmann::json rect = nlohmann::json::object();
+        platform::SlotAttachments info;
+        platform::SlotQuads rect;
     };
-    // A quad's key in the body skeleton's `rect`, and the quad when it was switched on.
+    // A quad's slot, and the quad when it was switched on.
     struct RectHit {
         std::string key;
-        nlohmann::json value;
+        platform::Quad value{};
     };
-    using RectSet = std::map<std::string, nlohmann::json>;
+    using RectSet = platform::SlotQuads;
 
     static engine::Ptr<PetNode> create(const Params& params);
     explicit PetNode(const Params& params);
@@ -66,7 +65,7 @@ class PetNode : public engine::LayerColor, public DropTarget {
     void reset(bool isDirty);
     void setIsHaveClip(bool flag);
 
-    // Gestures: a hold lifts the dog, a stroke makes it enjoy, a short tap does nothing.
+    // Gestures: a hold lifts the dog, a stroke makes it enjoy, a short tap gets a bark, a wag or a lick.
     void runEventWithPress();
     void runEventWithDrag();
     void runEventWithClick();
@@ -75,8 +74,16 @@ class PetNode : public engine::LayerColor, public DropTarget {
     void updateWaitTime();
     // The two want bubbles beside the dog in the room's background; after the dog is placed and scaled.
     void setTipsBubble();
-    // Shows the room's next wanted care game for a second, alternately in the red and the blue bubble.
+    // Shows the room's next wanted care game for a second, alternately in the red and the blue bubble;
+    // the need met last is passed over.
     void thinkChange(const std::string& roomType);
+    // A care game of `gameKey` ended with the dog happy: its next want is another one.
+    void needMet(const std::string& gameKey);
+    // The answer to a tap on the dog, also when it cannot be held: the next of a bark, a wag and a lick,
+    // each with its sound. The bathroom's dog, whose skeleton carries the wash, only bobs.
+    void answerTap();
+    // Something to the dog's right called it (a care-game icon): it leans that way for a moment.
+    void turnToList();
     // A care-game icon let go over the dog: the games that open on a drop open over the room.
     bool runEventWithTouch(const DropSource& gameNode, bool roomHasBowl) override;
     // Idle behaviour on or off: off stops the idle and put-down sequences; the parlour's dog stands.
@@ -106,7 +113,10 @@ class PetNode : public engine::LayerColor, public DropTarget {
     bool isRedOrBlue = false;    // false: the next want shows in the red bubble
     engine::Ptr<engine::Sprite> thinkRed;
     engine::Ptr<engine::Sprite> thinkBlue;
-    int thinkNum = 1;  // 1-based place of the next want in the room's list
+    int thinkNum = 1;     // 1-based place of the next want in the room's list
+    std::string wantKey;  // the want shown last; empty before the first
+    std::string metKey;   // the need met last
+    int tapAnswer = 0;    // which answer the next tap gets
 
   private:
     void initTouch();

@@ -1,5 +1,6 @@
 #include "game/parents/ParentControlLayer.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "game/native/NativeBridge.h"
 #include "game/parents/ParentAreaStyle.h"
 #include "game/parents/ParentSettingsNode.h"
+#include "game/store/ParentEntity.h"
 #include "game/text/LanguageDict.h"
 #include "game/text/TextValues.h"
 #include "game/ui/ExitDialog.h"
@@ -39,6 +41,8 @@ constexpr float kParentScreenTextLeft = 50;
 constexpr float kTextTop = 135;
 // The right column's margin, and its rows at the bottom.
 constexpr float kColumnRight = 20;
+constexpr float kColumnGap = 10;
+constexpr engine::Color4B kSummaryColour{160, 70, 20, 255};
 constexpr float kSocialRow = 175;
 constexpr float kLogoRow = 70;
 
@@ -126,22 +130,33 @@ void ParentControlLayer::content() {
     engine::Node* mid = getMid();
     const engine::Size area = mid->getContentSize();
 
-    // The left column: the about text, the contact lines (when there are any) and the privacy line.
+    // The left column: the about text, the contact lines (when there are any), the play summary and the
+    // privacy line.
     // The App Store's Chinese pages leave out the first paragraph.
     const std::vector<std::string>& about = LanguageDict::ParentAbout;
     const bool chinese = GlobalV.language == "1" || GlobalV.language == "2";
     const size_t first = m_channel == "appstore" && about.size() > 1 && chinese ? 1 : 0;
     const bool withService = !GlobalV.connectUtil.HOST_URL_GET_PROMOTIN.empty();
-    std::vector<std::pair<std::string, engine::Color4B>> texts;
+    struct Text {
+        std::string words;
+        engine::Color4B colour;
+        float width = 0;  // 0: as wide as its lines
+    };
+    std::vector<Text> texts;
     for (size_t i = first; i < about.size(); ++i)
         if (!about[i].empty())
-            texts.emplace_back(expand(about[i], {{"channelStore", m_storeLabel}}),
-                               i + 1 == about.size() ? kContactColour : parentArea::kTextColour);
+            texts.push_back({expand(about[i], {{"channelStore", m_storeLabel}}),
+                             i + 1 == about.size() ? kContactColour : parentArea::kTextColour});
     const auto& words = LanguageDict::ParentTexts;
-    texts.emplace_back(withService ? words.privacyWithService : words.privacy, parentArea::kTextColour);
+    // The list of what was played may run long: it wraps short of the right column.
+    texts.push_back(
+        {playSummary(), kSummaryColour,
+         area.width - kColumnRight - ParentSettingsNode::kWidth - kColumnGap - kParentScreenTextLeft});
+    texts.push_back({withService ? words.privacyWithService : words.privacy, parentArea::kTextColour});
     float top = area.height - kTextTop - gap;
-    for (const auto& [words, colour] : texts) {
-        auto text = engine::Label::createWithSystemFont(words, parentArea::kFont, kParentScreenFontSize);
+    for (const auto& [words, colour, width] : texts) {
+        auto text =
+            engine::Label::createWithSystemFont(words, parentArea::kFont, kParentScreenFontSize, {width, 0});
         text->setTextColor(colour);
         text->setAnchorPoint({0, 1});
         text->setPosition(kParentScreenTextLeft, top);
@@ -183,6 +198,18 @@ void ParentControlLayer::content() {
     m_faceBook = button;
 }
 
+std::string ParentControlLayer::playSummary() {
+    const PlayLog& log = ParentEntity::instance().playLog;
+    const std::string today = ParentEntity::today();
+    const std::string monday = PlayLog::weekStart(today);
+    auto minutes = [](double seconds) { return std::to_string(std::lround(seconds / 60)); };
+    const auto& words = LanguageDict::ParentTexts;
+    const std::string played = LanguageDict::playedNames(log.playedSince(monday));
+    return expand(words.playedToday, {{"minutes", minutes(log.secondsOn(today))}}) + "    " +
+           expand(words.playedThisWeek, {{"minutes", minutes(log.secondsSince(monday))}}) + "\n" +
+           words.playedWhat + " " + (played.empty() ? words.playedNothing : played);
+}
+
 void ParentControlLayer::onEnter() {
     BaseScreenLayer::onEnter();
     NativeBridge::callPlatformFunction("showBanner", "true");
@@ -199,6 +226,7 @@ void ParentControlLayer::backFunc() {
     sound.pauseBackgroundMusic();
     sound.pauseAllEffects();
     sound.playEffect(parentArea::kClick);
+    m_leaving = true;
     NativeBridge::callPlatformFunction("showInterstitialAds", "{}");
     if (NativeBridge::callPlatformFunction("getUmengState", "adChoose") == "adupward")
         onAdmobActivityNoReady();
@@ -211,12 +239,14 @@ void ParentControlLayer::goToFaceBook() {
     NativeBridge::callPlatformFunction("turnToUrl", nlohmann::json{{"url", GlobalV.socialUrl}}.dump());
 }
 
+// Only the report of the back button's own interstitial leaves: the life cycle's interstitial on a
+// return from the background reports the same events, and must leave the parent where they were.
 void ParentControlLayer::onAdmobActivityClosed() {
-    leave();
+    if (m_leaving) leave();
 }
 
 void ParentControlLayer::onAdmobActivityNoReady() {
-    leave();
+    if (m_leaving) leave();
 }
 
 void ParentControlLayer::leave() {

@@ -13,9 +13,9 @@ namespace game {
 class ParentSettingsNode;
 
 // The parents' area behind the parental gate: the sound, language and play-time controls, the maker's
-// about text, contact and privacy lines and logos, the link to its social-media page and a back button that
-// leaves through an interstitial to a new home screen. A banner shows while it is in the scene; the back key
-// asks whether to leave the game.
+// about text, contact lines, the week's play summary, the privacy line and logos, the link to its
+// social-media page and a back button that leaves through an interstitial to a new home screen. A banner
+// shows while it is in the scene; the back key asks whether to leave the game.
 class ParentControlLayer : public BaseScreenLayer {
   public:
     static engine::Ptr<ParentControlLayer> create() { return engine::make<ParentControlLayer>(); }
@@ -26,6 +26,7 @@ class ParentControlLayer : public BaseScreenLayer {
 
     void backFunc();
     void goToFaceBook();
+    // After backFunc, both leave; before it they are another interstitial's and change nothing.
     void onAdmobActivityClosed();
     void onAdmobActivityNoReady();
 
@@ -41,9 +42,13 @@ class ParentControlLayer : public BaseScreenLayer {
 
   private:
     void addBackButton();
+    // Minutes played today and this week (from Monday), and the rooms and care games of the week.
+    static std::string playSummary();
     // Every screen away, a new home screen in their place.
     void leave();
 
+    // The back button was tapped: the interstitial's report is awaited.
+    bool m_leaving = false;
     std::string m_channel;
     std::string m_storeLabel;
     engine::MenuItem* m_faceBook = nullptr;    // owned by the middle anchor's menu

@@ -2,15 +2,17 @@
 
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <memory>
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
+#include "game/parents/GateLock.h"
 #include "game/parents/ParentControlLayer.h"
 #include "game/text/LanguageDict.h"
+#include "game/ui/PopWinUiManager.h"
 #include "game/ui/UILayerManager.h"
 
 namespace game {
@@ -26,36 +28,36 @@ constexpr engine::Size kBoxMargin{180, 90};
 constexpr float kGateTextLeft = 50;
 constexpr float kFingerGap = 5;
 constexpr uint8_t kBackdropOpacity = 150;
-
-// The asked directions 1 to 4 as unit steps in window points (y up): up, down, left, right.
-struct Step {
-    float x, y;
-};
-constexpr Step kDirections[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+constexpr int kWays = 4;
 
 }  // namespace
+
+bool ParentalGate::present(std::function<void()> onPass) {
+    if (GateLock::isLocked()) return false;
+    auto gate = create();
+    if (onPass) gate->getInParentControlLayer = std::move(onPass);
+    return PopWinUiManager::getInstance().popWin(gate);
+}
 
 ParentalGate::ParentalGate()
     : PopWinLayer({.type = PopWinDomain_type::PopWinType_noticeDialog,
                    .tag = PopWinDomain_Tag::PopWinTag_parentControl_,
-                   .opacity = kBackdropOpacity}),
-      n(engine::Random::between(1, int(std::size(kDirections)))) {
+                   .opacity = kBackdropOpacity}) {
     setName("PopWin_ParentControlPop");
+    for (int& way : ways) way = engine::Random::between(1, kWays);
     initLayer();
 }
 
 void ParentalGate::initLayer() {
-    const auto& tips = LanguageDict::ParentControlTips;
-    const std::string prompt = size_t(n) <= tips.size() ? tips[size_t(n) - 1].name : "";
-
     // The box is centred on the panel, itself centred on the screen.
     auto box = engine::Scale9Sprite::create(kGateDir + "noticeBg.png");
-    const float middle = box->getOriginalSize().height / 2;
-    auto text = engine::Label::createWithSystemFont(prompt, kGateFont, kGateFontSize);
+    auto text = engine::Label::createWithSystemFont(LanguageDict::gatePrompt(ways), kGateFont, kGateFontSize);
     text->setTextColor(kGateTextColour);
     const engine::Size textSize = text->getContentSize();
     box->setPreferredSize({textSize.width + kBoxMargin.width, textSize.height + kBoxMargin.height});
     popwinBg->addChild(box);
+    // Three lines stand taller than the picture: they sit in the middle of the grown box.
+    const float middle = box->getContentSize().height / 2;
 
     text->setAnchorPoint({0, 0.5f});
     text->setPosition(kGateTextLeft, middle);
@@ -67,6 +69,15 @@ void ParentalGate::initLayer() {
     box->addChild(finger);
 }
 
+int ParentalGate::wayOf(float dx, float dy, float offset) {
+    const bool upright = std::abs(dy) > std::abs(dx);
+    const float along = upright ? std::abs(dy) : std::abs(dx);
+    const float across = upright ? std::abs(dx) : std::abs(dy);
+    if (along <= offset || across >= along / 2) return 0;
+    if (upright) return dy > 0 ? 1 : 2;
+    return dx < 0 ? 3 : 4;
+}
+
 bool ParentalGate::onTouchBegan(const engine::Touch& touch) {
     startPos = touch.getLocation();
     return true;
@@ -74,18 +85,28 @@ bool ParentalGate::onTouchBegan(const engine::Touch& touch) {
 
 void ParentalGate::onTouchEnded(const engine::Touch& touch) {
     endPos = touch.getLocation();
-    // Both the success action and the close may drop the last holders of this popup.
-    engine::Ptr<ParentalGate> keep(this);
     if (disarmed) return;
-    if (isSwipeAsked()) {
-        getInParentControlLayer();
-        PopBack(true);
+    if (wayOf(endPos.x - startPos.x, endPos.y - startPos.y, offset) != ways[size_t(done)]) {
+        miss();
         return;
     }
-    // One miss is the gate's last chance, even while its panel still grows and a close would be
-    // ignored: random swipes in quick succession must not find the asked way.
+    if (++done < int(ways.size())) return;
+    engine::Log::line("ParentalGate: passed");
+    GateLock::passed();
+    // Both the success action and the close may drop the last holders of this popup.
+    engine::Ptr<ParentalGate> keep(this);
+    getInParentControlLayer();
+    PopBack(true);
+}
+
+void ParentalGate::miss() {
+    engine::Log::line("ParentalGate: missed");
+    GateLock::missed();
+    // A miss is the gate's last chance, even while its panel still grows and a close would be ignored:
+    // random strokes in quick succession must not find the asked ones.
     disarmed = true;
     if (popwinBg->getNumberOfRunningActions() == 0) {
+        engine::Ptr<ParentalGate> keep(this);
         PopBack();
         return;
     }
@@ -95,14 +116,6 @@ void ParentalGate::onTouchEnded(const engine::Touch& touch) {
         unschedule(*closing);
         PopBack();
     });
-}
-
-bool ParentalGate::isSwipeAsked() const {
-    const Step d = kDirections[size_t(n) - 1];
-    const float dx = endPos.x - startPos.x, dy = endPos.y - startPos.y;
-    const float along = dx * d.x + dy * d.y;
-    const float across = std::abs(dx * d.y - dy * d.x);
-    return along > offset && across < 2 * offset;
 }
 
 void ParentalGate::openParentArea() {

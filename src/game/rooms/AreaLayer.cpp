@@ -5,11 +5,13 @@
 #include "engine/actions/MoveTo.h"
 #include "game/care/CareGameFactory.h"
 #include "game/care/GameListNode.h"
+#include "game/dog/BowlNode.h"
 #include "game/dog/DropTarget.h"
 #include "game/dog/PetNode.h"
 #include "game/rooms/BathRoomArea.h"
 #include "game/rooms/FuncListNode.h"
 #include "game/rooms/ParlourRoomArea.h"
+#include "game/rooms/RoomProps.h"
 #include "game/rooms/YardRoomArea.h"
 #include "game/ui/DropSource.h"
 #include "game/ui/ExitDialog.h"
@@ -17,6 +19,8 @@
 #include "game/ui/GameTools.h"
 #include "game/ui/NodeArea.h"
 #include "game/ui/SchedulerManager.h"
+#include "game/ui/ScreenTaps.h"
+#include "game/ui/UILayerManager.h"
 #include "platform/PlatformUtil.h"
 
 namespace game {
@@ -43,6 +47,11 @@ const RoomKind& roomOf(const std::string& areaType) {
 
 // How often the dog shows what it wants next.
 constexpr float kDogThinkSeconds = 4;
+
+engine::Vec2 centreOf(const engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    return {size.width / 2, size.height / 2};
+}
 
 void showBanner() {
     platform::PlatformUtil::getInstance().callPlatformFunction("showBanner", "Bottom");
@@ -91,6 +100,15 @@ AreaLayer::AreaLayer(const std::string& type)
     getTop()->addChild(list);
     mFuncListNode = list.get();
 
+    ScreenTaps::addTo(*this, [this](engine::Vec2 at) { return RoomProps::answerTap(*areaNode, at); });
+    // The icon the dog wants, or the first one before the dog has said.
+    hintHand = HintHand::addTo(*this, [this]() -> std::optional<HintGesture> {
+        const std::string& want = areaNode->petNode->wantKey;
+        const auto rows = gameKeysOf(areaType);
+        if (want.empty() && rows.empty()) return std::nullopt;
+        return iconGesture(want.empty() ? rows.front()->key : want);
+    });
+
     SchedulerManager::instance().schedule(
         this, "DogThink", [this](float) { addTick(); }, kDogThinkSeconds);
     GBEventManager::instance().bindGBEvent(this, GBEventMsg::GameNodeTouch, [this](engine::Node* data) {
@@ -133,7 +151,32 @@ void AreaLayer::setIsAddTickShow(bool flag) {
 }
 
 void AreaLayer::addTick() {
-    if (isAddTickShow) areaNode->petNode->thinkChange(areaType);
+    // A room under another screen keeps its timer but shows nothing.
+    if (!isAddTickShow || UILayerManager::instance().getRecentLayer() != this) return;
+    PetNode* pet = areaNode->petNode;
+    pet->thinkChange(areaType);
+    mGameListNode->wiggle(pet->wantKey);
+}
+
+void AreaLayer::careDone(const std::string& gameKey) {
+    areaNode->petNode->needMet(gameKey);
+}
+
+void AreaLayer::showIconHint(const std::string& gameKey) {
+    if (std::optional<HintGesture> gesture = iconGesture(gameKey)) hintHand->showNow(*gesture);
+}
+
+std::optional<HintGesture> AreaLayer::iconGesture(const std::string& gameKey) const {
+    const GameKeyRow* row = gameKeyRow(gameKey);
+    GameIcon* icon = mGameListNode->iconOf(gameKey);
+    if (!row || !icon || !icon->isShown()) return std::nullopt;
+    const engine::Vec2 from = icon->convertToWorldSpace(centreOf(*icon));
+    if (row->opens == E_GAME_OPENS::ON_RELEASE)
+        return HintGesture{HintGesture::Kind::TAP, from, from, gameKey};
+    const bool toBowl = row->opens == E_GAME_OPENS::ON_BOWL_OR_DOG && areaNode->bowlNode;
+    engine::Node& target = toBowl ? static_cast<engine::Node&>(*areaNode->bowlNode) : *areaNode->petNode;
+    const engine::Vec2 to = target.convertToWorldSpace(centreOf(target));
+    return HintGesture{HintGesture::Kind::DRAG, from, to, gameKey};
 }
 
 void AreaLayer::slideLists(bool away) {

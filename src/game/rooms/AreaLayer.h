@@ -8,6 +8,7 @@
 #include "game/care/CareRoom.h"
 #include "game/ui/AreaType.h"
 #include "game/ui/BaseScreenLayer.h"
+#include "game/ui/HintHand.h"
 
 namespace game {
 
@@ -43,6 +44,11 @@ class AreaLayer : public BaseScreenLayer, public CareRoom {
     PetNode& roomPet() override;
     BowlNode* roomBowl() override;
     BaseScreenLayer& roomScreen() override { return *this; }
+    void careDone(const std::string& gameKey) override;
+    void showIconHint(const std::string& gameKey) override;
+    // How the icon of `gameKey` is used: dragged to the bowl or the dog, or tapped (the games that open
+    // on release); none while the icon is not shown.
+    std::optional<HintGesture> iconGesture(const std::string& gameKey) const;
     // An icon was let go: the first drop target under its centre gets it; the icons go back either way.
     void onGameNodeTouch(DropSource& gameNode);
     // The icon was let go over `target`: the game opens when the target says it opens there.
@@ -54,6 +60,7 @@ class AreaLayer : public BaseScreenLayer, public CareRoom {
     FuncListNode* mFuncListNode = nullptr;     // owned by the top anchor
     std::vector<engine::Node*> touchNodeList;  // drop targets in the order they are tried; in the background
     bool isAddTickShow = true;
+    HintHand* hintHand = nullptr;  // owned by this screen
 };
 
 }  // namespace game

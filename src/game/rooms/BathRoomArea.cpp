@@ -16,10 +16,10 @@ constexpr RoomDecoration kBathDecorations[] = {
 };
 
 // A duck on the bath water, shampoo on the tub's rim.
-constexpr RoomProp kBathProps[] = {{"prop_duck", {690, 410}}, {"prop_shampoo", {850, 432}}};
+constexpr SmallProp kBathSmallProps[] = {{"prop_duck", {690, 410}}, {"prop_shampoo", {850, 432}}};
 
 constexpr RoomLook kBathLook{E_AREA_TYPE::BATH_ROOM, "images/layer/gameLayer/BathRoom", kBathDecorations,
-                             false, kBathProps};
+                             false, kBathSmallProps};
 
 }  // namespace
 

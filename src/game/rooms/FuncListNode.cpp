@@ -23,6 +23,8 @@ namespace {
 const std::string kFuncListDir = "images/layer/gameLayer/BtnList/";
 constexpr float kFuncListPressedScale = 1.05f;
 constexpr const char* kFuncListClick = "musics/effect_click_btn.mp3";
+constexpr const char* kListSound = "musics/effect_room_list.mp3";
+constexpr const char* kRoomChangeSound = "musics/effect_room_change.mp3";
 // How long the screen change after home or choose waits: the time the transition's bar takes.
 constexpr float kChangeSeconds = TRANSITION_SECONDS_;
 
@@ -86,6 +88,7 @@ FuncListNode::FuncListNode(const Params& params) : areaType(params.areaType), ta
     auto settings = [&](const char* image, ListState next) {
         auto item = tools.createSpriteMenu(kFuncListDir + image, kFuncListPressedScale,
                                            [this, next](engine::MenuItem*) {
+                                               SoundManager::instance().playEffect(kListSound);
                                                changeSetBtnState(next);
                                                setBtnListMoveEffect(next);
                                            });
@@ -120,6 +123,7 @@ void FuncListNode::fold() {
 }
 
 void FuncListNode::pushTransition(const std::string& destination, bool isPopLayer) {
+    SoundManager::instance().playEffect(kRoomChangeSound);
     UILayerManager::instance().pushLayer(screenMakers().transition(areaType, destination, isPopLayer));
 }
 
@@ -148,6 +152,7 @@ void FuncListNode::clickBack() {
 
 void FuncListNode::clickChoose() {
     engine::Log::line("FuncListNode:clickChoose");
+    SoundManager::instance().playEffect(kRoomChangeSound);
     runAction(engine::Sequence::create(
         {engine::CallFunc::create([] { UILayerManager::instance().showLoading(kChangeSeconds); }),
          engine::DelayTime::create(kChangeSeconds),

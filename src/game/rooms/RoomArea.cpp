@@ -37,9 +37,10 @@ RoomArea::RoomArea(AreaLayer& parent, const RoomLook& look)
         skeleton->setScale(d.scale);
         skeleton->setAnimation(d.animation, true);
         holder->addChild(skeleton);
+        decorations.push_back(skeleton.get());
     }
 
-    for (const RoomProp& prop : look.props) {
+    for (const SmallProp& prop : look.props) {
         auto sprite = engine::Sprite::create(folder + "/" + prop.name + ".png");
         sprite->setName(prop.name);
         sprite->setPosition(prop.at);

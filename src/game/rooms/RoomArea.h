@@ -28,9 +28,9 @@ struct RoomDecoration {
     bool onPicture;
 };
 
-// A small prop of the room, for the child to tap: a picture of the room's folder, centred on `at` (the
-// room picture's points, which are the background's), its node named after it.
-struct RoomProp {
+// A small prop of the room, a picture of its own for the child to tap: a picture of the room's folder,
+// centred on `at` (the room picture's points, which are the background's), its node named after it.
+struct SmallProp {
     const char* name;  // the node's name; the picture is folder + "/" + name + ".png"
     engine::Vec2 at;
 };
@@ -41,7 +41,7 @@ struct RoomLook {
     const char* folder;    // holds the room picture and the decorations' skeletons
     std::span<const RoomDecoration> decorations;
     bool isCanTouch;  // whether the dog answers gestures
-    std::span<const RoomProp> props = {};
+    std::span<const SmallProp> props = {};
 };
 
 // A room of the house, as a transparent layer of the background's size. Its pictures, decorations and
@@ -52,10 +52,11 @@ class RoomArea : public engine::LayerColor {
 
     float width;
     float height;
-    AreaLayer* parent;                   // the room screen, which owns this room through its background
-    PetNode* petNode = nullptr;          // owned by the background
-    BowlNode* bowlNode = nullptr;        // the parlour's, owned by the background; no other room has one
-    std::vector<engine::Sprite*> props;  // the small props, owned by the background, in the look's order
+    AreaLayer* parent;                       // the room screen, which owns this room through its background
+    PetNode* petNode = nullptr;              // owned by the background
+    BowlNode* bowlNode = nullptr;            // the parlour's, owned by the background; no other room has one
+    std::vector<engine::Sprite*> props;      // the small props, owned by the background, in the look's order
+    std::vector<engine::Node*> decorations;  // owned by the picture or the background
 };
 
 }  // namespace game

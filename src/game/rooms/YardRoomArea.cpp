@@ -13,10 +13,10 @@ constexpr RoomDecoration kYardDecorations[] = {
 };
 
 // A watering can on the grass, a bird on the fence.
-constexpr RoomProp kYardProps[] = {{"prop_wateringcan", {300, 190}}, {"prop_bird", {850, 445}}};
+constexpr SmallProp kYardSmallProps[] = {{"prop_wateringcan", {300, 190}}, {"prop_bird", {850, 445}}};
 
 constexpr RoomLook kYardLook{E_AREA_TYPE::YARD_ROOM, "images/layer/gameLayer/YardRoom", kYardDecorations,
-                             true, kYardProps};
+                             true, kYardSmallProps};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/actions/FadeTo.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventListener.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemSprite.h"
 #include "engine/nodes/Scene.h"
@@ -15,13 +16,14 @@
 #include "game/GameConfig.h"
 #include "game/dog/PetNode.h"
 #include "game/native/NativeBridge.h"
+#include "game/parents/GateButton.h"
 #include "game/parents/ParentalGate.h"
 #include "game/rooms/AreaLayer.h"
 #include "game/rooms/RoomArea.h"
 #include "game/screens/MainLayer.h"
 #include "game/store/PlayTimeKeeper.h"
+#include "game/text/LanguageDict.h"
 #include "game/ui/GameTools.h"
-#include "game/ui/PopWinUiManager.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/UILayerManager.h"
 
@@ -42,14 +44,25 @@ constexpr float kChoiceHeight = 0.25f;  // of the window
 constexpr engine::Vec2 kMoonOffset{48, 0};
 constexpr float kMoonHeight = 0.65f;  // of the window
 
-// One of the night's buttons, centred on `at`, into the layer's menu.
-engine::MenuItem* addButton(engine::Menu& menu, const char* file, engine::Vec2 at,
+// The words under each way on, light on the night sky.
+constexpr const char* kWordsFont = "Arial-BoldMT";
+constexpr float kWordsSize = 30;
+constexpr engine::Color4B kWordsColour{255, 248, 214, 255};
+constexpr float kWordsGap = 12;
+
+// One of the two ways on, centred on `at`, into the layer's menu, with its words under it.
+engine::MenuItem* addChoice(engine::Menu& menu, const char* file, const std::string& words, engine::Vec2 at,
                             std::function<void()> tap) {
     auto item = GameTools::getInstance().createSpriteItem(kBedtimeDir + file, kBedtimePressedScale,
                                                           [tap](engine::MenuItem*) { tap(); });
     item->setAnchorPoint({0.5f, 0.5f});
     item->setPosition(at);
     menu.addChild(item);
+    auto label = engine::Label::createWithSystemFont(words, kWordsFont, kWordsSize);
+    label->setTextColor(kWordsColour);
+    label->setAnchorPoint({0.5f, 1});
+    label->setPosition(at.x, at.y - item->getContentSize().height / 2 - kWordsGap);
+    menu.getParent()->addChild(label, 1);
     return item.get();
 }
 
@@ -143,24 +156,26 @@ void BedtimeLayer::showNight() {
     }
 
     const engine::SafeInsets safe = engine::Director::getInstance().getSafeInsets();
-    lockButton =
-        addButton(*m_menu, "lock.png", {win.width - safe.right - kLockInset, safe.bottom + kLockInset},
-                  [this] { openGate(); });
+    auto lock = GateButton::create(kBedtimeDir + "lock.png", [this] { openGate(); });
+    lock->setPosition(win.width - safe.right - kLockInset, safe.bottom + kLockInset);
+    addChild(lock, 1);
+    lockButton = lock.get();
 }
 
 void BedtimeLayer::openGate() {
     engine::Log::line("BedtimeLayer:openGate");
-    auto gate = ParentalGate::create();
-    gate->getInParentControlLayer = [this] { showChoices(); };
-    PopWinUiManager::getInstance().popWin(gate);
+    ParentalGate::present([this] { showChoices(); });
 }
 
 void BedtimeLayer::showChoices() {
     if (goOnButton) return;
     const engine::Size win = GameTools::getInstance().winSize;
     const float row = win.height * kChoiceHeight;
-    goOnButton = addButton(*m_menu, "goOn.png", {win.width / 2 - kChoiceGap, row}, [this] { goOn(); });
-    closeButton = addButton(*m_menu, "close.png", {win.width / 2 + kChoiceGap, row}, [this] { closeGame(); });
+    const auto& words = LanguageDict::BedtimeTexts;
+    goOnButton =
+        addChoice(*m_menu, "goOn.png", words.playOn, {win.width / 2 - kChoiceGap, row}, [this] { goOn(); });
+    closeButton = addChoice(*m_menu, "close.png", words.close, {win.width / 2 + kChoiceGap, row},
+                            [this] { closeGame(); });
 }
 
 void BedtimeLayer::goOn() {

@@ -10,12 +10,13 @@ class MenuItem;
 namespace game {
 
 class AreaLayer;
+class GateButton;
 
 // The end of play time: the dog yawns and falls asleep in its room, the lists fold away and the music
 // fades out; then a calm night picture with a sleeping moon, and no words, covers the game and takes
 // every touch. Only an adult gets past it, through the parental gate, to choose between playing on
-// (the count starts again) and closing the game. It stands on the scene above the screens and below
-// the gate, outside the screen stack.
+// (the count starts again) and closing the game, each named in words under its picture. It stands on the
+// scene above the screens and below the gate, outside the screen stack.
 class BedtimeLayer : public engine::Layer {
   public:
     static constexpr int kZOrder = 9000;
@@ -27,14 +28,14 @@ class BedtimeLayer : public engine::Layer {
     static void begin();
     BedtimeLayer();
 
-    // The adult's corner button: the gate, whose pass shows the two ways on.
+    // The adult's corner button, held for a second: the gate, whose pass shows the two ways on.
     void openGate();
     void showChoices();
     void goOn();
     void closeGame();
 
-    engine::MenuItem* lockButton = nullptr;  // owned by the layer's menu, as are the choices
-    engine::MenuItem* goOnButton = nullptr;
+    GateButton* lockButton = nullptr;        // a child
+    engine::MenuItem* goOnButton = nullptr;  // owned by the layer's menu, as is the other choice
     engine::MenuItem* closeButton = nullptr;
 
     void onExit() override;

@@ -15,8 +15,10 @@
 #include "game/ui/AreaType.h"
 #include "game/ui/ExitDialog.h"
 #include "game/ui/GameTools.h"
+#include "game/ui/HintHand.h"
 #include "game/ui/ResManager.h"
 #include "game/ui/SchedulerManager.h"
+#include "game/ui/ScreenTaps.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/UILayerManager.h"
 #include "platform/GameTool.h"
@@ -32,6 +34,8 @@ constexpr float kLightOn = 0.5f;
 constexpr int kButterflySkins = 3;
 // From the top edge down, over the middle half of the design width.
 constexpr engine::Rect kTouchArea{256, -480, 512, 672};
+// Where the hand taps, as a share of the touch area's height: on the board.
+constexpr float kHintHeight = 0.8f;
 
 bool isTopScreen() {
     engine::Node* top = UILayerManager::instance().getRecentLayer();
@@ -49,6 +53,14 @@ ChooseLayer::ChooseLayer()
     sound.playMusic(GameConfig::MUSIC_::ROOMS_);
     initData();
     initLayer();
+    ScreenTaps::addTo(*this);
+    HintHand::addTo(*this, [this]() -> std::optional<HintGesture> {
+        if (!pLayerColor) return std::nullopt;
+        const engine::Size size = pLayerColor->getContentSize();
+        // The middle of the board, in the upper part of the touch area.
+        const engine::Vec2 at = pLayerColor->convertToWorldSpace({size.width / 2, size.height * kHintHeight});
+        return HintGesture{HintGesture::Kind::TAP, at, at, "parlour"};
+    });
     // The parlour is where a touch on the choose screen leads.
     ResManager::getInstance().preloadScreen(E_AREA_TYPE::PARLOUR_ROOM);
     SchedulerManager::instance().schedule(
@@ -103,7 +115,7 @@ void ChooseLayer::initLayer() {
     dog->setPosition(size.width / 2, 150);
     tools.scalePropScreen(dog, background);
     dog->setAnimation(petStateRow(E_PET_STATE::HOME_STAND).animation, true);
-    platform::GameTool::setAttachmentWithSpineSkeleton(dog.get(), E_ANIMATION_TYPE::CLIP, "nil");
+    platform::GameTool::setAttachmentWithSpineSkeleton(dog.get(), E_ANIMATION_TYPE::CLIP, "");
     background->addChild(dog);
 
     initButton();

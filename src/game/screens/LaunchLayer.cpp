@@ -13,6 +13,7 @@
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/base/Log.h"
+#include "engine/input/EventListener.h"
 #include "game/native/GlobalV.h"
 #include "game/screens/MainLayer.h"
 #include "game/store/ParentEntity.h"
@@ -70,6 +71,20 @@ LaunchLayer::LaunchLayer() : engine::LayerColor({175, 200, 80, 255}) {
     auto& native = platform::PlatformUtil::getInstance();
     native.callPlatformFunction("loadInterstitialAds", "");
     native.callPlatformFunction("loadBanner", "");
+    listenForSkip();
+}
+
+void LaunchLayer::listenForSkip() {
+    // A child who has seen the logo before may tap it away; the first launch plays it out.
+    if (PlayerEntity::instance().enterGameTimes < 1) return;
+    auto listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](const engine::Touch&) {
+        engine::Log::line("LaunchLayer:skipLogo");
+        finishLogo();
+        return true;
+    };
+    addEventListener(listener);
 }
 
 void LaunchLayer::onEnterTransitionDidFinish() {
@@ -118,6 +133,7 @@ void LaunchLayer::loadPromoteAndRate() {
 }
 
 void LaunchLayer::startLogo() {
+    if (logoFinished) return;
     SoundManager::instance().playEffect("musics/logoLaunch.mp3");
     auto logo = engine::Armature::create(kLogo);
     logo->setPosition(kLogoPosition);
@@ -128,15 +144,17 @@ void LaunchLayer::startLogo() {
 }
 
 void LaunchLayer::finishLogo() {
+    // Once, whether the logo plays out or a tap cuts it short.
+    if (logoFinished) return;
+    logoFinished = true;
     auto& player = PlayerEntity::instance();
-    // A count at the top of its range stays there rather than wrapping to a negative one.
-    if (player.enterGameTimes < std::numeric_limits<int>::max()) player.enterGameTimes += 1;
     try {
-        SQLManager::getInstance().saveOne(SQLDomain::SQL_TABLESETS_::USERDATA_,
-                                          SQLDomain::DB_ID_USERDATA_ENGAME_TIMES_,
-                                          std::to_string(player.enterGameTimes));
+        // Counted in the store itself: another launch may have counted since this one read it.
+        player.enterGameTimes = SQLManager::getInstance().countLaunch(player.enterGameTimes);
     } catch (const std::exception& e) {
-        // The count is lost for later launches, not the way into the game.
+        // The count is lost for later launches, not the way into the game. A count at the top of its
+        // range stays there rather than wrapping to a negative one.
+        if (player.enterGameTimes < std::numeric_limits<int>::max()) player.enterGameTimes += 1;
         engine::Log::print("LaunchLayer: enterGameTimes not saved: ", e.what());
     }
     auto& stack = UILayerManager::instance();

@@ -19,6 +19,7 @@
 #include "game/GameConfig.h"
 #include "game/native/GlobalV.h"
 #include "game/native/NativeBridge.h"
+#include "game/parents/GateButton.h"
 #include "game/parents/ParentalGate.h"
 #include "game/screens/BedtimeLayer.h"
 #include "game/screens/ChooseLayer.h"
@@ -27,7 +28,9 @@
 #include "game/store/PlayerEntity.h"
 #include "game/ui/ExitDialog.h"
 #include "game/ui/GameTools.h"
+#include "game/ui/HintHand.h"
 #include "game/ui/PopWinUiManager.h"
+#include "game/ui/ScreenTaps.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/UILayerManager.h"
 #include "platform/PlatformUtil.h"
@@ -41,6 +44,8 @@ constexpr const char* kHomeClick = "musics/effect_click_btn.mp3";
 constexpr const char* kHomeBark = "musics/effect_happy_dog.mp3";
 // The animation start and the stars that follow it; stopped when the content is built again.
 constexpr int kIntroTag = 4201;
+// The home page's entry, during which no gate opens.
+constexpr const char* kEntryAnimation = "homepage_start";
 constexpr int kRateFromLaunch = 5;
 constexpr int kRateZOrder = 1008;
 
@@ -73,6 +78,12 @@ MainLayer::MainLayer() : BaseScreenLayer({255, 0, 0, 0}, "", false, false, [] { 
     sound.playMusic(GameConfig::MUSIC_::HOME_);
     initData();
     initLayer();
+    ScreenTaps::addTo(*this);
+    HintHand::addTo(*this, [this]() -> std::optional<HintGesture> {
+        if (!m_startButton) return std::nullopt;
+        const engine::Vec2 at = m_startButton->convertToWorldSpace({});
+        return HintGesture{HintGesture::Kind::TAP, at, at, "play"};
+    });
     NativeBridge::callPlatformFunction("reportActionLog",
                                        R"({"reportType":"event", "id":"e1", "age":"1", "sex":"1"})");
     if (GameTools::getInstance().isNetWorkOn() &&
@@ -117,7 +128,7 @@ void MainLayer::addHomePage() {
     auto intro = engine::Sequence::create({
         engine::DelayTime::create(0.5f),
         engine::CallFunc::create([homePage] {
-            homePage->setAnimation("homepage_start", false);
+            homePage->setAnimation(kEntryAnimation, false);
             homePage->addAnimation("homepage_goon", true);
         }),
         engine::DelayTime::create(0.5f),
@@ -157,15 +168,14 @@ void MainLayer::addHomePageLoop(const char* animation) {
 
 void MainLayer::addButtons() {
     auto& tools = GameTools::getInstance();
-    auto top = engine::Menu::create();
-    top->setPosition(0, 0);
-    getTop()->addChild(top, 10);
-    topMenu = top;
+    parentButton = nullptr;
     if (GlobalV.platform != "android") {
-        auto parent = tools.createSpriteMenu(kHomeDir + tools.getCurLanguageDict() + "parentRect.png", 1,
-                                             [this](engine::MenuItem*) { clickBtnParent(); });
+        auto parent = GateButton::create(kHomeDir + tools.getCurLanguageDict() + "parentRect.png",
+                                         [this] { clickBtnParent(); });
+        parent->isReady = [this] { return !isEntering(); };
         parent->setPosition(69 + tools.leftEdge(), 123 - tools.topInset());
-        top->addChild(parent);
+        getTop()->addChild(parent, 10);
+        parentButton = parent.get();
     }
 
     auto start = tools.createSpriteMenu(kHomeDir + "spr_start_Btn.png", 1.1f,
@@ -173,6 +183,7 @@ void MainLayer::addButtons() {
     float height = start->getContentSize().height;
     start->setPosition(512, 384 - 150 - height / 2);
     getMid()->addChild(start);
+    m_startButton = start.get();
 
     addHomePageLoop("homepage_anniu_light");
     addTouchArea();
@@ -246,10 +257,16 @@ void MainLayer::clickBtnStart() {
     SoundManager::instance().playEffect(kHomeClick);
 }
 
+bool MainLayer::isEntering() const {
+    if (!m_homePage->isValid()) return false;
+    const engine::SkeletonAnimationData* playing = m_homePage->getState().getCurrent();
+    return !playing || playing->name == kEntryAnimation;
+}
+
 void MainLayer::clickBtnParent() {
     engine::Log::line("MainLayer:clickBtnParent");
     SoundManager::instance().playEffect(kHomeClick);
-    PopWinUiManager::getInstance().popWin(ParentalGate::create());
+    if (!isEntering()) ParentalGate::present();
 }
 
 void MainLayer::clickBtnPromote() {

@@ -1,6 +1,5 @@
 #include "game/screens/PromoteLayerPop.h"
 
-#include <charconv>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
@@ -8,6 +7,7 @@
 #include "engine/nodes/MenuItemSprite.h"
 #include "game/native/GlobalV.h"
 #include "game/native/NativeBridge.h"
+#include "game/parents/ParentalGate.h"
 #include "game/text/TextValues.h"
 #include "game/ui/GameTools.h"
 #include "platform/GameTool.h"
@@ -22,13 +22,10 @@ constexpr float kPromoteCloseScale = 1.1f;
 // Android builds on the store's channel that may not reach the social-media site promote as this one.
 constexpr const char* kRestrictedChannel = "47215";
 
-// The language code as a number; a reply that is none falls back to the code read at start-up.
+// The language the game shows, as a number: the parents' choice, a setting's or the system's, as
+// start-up and the parents' area settled it. The native layer's own answer knows nothing of the choice.
 int languageNumber() {
-    if (const std::optional<int> reply = wholeNumber(NativeBridge::callPlatformFunction("getLanguage", "")))
-        return *reply;
-    int code = 0;
-    std::from_chars(GlobalV.language.data(), GlobalV.language.data() + GlobalV.language.size(), code);
-    return code;
+    return wholeNumber(GlobalV.language).value_or(0);
 }
 
 // Window points as plain numbers: whole values without a decimal point.
@@ -40,10 +37,13 @@ std::string number(float value) {
 
 }  // namespace
 
+PromoteLayerPop* PromoteLayerPop::shown = nullptr;
+
 PromoteLayerPop::PromoteLayerPop()
     : PopWinLayer({.type = PopWinDomain_type::PopWinType_noticeDialog, .opacity = 100}) {
     setName("PromoteLayerPop");
     GlobalV.isInPromote = true;
+    shown = this;
     addBackground();
     addBanner();
     requestWebView();
@@ -113,11 +113,30 @@ void PromoteLayerPop::requestWebView() {
                                            ", \"height\":" + number(height) + "}");
 }
 
+PromoteLayerPop::~PromoteLayerPop() {
+    if (shown == this) shown = nullptr;
+}
+
 void PromoteLayerPop::closeFunc() {
     engine::Ptr<PromoteLayerPop> keep(this);  // leaving the stack may drop the last hold on the page
+    if (shown == this) shown = nullptr;
     NativeBridge::callPlatformFunction("closePromote", "{}");
     PopBack(true);
     GlobalV.isInPromote = false;
+}
+
+void PromoteLayerPop::linkOut(const std::string& url) {
+    if (!shown) {
+        engine::Log::print("PromoteLayerPop:linkOut refused, no page open: ", url);
+        return;
+    }
+    engine::Log::print("PromoteLayerPop:linkOut ", url);
+    // The gate is drawn in the game, which the page's frame would cover.
+    shown->closeFunc();
+    // While the gates are shut after a miss, the link is let go like any other touch would be.
+    ParentalGate::present([url] {
+        NativeBridge::callPlatformFunction("turnToUrl", nlohmann::json{{"url", url}}.dump());
+    });
 }
 
 }  // namespace game

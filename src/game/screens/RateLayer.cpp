@@ -13,7 +13,6 @@
 #include "game/native/NativeBridge.h"
 #include "game/parents/ParentalGate.h"
 #include "game/ui/GameTools.h"
-#include "game/ui/PopWinUiManager.h"
 #include "platform/PlatformUtil.h"
 
 namespace game {
@@ -63,9 +62,7 @@ void RateLayer::initLayer() {
 }
 
 void RateLayer::rateFunc() {
-    auto gate = ParentalGate::create();
-    gate->getInParentControlLayer = openRatePage;
-    PopWinUiManager::getInstance().popWin(gate);
+    ParentalGate::present(openRatePage);
 }
 
 void RateLayer::openRatePage() {

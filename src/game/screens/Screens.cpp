@@ -19,6 +19,7 @@ void installScreens() {
     makers.bedtime = [] {
         if (!BedtimeLayer::isShowing()) BedtimeLayer::begin();
     };
+    makers.isBedtime = [] { return BedtimeLayer::isShowing(); };
 }
 
 }  // namespace game

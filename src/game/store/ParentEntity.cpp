@@ -26,26 +26,40 @@ void ParentEntity::initData() {
     playTimeLimit = 0;
     playedDay.clear();
     playedSeconds = 0;
+    playLog.clear();
 }
 
 void ParentEntity::loadLanguage(const std::string& content) {
     if (LanguageDict::isLanguage(content)) language = content;
 }
 
-void ParentEntity::loadPlayTimeLimit(const std::string& content) {
+bool ParentEntity::isPlayTimeLimit(const std::string& content) {
     const std::optional<int> minutes = wholeNumber(content);
-    if (minutes &&
-        std::find(kPlayTimeLimits.begin(), kPlayTimeLimits.end(), *minutes) != kPlayTimeLimits.end())
-        playTimeLimit = *minutes;
+    return minutes &&
+           std::find(kPlayTimeLimits.begin(), kPlayTimeLimits.end(), *minutes) != kPlayTimeLimits.end();
+}
+
+bool ParentEntity::isPlayedToday(const std::string& content) {
+    const size_t space = content.find(' ');
+    if (space == std::string::npos) return false;
+    const std::optional<int> seconds = wholeNumber(std::string_view(content).substr(space + 1));
+    return seconds && *seconds >= 0;
+}
+
+int ParentEntity::stricterLimit(int a, int b) {
+    if (a == 0 || b == 0) return std::max(a, b);
+    return std::min(a, b);
+}
+
+void ParentEntity::loadPlayTimeLimit(const std::string& content) {
+    if (isPlayTimeLimit(content)) playTimeLimit = *wholeNumber(content);
 }
 
 void ParentEntity::loadPlayedToday(const std::string& content) {
+    if (!isPlayedToday(content)) return;
     const size_t space = content.find(' ');
-    if (space == std::string::npos) return;
-    const std::optional<int> seconds = wholeNumber(std::string_view(content).substr(space + 1));
-    if (!seconds || *seconds < 0) return;
     playedDay = content.substr(0, space);
-    playedSeconds = *seconds;
+    playedSeconds = *wholeNumber(std::string_view(content).substr(space + 1));
 }
 
 void ParentEntity::setLanguage(const std::string& code) {
@@ -86,6 +100,11 @@ void ParentEntity::resetPlayed(const std::string& day) {
 void ParentEntity::savePlayed() const {
     SQLManager::saveUserData(SQLDomain::DB_ID_USERDATA_PLAY_TODAY_,
                              playedDay + " " + std::to_string(std::lround(playedSeconds)));
+}
+
+void ParentEntity::savePlayLog() {
+    playLog.forgetBefore(today());
+    SQLManager::saveUserData(SQLDomain::DB_ID_USERDATA_PLAY_LOG_, playLog.toText());
 }
 
 std::string ParentEntity::today() {

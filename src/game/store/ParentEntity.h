@@ -3,10 +3,12 @@
 #include <array>
 #include <string>
 
+#include "game/store/PlayLog.h"
+
 namespace game {
 
 // What the parents chose behind the gate, remembered between launches: the game's language, the
-// play-time limit, and the play counted so far today.
+// play-time limit, the play counted so far today towards it, and the week's play they are shown.
 class ParentEntity {
   public:
     static ParentEntity& instance();
@@ -17,6 +19,11 @@ class ParentEntity {
     void loadLanguage(const std::string& content);
     void loadPlayTimeLimit(const std::string& content);
     void loadPlayedToday(const std::string& content);
+    // Whether stored content is one the parents' area saves.
+    static bool isPlayTimeLimit(const std::string& content);
+    static bool isPlayedToday(const std::string& content);
+    // Of two limits in minutes, the one that ends play sooner (0, no limit, is the loosest).
+    static int stricterLimit(int a, int b);
 
     // Chosen in the parents' area: applied at once and saved.
     void setLanguage(const std::string& code);
@@ -29,6 +36,8 @@ class ParentEntity {
     void addPlayed(const std::string& day, double seconds);
     void resetPlayed(const std::string& day);
     void savePlayed() const;
+    // The week's play, its oldest days let go.
+    void savePlayLog();
     // The local date of the engine's wall clock.
     static std::string today();
 
@@ -38,6 +47,7 @@ class ParentEntity {
     int playTimeLimit = 0;  // minutes; 0: no limit
     std::string playedDay;
     double playedSeconds = 0;
+    PlayLog playLog;
 
   private:
     ParentEntity() { initData(); }

@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/base/Log.h"
 #include "game/store/ParentEntity.h"
+#include "game/text/LanguageDict.h"
 #include "game/ui/BaseScreenLayer.h"
 #include "game/ui/ScreenMakers.h"
 #include "game/ui/UILayerManager.h"
@@ -36,33 +37,53 @@ void PlayTimeKeeper::onEnter() {
     s_up = false;
     s_foreground = true;
     s_unsaved = 0;
+    s_noted = false;
     schedule([this](float elapsed) { count(elapsed); }, kTick);
+    // Every frame, so that a care game over in a moment is seen too.
+    schedule([](float) { noteTopScreen(); });
 }
 
-bool PlayTimeKeeper::counts() {
+bool PlayTimeKeeper::isChildsTime() {
     engine::Node* top = topScreen();
-    if (!s_foreground || s_up || !top || ParentEntity::instance().playTimeLimit == 0) return false;
+    if (!s_foreground || s_up || !top) return false;
     for (std::string_view name : kUncounted)
         if (top->getName() == name) return false;
     return true;
 }
 
+void PlayTimeKeeper::noteTopScreen() {
+    if (!isChildsTime()) return;
+    const std::string& name = topScreen()->getName();
+    if (LanguageDict::playedName(name).empty()) return;
+    s_noted = ParentEntity::instance().playLog.note(ParentEntity::today(), name) || s_noted;
+}
+
 void PlayTimeKeeper::count(float elapsed) {
     auto& parent = ParentEntity::instance();
-    if (counts()) {
-        parent.addPlayed(ParentEntity::today(), elapsed);
+    if (isChildsTime()) {
+        const std::string today = ParentEntity::today();
+        parent.playLog.add(today, elapsed);
         s_unsaved += elapsed;
-        const bool reached = parent.playedSeconds >= parent.playTimeLimit * double(secondsPerMinute);
-        if (reached || s_unsaved >= kSaveEvery) {
-            parent.savePlayed();
-            s_unsaved = 0;
+        bool reached = false;
+        if (parent.playTimeLimit != 0) {
+            parent.addPlayed(today, elapsed);
+            reached = parent.playedSeconds >= parent.playTimeLimit * double(secondsPerMinute);
         }
+        if (reached || s_unsaved >= kSaveEvery) save();
         if (reached) {
             engine::Log::line("PlayTimeKeeper: play time is up");
             s_up = true;
         }
     }
     if (s_up && isBetweenGames()) screenMakers().bedtime();
+}
+
+void PlayTimeKeeper::save() {
+    auto& parent = ParentEntity::instance();
+    if (parent.playTimeLimit != 0) parent.savePlayed();
+    parent.savePlayLog();
+    s_unsaved = 0;
+    s_noted = false;
 }
 
 void PlayTimeKeeper::goOn() {
@@ -76,10 +97,7 @@ void PlayTimeKeeper::goOn() {
 void PlayTimeKeeper::setForeground(bool foreground) {
     s_foreground = foreground;
     // What was counted is kept if the app is never brought back.
-    if (!foreground && s_unsaved > 0) {
-        ParentEntity::instance().savePlayed();
-        s_unsaved = 0;
-    }
+    if (!foreground && (s_unsaved > 0 || s_noted)) save();
 }
 
 }  // namespace game

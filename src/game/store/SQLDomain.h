@@ -20,5 +20,7 @@ inline constexpr const char* DB_ID_USERDATA_ISEFFECT_OPEN_ = "isEffectOpen";
 inline constexpr const char* DB_ID_USERDATA_LANGUAGE_ = "gameLanguage";
 inline constexpr const char* DB_ID_USERDATA_PLAY_LIMIT_ = "playTimeLimit";
 inline constexpr const char* DB_ID_USERDATA_PLAY_TODAY_ = "playTimeToday";
+// The play summary of the parents' area: the last seven days' seconds and what was played (PlayLog).
+inline constexpr const char* DB_ID_USERDATA_PLAY_LOG_ = "playLog";
 
 }  // namespace game::SQLDomain

@@ -98,6 +98,28 @@ void useWriteAheadLog() {
 #endif
 }
 
+// Opens `name` and reads and checks it: opening is lazy, and a damaged file shows only when something
+// is read. Waits a while for another program's lock.
+int openChecked(const std::string& name, int flags) {
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    // A quoted name is a name only: SQLite would otherwise read a column that is not there as a text.
+    for (int option : {SQLITE_DBCONFIG_DQS_DML, SQLITE_DBCONFIG_DQS_DDL})
+        if (rc == SQLITE_OK) rc = sqlite3_db_config(db, option, 0, nullptr);
+    if (rc == SQLITE_OK) sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = quickCheck();
+    if (db) sqlite3_busy_timeout(db, 0);
+    return rc;
+}
+
+// The file as it stands, read only and ignoring every lock: "immutable" in a URI.
+std::string immutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) uri += c == '%' ? "%25" : c == '?' ? "%3f" : c == '#' ? "%23" : std::string(1, c);
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
 bool _isDamage(int code) {
@@ -108,20 +130,42 @@ Opened _openDB(const std::string& fileName) {
     _closeDB();
     std::string path = engine::Director::getInstance().getFileUtils().getWritablePath() + fileName;
     engine::Log::line("sqlite filePath:" + path);
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    // Opening is lazy: a damaged file shows only when something is read, so read and check it now,
-    // waiting a while for another program's lock.
-    if (rc == SQLITE_OK) sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) rc = quickCheck();
-    if (rc == SQLITE_OK) useWriteAheadLog();
-    if (db) sqlite3_busy_timeout(db, 0);
-    if (rc == SQLITE_OK) return Opened::ok;
+    int rc = openChecked(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (rc == SQLITE_OK) {
+        useWriteAheadLog();
+        return Opened::ok;
+    }
     engine::Log::print("sqlite open error from errorCode: ", rc);
-    if (_isDamage(rc)) return Opened::damaged;
+    // At the open, a query that fails on its own (a garbled schema) is damage too.
+    if (_isDamage(rc) || (rc & 0xff) == SQLITE_ERROR) return Opened::damaged;
+    _closeDB();
+    // What the parents set still applies when the file cannot be written: read it as it stands.
+    if (openChecked(immutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK)
+        return Opened::readOnly;
     _closeDB();
     return Opened::unusable;
+}
+
+void _inTransaction(const std::function<void()>& body) {
+    if (!db) return body();
+    // The whole transaction waits for other connections: its commit may have to.
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    struct NoWait {
+        ~NoWait() { sqlite3_busy_timeout(db, 0); }
+    } noWait;
+    int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) throw Error("begin transaction error from errorCode: " + std::to_string(rc), rc);
+    try {
+        body();
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw Error("commit error from errorCode: " + std::to_string(rc), rc);
+    }
 }
 
 void _closeDB() {
@@ -142,10 +186,20 @@ void _create_table(const std::string& tableName) {
     engine::Log::line("sql create table ok");
 }
 
+namespace {
+std::string selectAll(const std::string& tableName) {
+    return "SELECT \"key\", \"content\" FROM " + identifier(tableName);
+}
+}  // namespace
+
+int _queryError(const std::string& tableName) {
+    return db ? Statement(selectAll(tableName)).code : SQLITE_OK;
+}
+
 std::vector<Row> _queryAll(const std::string& tableName) {
     std::vector<Row> rows;
     if (!db) return rows;
-    Statement s("SELECT \"key\", \"content\" FROM " + identifier(tableName));
+    Statement s(selectAll(tableName));
     while (s.step()) rows.push_back({s.text(0), s.text(1)});
     if (s.code != SQLITE_OK) engine::Log::print("sql query ", tableName, " error from errorCode: ", s.code);
     return rows;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,11 +24,14 @@ class Error : public std::runtime_error {
 
 enum class Opened {
     ok,
-    // SQLite says the file is not a database or is corrupt, at the open or in its quick check. The
-    // connection stays open so that what can still be read may be saved; the file may be replaced.
+    // SQLite says the file is not a database or is corrupt, or its schema or first query fails, at the
+    // open or in its quick check. The connection stays open so that what can still be read may be
+    // saved; the file may be replaced.
     damaged,
-    // Anything else, a lock still held when the busy timeout ends among them: the file is left alone
-    // and no connection is kept.
+    // It cannot be opened for writing (a read-only folder, a full disk, a lock still held when the busy
+    // timeout ends), but the file as it stands reads: the connection reads it and every save fails.
+    readOnly,
+    // Neither: the file is left alone and no connection is kept.
     unusable,
 };
 
@@ -44,9 +48,17 @@ bool _isDamage(int code);
 void _closeDB();
 bool _isOpen();
 
+// Runs `body` in one write transaction, waiting up to the busy timeout for another connection's: what
+// it reads stays what it writes over, whatever other programs do. Raises Error when the transaction
+// cannot be had or committed (rolled back), or what `body` raises; without a connection it runs `body`.
+void _inTransaction(const std::function<void()>& body);
+
 // Without a connection these do nothing (the game then runs without persistence); a failing statement
 // raises Error.
 void _create_table(const std::string& tableName);
+// SQLite's result code for the game's query of the table (SQLITE_OK when it can be asked): a schema
+// whose text was changed may still read but name other columns.
+int _queryError(const std::string& tableName);
 std::vector<Row> _queryAll(const std::string& tableName);
 void _update(const std::string& tableName, const std::string& key, const std::string& content);
 void _insert(const std::string& tableName, const std::string& key, const std::string& content);

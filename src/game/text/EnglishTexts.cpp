@@ -3,8 +3,10 @@
 namespace game::doc::en_ {
 
 const LanguageTexts texts = {
-    "For confirm you are the parents",
-    {"Slide a finger up", "Slide a finger down", "Slide a finger to the left", "Slide a finger to the right"},
+    "To show you are a grown-up:",
+    "Slide a finger $first, then $second,\n"
+    "then $third, then $fourth.",
+    {"up", "down", "left", "right"},
     {
         "We are a small team that makes games\n"
         "for children, gentle, safe and fun\n"
@@ -27,14 +29,21 @@ const LanguageTexts texts = {
     "Play time",
     "Off",
     "min",
-    "Privacy: the launch count and these\n"
-    "settings stay on this device; the game\n"
-    "sends nothing anywhere.",
-    "Privacy: the launch count and these\n"
-    "settings stay on this device. The game\n"
-    "asks our promotion service for news of\n"
-    "our games and the rating page, sending\n"
-    "only the game's name and store.",
+    "Privacy: what the game keeps stays on this\n"
+    "device; the game sends nothing anywhere.",
+    "Privacy: what the game keeps stays on this\n"
+    "device. It asks our promotion service for\n"
+    "news of our games and the rating page,\n"
+    "sending only the game's name and store.",
+    "Today: $minutes min",
+    "This week: $minutes min",
+    "Played this week:",
+    "nothing yet",
+    ", ",
+    {"Parlour", "Bathroom", "Yard", "Food", "Milk", "Biscuit", "Water", "Face wipe", "Soap", "Brush",
+     "Shower", "Blow-dry", "Ball", "Frisbee", "Hand licks", "Screen licks"},
+    "Play on",
+    "Close",
 };
 
 }  // namespace game::doc::en_

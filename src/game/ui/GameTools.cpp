@@ -157,6 +157,8 @@ void GameTools::widenToWindow(engine::Sprite* picture) const {
         wing->setScale(reach / kColumns, size.height / rect.size.height);
         picture->addChild(wing, -1);
     }
+    // The wings fade in and out with the picture (the night's does).
+    picture->setCascadeOpacityEnabled(true);
 }
 
 engine::Ptr<engine::MenuItemSprite> GameTools::createSpriteItem(const std::string& file, float pressedScale,

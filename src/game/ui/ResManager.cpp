@@ -26,10 +26,12 @@ struct ScreenFiles {
 const ScreenFiles kScreenFiles[] = {
     {E_AREA_TYPE::HOME_LAYER,
      {"images/layer/MainLayer/", "images/layer/MainLayer/bg/", "images/layer/MainLayer/{lang}/",
-      "images/layer/MainLayer/cn_/homepage.json"}},
+      "images/layer/MainLayer/cn_/homepage.json", "images/layer/ParentControl/holdDot.png",
+      "images/layer/ParentControl/lockAsleep.png", "images/layer/gameLayer/Common/spr_hint_hand.png"}},
     {E_AREA_TYPE::CHOOSE_LAYER,
      {"images/layer/chooseLayer/", "images/layer/gameLayer/Pet/hsq_bzm.json",
-      "images/layer/gameLayer/ParlourRoom/spr_dog_shadow.png", "images/layer/gameLayer/BtnList/"}},
+      "images/layer/gameLayer/ParlourRoom/spr_dog_shadow.png", "images/layer/gameLayer/BtnList/",
+      "images/layer/gameLayer/Common/spr_hint_hand.png"}},
     {E_AREA_TYPE::PARLOUR_ROOM,
      {"images/layer/gameLayer/ParlourRoom/", "images/layer/gameLayer/Pet/", "images/layer/gameLayer/Common/",
       "images/layer/gameLayer/BtnList/"}},
@@ -49,6 +51,9 @@ void ResManager::proloadFrameCacheCCZ() {
 }
 
 void ResManager::preloadScreen(const std::string& screen) {
+    // What the screens that have gone held goes before the next is read: the read ahead of the last
+    // screen is built on by now, so only pictures no screen shows go.
+    engine::Director::getInstance().removeUnusedPictures();
     for (const ScreenFiles& row : kScreenFiles) {
         if (screen != row.screen) continue;
         std::vector<std::string> items;

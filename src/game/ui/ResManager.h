@@ -13,7 +13,8 @@ class ResManager : public ManagerInstance<ResManager> {
     void proloadFrameCacheCCZ();
     // Has the pictures and skeletons the screen of that name (an E_AREA_TYPE) is built from read while
     // the screen before it shows (the launch logo, the choose screen, a transition bar), so that
-    // building it does not stall a frame. Nothing for a screen it does not know.
+    // building it does not stall a frame, after letting go of the pictures no screen shows any more.
+    // Nothing read for a screen it does not know.
     void preloadScreen(const std::string& screen);
 
   private:

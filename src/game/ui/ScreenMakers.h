@@ -24,6 +24,8 @@ struct ScreenMakers {
         transition;
     // Bedtime begins, unless it is showing already.
     std::function<void()> bedtime;
+    // Whether bedtime is showing.
+    std::function<bool()> isBedtime;
 };
 
 ScreenMakers& screenMakers();

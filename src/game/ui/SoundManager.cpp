@@ -82,6 +82,7 @@ void SoundManager::stopMusic() {
 void SoundManager::playEffect(const std::string& file, bool loop) {
     // Drawn whether or not effects are on, so the switch does not change the game's course.
     const auto variation = variationOf(file);
+    if (!loop && isRetrigger(file)) return;
     if (isEffectOpen) audio().playEffect(soundPath(file), loop, variation);
 }
 
@@ -91,6 +92,15 @@ engine::AudioEngine::EffectId SoundManager::playLoop(const std::string& file) {
 
 void SoundManager::fadeOutEffect(engine::AudioEngine::EffectId id, float seconds) {
     if (id != 0) audio().fadeOutEffect(id, seconds);
+}
+
+bool SoundManager::isRetrigger(const std::string& file) {
+    const double now = engine::Director::getInstance().getTotalTime();
+    auto [last, fresh] = lastStarts_.try_emplace(file, now);
+    if (fresh) return false;
+    if (now - last->second < kRetriggerSeconds) return true;
+    last->second = now;
+    return false;
 }
 
 void SoundManager::stopAllEffects() {
@@ -119,6 +129,7 @@ void SoundManager::setMusicVolume(float volume) {
 void SoundManager::reset() {
     isMusicOpen = true;
     isEffectOpen = true;
+    lastStarts_.clear();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/audio/AudioEngine.h"
@@ -26,7 +27,9 @@ class SoundManager {
     void playMusic(const std::string& file);
     void stopMusic();
     // The dog's barks and yips play one of their takes at a slightly varied pitch, drawn from the
-    // game's random generator.
+    // game's random generator. A sound that is not a loop and started less than kRetriggerSeconds ago
+    // is not started again: a child's mash stays a run of distinct sounds, not a roar, while ten taps
+    // in a second are still ten sounds.
     void playEffect(const std::string& file, bool loop = false);
     // A loop of the file, to be faded out by its id; 0 (nothing plays) while effects are off.
     engine::AudioEngine::EffectId playLoop(const std::string& file);
@@ -44,7 +47,12 @@ class SoundManager {
     bool isMusicOpen = true;
     bool isEffectOpen = true;
 
+    static constexpr double kRetriggerSeconds = 0.09;
+
   private:
+    // Whether `file` started within kRetriggerSeconds; if not, now is kept as its last start.
+    bool isRetrigger(const std::string& file);
+    std::map<std::string, double> lastStarts_;
     SoundManager() = default;
     static engine::AudioEngine& audio();
     SwitchSaver saver_;

@@ -1,5 +1,7 @@
 #include "game/ui/TouchLayer.h"
 
+#include "game/ui/TapSparkle.h"
+
 namespace game {
 
 TouchLayer::TouchLayer()
@@ -7,6 +9,11 @@ TouchLayer::TouchLayer()
                    .tag = PopWinDomain_Tag::PopWinTag_touchMask_,
                    .opacity = 0}) {
     setName(PopWinDomain_Tag::PopWinTag_touchMask_);
+}
+
+bool TouchLayer::onTouchBegan(const engine::Touch& touch) {
+    TapSparkle::at(touch.getLocation());
+    return true;
 }
 
 }  // namespace game

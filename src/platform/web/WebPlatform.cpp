@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "engine/Director.h"
 #include "engine/base/Log.h"
@@ -74,7 +75,15 @@ void WebPlatform::closeWebPage() {
 
 }  // namespace platform
 
-// The promotion frame's links out, as the game's own turnToUrl calls: the same rules apply.
+// A link out of the promotion frame ({"url": ...}): a web page's address goes to the game, which asks
+// the parents' gate before it opens it, as for every link out.
 extern "C" EMSCRIPTEN_KEEPALIVE void pupcare_turn_to_url(const char* arg) {
-    platform::PlatformUtil::getInstance().callPlatformFunction("turnToUrl", arg);
+    const nlohmann::json message = nlohmann::json::parse(arg, nullptr, false);
+    const auto url = message.is_object() ? message.find("url") : message.end();
+    if (!message.is_object() || url == message.end() || !url->is_string() ||
+        !platform::HttpClient::hasWebScheme(url->get<std::string>())) {
+        engine::Log::print("WebPlatform: a link out of the promotion page refused: ", arg);
+        return;
+    }
+    platform::PlatformUtil::callLua(nlohmann::json{{"fun", "promoteLinkOut"}, {"url", *url}}.dump());
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/ui/CheerBurst.h"
+
 #include <string>
 #include <vector>
 
@@ -159,6 +161,7 @@ TEST_F(GameListNodeTest, TheBigIconFollowsTheFingerWithoutJumpingAndIsDroppedWhe
 
         h.touchUp(down.x + c.by.x, down.y + c.by.y);
         EXPECT_EQ(room.catcher->keys, c.caught);
+        h.advance(0.35f);  // an icon that opened nothing has glided home
         EXPECT_TRUE(room.settled());
         UILayerManager::instance().removeAllLayer(true);
     }
@@ -180,7 +183,7 @@ TEST_F(GameListNodeTest, PalmAndTeaseLiftLargerStayWhereTheyWereAndGoBackOnRelea
         // Its game opened on the release; closed, it brings the list back.
         ASSERT_TRUE(handler.funcLayer);
         handler.funcLayer->clickBtnGoBack();
-        h.advance(0.5f);
+        h.advance(0.5f + game::CheerBurst::kSeconds);
     }
     EXPECT_TRUE(room.catcher->keys.empty());
 }

@@ -83,17 +83,31 @@ struct DogRoom {
 // The middle of the dog's box.
 constexpr float kX = 150, kY = 200;
 
-TEST(PetGesture, AShortTapChangesNothingAtAll) {
+TEST(PetGesture, AShortTapGetsABarkAWagOrALickInTurnAndNoGesture) {
     DogRoom r(E_AREA_TYPE::PARLOUR_ROOM);
     ASSERT_NE(r.room, nullptr);
-    engine::SkeletonAnimation* dog = r.pet->armature.get();
-    r.down(kX, kY);
-    r.advance(0.1f);
-    r.move(kX + 3, kY - 2);
-    r.advance(0.05f);
-    r.up(kX + 3, kY - 2);
-    r.advance(2);
-    EXPECT_EQ(r.pet->armature.get(), dog);
+    const struct {
+        const char* animation;
+        const char* sound;
+    } answers[] = {{"hsq_bzm_shout", "effect_wang.mp3"},
+                   {"hsq_bzm_fankui_2", "effect_happy_dog.mp3"},
+                   {"hsq_bzm_fankui_1", "effect_lick_hand.mp3"},
+                   {"hsq_bzm_shout", "effect_wang.mp3"}};
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.animation);
+        r.h.backend().audio().clearCalls();
+        r.down(kX, kY);
+        r.advance(0.1f);
+        r.move(kX + 3, kY - 2);
+        r.advance(0.05f);
+        r.up(kX + 3, kY - 2);
+        EXPECT_EQ(r.effects(answer.sound), 1);
+        // Within two frames the dog moves.
+        r.advance(2 * test::EngineHarness::kFrame);
+        EXPECT_EQ(r.playing(), answer.animation);
+        r.advance(2);
+        EXPECT_EQ(r.playing(), "hsq_bzm_stand");
+    }
     EXPECT_EQ(r.gestureSounds(), 0);
     EXPECT_FALSE(r.masked());
     EXPECT_TRUE(r.pet->isUpdate);
@@ -239,16 +253,22 @@ TEST(PetGesture, OnlyATouchInTheBoxWhileTheRoomIsOnTopIsTheDogs) {
     EXPECT_EQ(r.playing(), "hsq_bzm_stand");
 }
 
-TEST(PetGesture, TheBathroomDogAnswersNoTouch) {
+TEST(PetGesture, TheBathroomDogOnlyBobsAndBarksAtATouchKeepingItsWash) {
     DogRoom r(E_AREA_TYPE::BATH_ROOM);
     ASSERT_NE(r.room, nullptr);
-    EXPECT_TRUE(r.pet->getEventListeners().empty());
+    engine::SkeletonAnimation* dog = r.pet->armature.get();
+    const float scaleY = r.pet->getScaleY();
     r.down(kX, kY);
+    EXPECT_EQ(r.effects("effect_wang.mp3"), 1);
+    r.advance(0.1f);
+    EXPECT_LT(r.pet->getScaleY(), scaleY);
+    EXPECT_EQ(r.pet->armature.get(), dog);
     r.advance(0.5f);
     r.move(kX + 30, kY);
     r.up(kX + 30, kY);
     EXPECT_EQ(r.pet->curTouchMode, E_TOUCH_MODE_TYPE::NONE);
     EXPECT_EQ(r.gestureSounds(), 0);
+    EXPECT_FLOAT_EQ(r.pet->getScaleY(), scaleY);
 }
 
 namespace {
@@ -560,7 +580,7 @@ TEST(PetDrop, ABallDraggedFromTheListOntoTheDogIsTheDogsAndOneBesideItIsNot) {
     const engine::Vec2 ball = icon->convertToWorldSpace({size.width / 2, size.height / 2});
     for (engine::Vec2 to : {r.at(-20, kY), r.at(kX, kY)}) {
         r.h.drag(ball.x, ball.y, to.x, to.y, 0.3f);
-        r.frame();
+        r.advance(0.35f);  // the first glides home
     }
     EXPECT_EQ(gamesAskedFor(r.h, "ball"), 1u);
     EXPECT_EQ(r.room->mGameListNode->mGameNode->mDragSprite, nullptr);

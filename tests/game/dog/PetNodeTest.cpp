@@ -3,8 +3,6 @@
 #include <set>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/files/FileUtils.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/dog/PetNode.h"
@@ -26,10 +24,10 @@ using game::E_ANIMATION_TYPE::FOAM;
 namespace {
 
 // The slots of a group that a decoded `rect` table holds a quad for.
-std::set<std::string> quadsOf(const nlohmann::json& rect, const std::string& group) {
+std::set<std::string> quadsOf(const platform::SlotQuads& rect, const std::string& group) {
     std::set<std::string> slots;
-    for (const auto& [key, quad] : rect.items())
-        if (quad.value("name", "").find(group) != std::string::npos) slots.insert(quad["name"]);
+    for (const auto& [slot, quad] : rect)
+        if (slot.find(group) != std::string::npos) slots.insert(slot);
     return slots;
 }
 
@@ -319,14 +317,16 @@ TEST(PetNode, TheBlowersEndLeavesAFreshCleanDogWhateverTheWashingLeft) {
 }
 
 TEST(PetNode, SetRectInfoAddsAndRemovesTheListedKeysOnly) {
-    PetNode::RectSet set = {{"a", 1}, {"b", 2}};
+    // A quad told apart by one number.
+    auto q = [](float v) { return platform::Quad{engine::Vec2(v, v), {}, {}, {}}; };
+    PetNode::RectSet set = {{"a", q(1)}, {"b", q(2)}};
     PetNode::setRectInfo({}, set, true);
     PetNode::setRectInfo({}, set, false);
-    EXPECT_EQ(set, (PetNode::RectSet{{"a", 1}, {"b", 2}}));
-    PetNode::setRectInfo({{"c", 3}, {"a", 9}}, set, true);
-    EXPECT_EQ(set, (PetNode::RectSet{{"a", 9}, {"b", 2}, {"c", 3}}));
+    EXPECT_EQ(set, (PetNode::RectSet{{"a", q(1)}, {"b", q(2)}}));
+    PetNode::setRectInfo({{"c", q(3)}, {"a", q(9)}}, set, true);
+    EXPECT_EQ(set, (PetNode::RectSet{{"a", q(9)}, {"b", q(2)}, {"c", q(3)}}));
     PetNode::setRectInfo({{"a", {}}, {"zz", {}}}, set, false);
-    EXPECT_EQ(set, (PetNode::RectSet{{"b", 2}, {"c", 3}}));
+    EXPECT_EQ(set, (PetNode::RectSet{{"b", q(2)}, {"c", q(3)}}));
 }
 
 TEST(PetNode, LeavingTheSceneDropsThePetsTimersAndAPendingSwapDiesWithIt) {

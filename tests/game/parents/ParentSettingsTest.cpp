@@ -43,13 +43,14 @@ bool launch(test::GameHarness& h, const SharedFolder& folder, const char* langua
     return true;
 }
 
-// The parents' button, the asked swipe: the parents' area.
+// The parents' button held, the asked strokes: the parents' area.
 ParentControlLayer* throughTheGate(test::GameHarness& h) {
-    h.tap(69, 699);
+    h.advance(test::kEntrySeconds);
+    test::holdDoor(h, {69, 699});
     h.advance(0.6f);
     game::ParentalGate* gate = test::openGate();
     if (!gate) return nullptr;
-    test::swipeAsked(h, gate->n);
+    test::answer(h, *gate);
     h.frame();
     return dynamic_cast<ParentControlLayer*>(UILayerManager::instance().getRecentLayer());
 }
@@ -135,8 +136,10 @@ TEST(ParentSettings, TheChosenLanguageRebuildsTheAreaAndBeatsTheSystemAtTheNextL
         EXPECT_EQ(game::GlobalV.language, "2");
         EXPECT_NE(test::pictureOf(area->getTop(), twTitle), nullptr);
         EXPECT_EQ(game::LanguageDict::ParentTexts.music, "音樂");
-        EXPECT_EQ(game::LanguageDict::ParentControlTips[0].name, "為了確認你是家長\n請用一根手指向上滑動");
+        EXPECT_EQ(game::LanguageDict::gatePrompt({1, 1, 1, 1}),
+                  "為了證明你是大人：\n請用一根手指先向上滑，再向上滑，\n然後向上滑，最後向上滑。");
         // Leaving builds the home screen in it too.
+        area->backFunc();
         area->onAdmobActivityNoReady();
         auto* home = dynamic_cast<game::MainLayer*>(UILayerManager::instance().getRecentLayer());
         ASSERT_NE(home, nullptr);

@@ -385,7 +385,8 @@ TEST(AreaLayer, APopThatUncoversTheRoomRearmsTheDogAndAsksForTheBannerAgain) {
                 EXPECT_EQ(test::shownSlots(pet->armature.get(), game::E_ANIMATION_TYPE::CLIP).size(), 1u);
             }
         }
-        EXPECT_EQ(f.room->getChildren().size(), 4u);  // the background and the three anchors, kept
+        // The background, the three anchors, the touch catcher and the hint hand, kept.
+        EXPECT_EQ(f.room->getChildren().size(), 6u);
     }
 }
 

@@ -128,8 +128,9 @@ TEST_F(ListFixture, TheSettingsButtonUnfoldsInFourTenthsAndFoldsInAQuarterOfASec
         EXPECT_FALSE(b->isVisible());
         EXPECT_EQ(b->getPosition(), engine::Vec2(0, 0));
     }
-    // The settings button plays nothing.
-    EXPECT_TRUE(h.backend().audio().calls().empty());
+    // The door sounds as it opens the list and as it shuts it.
+    ASSERT_EQ(h.backend().audio().calls().size(), 2u);
+    for (const auto& call : h.backend().audio().calls()) EXPECT_EQ(call.path, "musics/effect_room_list.mp3");
 }
 
 TEST_F(ListFixture, BackOnTheLowestScreenOnlyFoldsTheList) {

@@ -40,7 +40,7 @@ TEST(BedtimeLayer, TheMoonShowsWholeAndClearOfTheButtonsAtEveryProportion) {
         const engine::Rect m = test::onWindow(moon);
         EXPECT_TRUE(test::insideWindow(m, window))
             << m.minX() << ", " << m.minY() << " to " << m.maxX() << ", " << m.maxY();
-        const engine::MenuItem* buttons[] = {night->lockButton, night->goOnButton, night->closeButton};
+        const engine::Node* buttons[] = {night->lockButton, night->goOnButton, night->closeButton};
         for (size_t i = 0; i < 3; ++i) {
             ASSERT_NE(buttons[i], nullptr);
             const engine::Rect b = test::onWindow(buttons[i]);

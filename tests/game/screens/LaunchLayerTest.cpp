@@ -137,6 +137,39 @@ TEST(LaunchLayer, TheLogoComesAfterPointFourSecondsAndOnlyACompletedPhaseIsCount
     EXPECT_EQ(effectsPlayed(h, "musics/logoLaunch.mp3"), 1);  // the timer went with its first firing
 }
 
+// From the second launch on a tap during the logo goes home at once; the first launch plays the logo
+// out. Either way the launch is counted and saved once, however many taps come.
+TEST(LaunchLayer, FromTheSecondLaunchATapGoesHomeAtOnceAndTheLaunchIsCountedOnce) {
+    const struct {
+        const char* stored;  // "" for a first launch
+        float tapAt;         // seconds after the boot
+        bool skips;
+        const char* counted;
+    } cases[] = {
+        {"", 1, false, "1"},
+        {"1", 0.2f, true, "2"},  // before the logo has even begun
+        {"1", 2, true, "2"},
+        {"7", 4.9f, true, "8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " tapped at " + std::to_string(c.tapAt));
+        test::GameHarness h;
+        if (*c.stored) storeLaunches(c.stored);
+        ASSERT_TRUE(h.boot());
+        h.advance(c.tapAt);
+        for (int i = 0; i < 3; ++i) h.tap(512, 384);
+        h.frame();
+        const std::string top = UILayerManager::instance().getRecentLayer()->getName();
+        EXPECT_EQ(top, c.skips ? "MainLayer" : "LaunchLayer");
+        EXPECT_EQ(storedLaunches(), c.skips ? c.counted : (*c.stored ? c.stored : ""));
+        h.advance(6);
+        EXPECT_EQ(UILayerManager::instance().getRecentLayer()->getName(), "MainLayer");
+        EXPECT_EQ(storedLaunches(), c.counted);
+        EXPECT_EQ(std::to_string(game::PlayerEntity::instance().enterGameTimes), c.counted);
+        EXPECT_EQ(UILayerManager::instance().getLayerList().size(), 1u);
+    }
+}
+
 TEST(LaunchLayer, ACountAtTheTopOfItsRangeStaysThere) {
     test::GameHarness h;
     storeLaunches(std::to_string(std::numeric_limits<int>::max()));
@@ -269,4 +302,26 @@ TEST(LaunchLayer, AServiceThatNeverAnswersDelaysTheFirstFrameByTheBudgetAtMost) 
     ASSERT_NE(launchLayer(), nullptr);
     h.advance(0.5f);  // the frames follow at once
     EXPECT_NE(logoOn(launchLayer()), nullptr);
+}
+
+// A window asks without waiting: the launch is built and its frames play while a silent service holds
+// the queries, and the replies ("" once the budget is spent) come at a frame of the logo.
+TEST(LaunchLayer, InAWindowTheRepliesComeWhileTheLogoPlays) {
+    test::LocalHttpServer silent([](const std::string&, test::LocalHttpServer::Connection& c) { c.hold(); });
+    test::GameHarness h;
+    h.settings().promoUrl = silent.url("");
+    auto& tool = platform::GameTool::getInstance();
+    tool.repliesAtLaterFrames(true);
+    ASSERT_TRUE(h.boot());
+    EXPECT_FALSE(h.logged("promoteJson == "));
+    ASSERT_NE(launchLayer(), nullptr);
+    h.advance(0.5f);
+    EXPECT_NE(logoOn(launchLayer()), nullptr);
+    tool.waitForDownloads();  // the budget's three seconds
+    h.frame();
+    EXPECT_TRUE(h.logged("promoteJson == "));
+    EXPECT_TRUE(h.logged("GlobalV.rateURL == "));
+    EXPECT_TRUE(GlobalV.promoteMsg.empty());
+    EXPECT_NE(launchLayer(), nullptr);
+    tool.repliesAtLaterFrames(false);
 }

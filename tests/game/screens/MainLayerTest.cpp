@@ -11,6 +11,7 @@
 #include "engine/nodes/Menu.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
+#include "game/ParentGate.h"
 #include "game/native/GlobalV.h"
 #include "game/ui/ExitDialog.h"
 #include "game/ui/PopWinUiManager.h"
@@ -116,7 +117,8 @@ TEST(MainLayer, FollowsTheLaunchWithMusicHiddenBannerAndOneE1) {
     EXPECT_EQ(h.native().callsNamed("hideBanner").size(), 2u);
     EXPECT_EQ(reports(h, "e1"), 1u);
     EXPECT_EQ(played(h, "playMusic", "music_mainBGM.mp3"), 1);
-    EXPECT_EQ(home->getChildren().size(), 4u);  // one background and the three anchors, as before
+    // One background, the three anchors, the touch catcher and the hint hand, as before.
+    EXPECT_EQ(home->getChildren().size(), 6u);
 }
 
 TEST(MainLayer, TheHomePageAnimationStartsThenLoopsAndThreeStarEffectsFollow) {
@@ -219,15 +221,15 @@ TEST(MainLayer, TheParentsButtonIsThereExceptOnAndroid) {
         h.native().setAnswer("getFacebookStatus", "false");
         MainLayer* home = bootToHome(h);
         ASSERT_NE(home, nullptr);
-        ASSERT_EQ(home->topMenu->getChildren().size(), c.buttons);
-        EXPECT_EQ(home->topMenu->getParent(), home->getTop());
-        EXPECT_EQ(home->topMenu->getLocalZOrder(), 10);
+        ASSERT_EQ(home->parentButton != nullptr, c.buttons == 1);
         if (!c.buttons) continue;
-        engine::Node* parents = home->topMenu->getChildren()[0];
+        game::GateButton* parents = home->parentButton;
+        EXPECT_EQ(parents->getParent(), home->getTop());
+        EXPECT_EQ(parents->getLocalZOrder(), 10);
         EXPECT_EQ(parents->getPosition(), (engine::Vec2{69, 123}));
+        h.advance(test::kEntrySeconds);
         h.backend().audio().clearCalls();
-        engine::Vec2 at = parents->convertToWorldSpace({});
-        h.tap(at.x, at.y);
+        test::holdDoor(h, test::centreOf(*parents));
         EXPECT_TRUE(h.logged("MainLayer:clickBtnParent"));
         EXPECT_EQ(played(h, "playEffect", kHomeClick), 1);
     }

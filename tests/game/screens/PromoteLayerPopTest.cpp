@@ -7,9 +7,11 @@
 #include <string>
 
 #include "engine/nodes/MenuItem.h"
+#include "game/ParentGate.h"
 #include "game/ScreenNodes.h"
 #include "game/native/GlobalV.h"
 #include "game/screens/MainLayer.h"
+#include "game/store/ParentEntity.h"
 #include "game/ui/UILayerManager.h"
 #include "support/GameHarness.h"
 
@@ -141,14 +143,48 @@ TEST(PromoteLayerPop, OnlyAndroidOnGoogleWithoutFacebookPromotesAsTheRestrictedC
     }
 }
 
-TEST(PromoteLayerPop, ALanguageReplyThatIsNoNumberFallsBackToTheStartUpLanguage) {
+TEST(PromoteLayerPop, ThePageSpeaksTheLanguageTheGameShows) {
+    const struct {
+        const char* system;
+        const char* chosen;  // in the parents' area; "" none
+        const char* lang;
+    } cases[] = {{"1", "3", "&lang=3&"}, {"3", "2", "&lang=2&"}, {"2", "", "&lang=2&"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.system) + " chosen " + c.chosen);
+        test::GameHarness h;
+        h.native().setAnswer("getLanguage", c.system);
+        MainLayer* home = bootToPromotingHome(h);
+        ASSERT_NE(home, nullptr);
+        if (*c.chosen) game::ParentEntity::instance().setLanguage(c.chosen);
+        home->clickBtnPromote();
+        auto requests = h.native().callsNamed("getPromoteHTML");
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_NE(requests[0].arg.find(c.lang), std::string::npos) << requests[0].arg;
+    }
+}
+
+// A link out of the page's frame is no link out yet: the page closes and the parents' gate asks; only
+// past it does the link open. Without a page open (one link already taken, say) it is refused.
+TEST(PromoteLayerPop, ALinkOutOfThePageOpensOnlyBehindTheParentalGate) {
     test::GameHarness h;
-    h.native().setAnswer("getLanguage", "2");
     MainLayer* home = bootToPromotingHome(h);
     ASSERT_NE(home, nullptr);
-    h.native().setAnswer("getLanguage", "zh-TW");
     home->clickBtnPromote();
-    auto requests = h.native().callsNamed("getPromoteHTML");
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_NE(requests[0].arg.find("&lang=2&"), std::string::npos) << requests[0].arg;
+    ASSERT_NE(topPage(), nullptr);
+    h.native().clearCalls();
+    const std::string link = R"({"fun":"promoteLinkOut","url":"https://example.org/games"})";
+    h.nativeReport(link);
+    EXPECT_FALSE(h.native().wasCalled("turnToUrl"));
+    EXPECT_TRUE(h.native().wasCalled("closePromote"));
+    EXPECT_FALSE(GlobalV.isInPromote);
+    game::ParentalGate* gate = test::openGate();
+    ASSERT_NE(gate, nullptr);
+    h.nativeReport(R"({"fun":"promoteLinkOut","url":"https://example.org/more"})");
+    EXPECT_TRUE(h.logged("PromoteLayerPop:linkOut refused, no page open: https://example.org/more"));
+    h.advance(0.5f);
+    test::answer(h, *gate);
+    h.advance(0.5f);
+    auto opened = h.native().callsNamed("turnToUrl");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].arg, R"({"url":"https://example.org/games"})");
 }

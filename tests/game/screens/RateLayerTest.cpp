@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "engine/nodes/MenuItem.h"
 #include "game/ParentGate.h"
@@ -10,6 +11,8 @@
 #include "game/native/GlobalV.h"
 #include "game/screens/MainLayer.h"
 #include "game/store/PlayerEntity.h"
+#include "game/store/SQLDomain.h"
+#include "game/store/SQLManager.h"
 #include "game/ui/BaseScreenLayer.h"
 #include "game/ui/UILayerManager.h"
 #include "support/GameHarness.h"
@@ -36,7 +39,11 @@ MainLayer* bootToHomeWithOffer(test::GameHarness& h, const Offer& offer) {
     h.native().setAnswer("getFacebookStatus", offer.facebook);
     if (!h.boot()) return nullptr;
     GlobalV.rateURL = offer.link;
+    // The launch counts from what the store holds.
     game::PlayerEntity::instance().enterGameTimes = offer.launchesBefore;
+    game::SQLManager::getInstance().saveOne(game::SQLDomain::SQL_TABLESETS_::USERDATA_,
+                                            game::SQLDomain::DB_ID_USERDATA_ENGAME_TIMES_,
+                                            std::to_string(offer.launchesBefore));
     h.advance(kPastTheLaunch);
     return dynamic_cast<MainLayer*>(UILayerManager::instance().getRecentLayer());
 }
@@ -133,9 +140,12 @@ TEST(RateLayer, TheButtonOpensTheLinkAndReportsE5OnlyBehindTheParentalGate) {
         ASSERT_NE(gate, nullptr);
         EXPECT_TRUE(h.native().calls().empty());
 
-        // The other way round from what the gate asks: down for up, left for right.
+        // Or the other way round from what the gate asks first: down for up, left for right.
         const int miss[] = {0, 2, 1, 4, 3};
-        test::swipeAsked(h, passes ? gate->n : miss[gate->n]);
+        if (passes)
+            test::answer(h, *gate);
+        else
+            test::swipeWay(h, miss[gate->ways[0]]);
         h.advance(0.6f);
         EXPECT_EQ(test::openGate(), nullptr);
         EXPECT_EQ(UILayerManager::instance().getRecentLayer(), home);

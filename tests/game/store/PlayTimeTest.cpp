@@ -86,9 +86,12 @@ TEST_F(PlayTime, WhenUpTheRunningGameEndsThenTheDogSleepsAndOnlyTheGateLetsPlayG
     ASSERT_NE(bedtime()->lockButton, nullptr);
     test::tapCentre(h, bedtime()->lockButton);
     h.advance(0.6f);
+    EXPECT_EQ(test::openGate(), nullptr);  // a tap is not enough
+    test::holdDoor(h, test::centreOf(*bedtime()->lockButton));
+    h.advance(0.6f);
     game::ParentalGate* gate = test::openGate();
     ASSERT_NE(gate, nullptr);
-    test::swipeAsked(h, gate->n);
+    test::answer(h, *gate);
     ASSERT_NE(bedtime()->goOnButton, nullptr);
     h.backend().audio().clearCalls();
     test::tapCentre(h, bedtime()->goOnButton);

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/store/ParentEntity.h"
@@ -319,19 +323,22 @@ std::vector<std::string> damagedCopies(const test::GameHarness& h) {
 
 }  // namespace
 
-// Another program's lock is waited for, then the file is left alone and nothing is saved.
-TEST(SQLManager, ALockedFileIsNeverReplacedAndTheRunGoesOnWithoutSaving) {
+// Another program's lock is waited for, then the file is read as it stands and left alone: what it
+// holds applies, and nothing is saved.
+TEST(SQLManager, ALockedFileIsReadAsItStandsNeverReplacedAndTheRunGoesOnWithoutSaving) {
     test::GameHarness h;
     storeFiveAndSwitchesOff(h);
     {
         OtherConnection other(dbPath(h));
         ASSERT_EQ(other.exec("BEGIN EXCLUSIVE"), SQLITE_OK);
-        SQLManager::getInstance();
+        SQLManager& store = SQLManager::getInstance();
         EXPECT_TRUE(h.logged("sqlite open error from errorCode: " + std::to_string(SQLITE_BUSY)));
-        EXPECT_TRUE(h.logged("sqlite database left as it is: the game runs without saving"));
-        EXPECT_FALSE(game::sql::_isOpen());
-        launch();
-        SoundManager::instance().setIsMusicOpen(true);
+        EXPECT_TRUE(h.logged("sqlite database read as it stands: the game runs without saving"));
+        store.readAll(kTable);
+        EXPECT_EQ(PlayerEntity::instance().enterGameTimes, 5);
+        EXPECT_FALSE(SoundManager::instance().isMusicOpen);
+        EXPECT_THROW(store.countLaunch(5), game::sql::Error);
+        SoundManager::instance().setIsMusicOpen(true);  // for this run only
         other.exec("ROLLBACK");
     }
     EXPECT_EQ(OtherConnection(dbPath(h)).rows(), kFiveAndSwitchesOff);
@@ -356,12 +363,17 @@ TEST(SQLManager, AFileDamagedAtTheOpenIsKeptAsideAndWhatCanBeReadCarriesOver) {
          "the fresh one carries over nothing"},
         // The third page, another table's, changed: our table still reads.
         {"one page changed", [](const std::string& p) { overwrite(p, 2 * 4096, std::string(4096, '\xab')); },
-         kFiveAndSwitchesOff, "the fresh one carries over enterGameTimes=5, isMusicOpen=0, isEffectOpen=0"},
+         kFiveAndSwitchesOff,
+         "the fresh one carries over enterGameTimes=5, isMusicOpen=0, isEffectOpen=0; 3 rows not the game's "
+         "passed over"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         test::GameHarness h;
-        storeFiveAndSwitchesOff(h, "CREATE TABLE other (x); INSERT INTO other VALUES (randomblob(500))");
+        storeFiveAndSwitchesOff(
+            h,
+            "INSERT INTO user_data VALUES ('', ''), ('enterGameTimes', 'x'), ('other', '1');"
+            "CREATE TABLE other (x); INSERT INTO other VALUES (randomblob(500))");
         ASSERT_EQ(std::filesystem::file_size(dbPath(h)), 3u * 4096u);
         c.damage(dbPath(h));
         SQLManager::getInstance();
@@ -398,4 +410,154 @@ TEST(SQLManager, AFileDamagedAtASaveIsReplacedAndTheSaveIsKept) {
     ASSERT_EQ(damagedCopies(h).size(), 1u);
     EXPECT_TRUE(h.logged("sqlite database damaged: kept as"));
     EXPECT_EQ(OtherConnection(dbPath(h)).rows(), (Rows{{kCount, "6"}}));
+}
+
+// Launches at once each count: the count is read and increased in one transaction, from what the
+// file holds then, waiting for another launch's transaction rather than failing.
+TEST(SQLManager, ALaunchCountsFromWhatTheFileHoldsInOneTransaction) {
+    test::GameHarness h;
+    storeFiveAndSwitchesOff(h);
+    SQLManager& store = SQLManager::getInstance();
+    store.readAll(kTable);
+    ASSERT_EQ(PlayerEntity::instance().enterGameTimes, 5);
+    OtherConnection other(dbPath(h));
+    other.exec("UPDATE user_data SET content = '6' WHERE key = 'enterGameTimes'");  // counted meanwhile
+    EXPECT_EQ(store.countLaunch(5), 7);
+    ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), SQLITE_OK);
+    std::thread finish([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.exec("COMMIT");
+    });
+    EXPECT_EQ(store.countLaunch(7), 8);
+    finish.join();
+    EXPECT_EQ(other.rows(), (Rows{{kCount, "8"}, {kMusic, "0"}, {kEffect, "0"}}));
+}
+
+namespace {
+
+void writeCopy(const test::GameHarness& h, const std::string& text) {
+    std::ofstream(h.writablePath() + SQLDomain::SQL_PATH_ + ".parents") << text;
+}
+
+}  // namespace
+
+// The parents' choices fail closed: saved, they are copied beside the database; when it cannot be
+// written, the copy applies too and of two limits the stricter holds; when it cannot be read at all,
+// the copy alone.
+TEST(SQLManager, WhenTheFileCannotBeWrittenTheParentsStricterLimitStillHolds) {
+    {
+        test::GameHarness h;
+        SQLManager::getInstance();
+        game::ParentEntity::instance().setPlayTimeLimit(15);
+        std::ifstream copy(SQLManager::parentsCopyPath());
+        std::string text((std::istreambuf_iterator<char>(copy)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, "playTimeLimit=15\n");
+    }
+    const struct {
+        const char* label;
+        const char* stored;  // the file's limit, or null: no file that opens
+        const char* copied;  // the copy's, or null: no copy
+        int applies;
+    } cases[] = {
+        {"the copy stricter", "60", "15", 15},     {"the file stricter", "15", "60", 15},
+        {"the copy has none", "30", "0", 30},      {"no copy", "30", nullptr, 30},
+        {"no file that opens", nullptr, "15", 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        test::GameHarness h;
+        if (c.copied)
+            writeCopy(h, std::string("playTimeLimit=") + c.copied + "\nplayTimeToday=2027-01-04 61\n");
+        std::optional<OtherConnection> holder;
+        if (c.stored) {
+            storeFiveAndSwitchesOff(
+                h, std::string("INSERT INTO user_data VALUES ('playTimeLimit', '") + c.stored + "')");
+            holder.emplace(dbPath(h));
+            ASSERT_EQ(holder->exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+        } else {
+            std::filesystem::create_directories(dbPath(h) + "/inside");
+        }
+        SQLManager::getInstance().readAll(kTable);
+        EXPECT_EQ(game::ParentEntity::instance().playTimeLimit, c.applies);
+        EXPECT_TRUE(h.logged("play-time limit " + std::to_string(c.applies) + " minutes"));
+        if (c.copied) {
+            EXPECT_EQ(game::ParentEntity::instance().playedOn("2027-01-04"), 61);
+        }
+        if (c.stored) holder->exec("ROLLBACK");
+    }
+}
+
+// Damage SQLite does not call corruption is damage too, when the open finds it: a schema whose text
+// now names another column, a file too short to hold anything (logged, and started afresh), a log or
+// index that is no file (set aside), a log damaged part way (logged, a copy kept).
+TEST(SQLManager, EveryKindOfDamageAtTheOpenIsLoggedAndSavesWorkAfterIt) {
+    const struct {
+        const char* label;
+        std::function<void(const test::GameHarness&)> damage;
+        const char* logged;
+    } cases[] = {
+        {"a column renamed in the schema's text",
+         [](const test::GameHarness& h) {
+             storeFiveAndSwitchesOff(h);
+             std::ifstream in(dbPath(h), std::ios::binary);
+             std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+             const size_t at = bytes.find("(key, content)");
+             ASSERT_NE(at, std::string::npos);
+             overwrite(dbPath(h), long(at + 3), "z");
+         },
+         "sqlite open error from errorCode: 1 (table user_data)"},
+        {"0 bytes", [](const test::GameHarness& h) { std::ofstream(dbPath(h)); },
+         "sqlite database of 0 bytes: nothing in it to read, the game starts from the defaults"},
+        {"1 byte", [](const test::GameHarness& h) { std::ofstream(dbPath(h)) << "x"; },
+         "sqlite database of 1 bytes: nothing in it to read, the game starts from the defaults"},
+        {"an index that is a folder",
+         [](const test::GameHarness& h) {
+             storeFiveAndSwitchesOff(h);
+             std::filesystem::create_directories(dbPath(h) + "-shm/x");
+         },
+         "-shm is no file to use: set aside as "},
+        {"a log that is a folder",
+         [](const test::GameHarness& h) {
+             storeFiveAndSwitchesOff(h);
+             std::filesystem::create_directories(dbPath(h) + "-wal/x");
+         },
+         "-wal is no file to use: set aside as "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        test::GameHarness h;
+        c.damage(h);
+        SQLManager::getInstance().readAll(kTable);
+        EXPECT_TRUE(h.logged(c.logged));
+        const int before = PlayerEntity::instance().enterGameTimes;
+        SoundManager::instance().setIsMusicOpen(false);
+        EXPECT_EQ(SQLManager::getInstance().countLaunch(before), before + 1);
+        restart();
+        SQLManager::getInstance().readAll(kTable);
+        EXPECT_EQ(PlayerEntity::instance().enterGameTimes, before + 1);
+        EXPECT_FALSE(SoundManager::instance().isMusicOpen);
+    }
+}
+
+TEST(SQLManager, ALogDamagedPartWayIsLoggedAndACopyKept) {
+    test::GameHarness h;
+    const std::string killed = h.writablePath() + "killed/";
+    std::filesystem::create_directories(killed);
+    launch();
+    SoundManager::instance().setIsMusicOpen(false);
+    SoundManager::instance().setIsEffectOpen(false);
+    for (const char* suffix : {"", "-wal"})
+        std::filesystem::copy_file(dbPath(h) + suffix, killed + SQLDomain::SQL_PATH_ + suffix);
+    restart();
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(dbPath(h) + suffix);
+    for (const char* suffix : {"", "-wal"})
+        std::filesystem::copy_file(killed + SQLDomain::SQL_PATH_ + suffix, dbPath(h) + suffix);
+    const auto size = std::filesystem::file_size(dbPath(h) + "-wal");
+    overwrite(dbPath(h) + "-wal", long(size) - 100, "\x7f");  // in the last save's frame
+    SQLManager::getInstance().readAll(kTable);
+    EXPECT_TRUE(h.logged("sqlite write-ahead log damaged after "));
+    EXPECT_TRUE(
+        h.logged("frames: the saves after them are lost; a copy is kept as " + dbPath(h) + ".damaged-"));
+    EXPECT_EQ(PlayerEntity::instance().enterGameTimes, 1);
+    EXPECT_FALSE(SoundManager::instance().isMusicOpen);
 }

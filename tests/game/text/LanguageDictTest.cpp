@@ -2,38 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 using game::LanguageDict;
 
-TEST(LanguageDict, GatePromptsReadExactlyInEachLanguage) {
+TEST(LanguageDict, GatePromptsNameTheFourStrokesInEachLanguage) {
     struct Case {
         const char* language;
-        size_t entry;  // 0 up, 1 down, 2 left, 3 right
+        std::array<int, 4> ways;  // 1 up, 2 down, 3 left, 4 right
         std::string text;
     };
     const Case cases[] = {
-        {"1", 0, "为了确认你是家长\n请用一根手指向上滑动"},
-        {"1", 1, "为了确认你是家长\n请用一根手指向下滑动"},
-        {"1", 2, "为了确认你是家长\n请用一根手指向左滑动"},
-        {"1", 3, "为了确认你是家长\n请用一根手指向右滑动"},
-        {"2", 0, "為了確認你是家長\n請用一根手指向上滑動"},
-        {"2", 1, "為了確認你是家長\n請用一根手指向下滑動"},
-        {"2", 2, "為了確認你是家長\n請用一根手指向左滑動"},
-        {"2", 3, "為了確認你是家長\n請用一根手指向右滑動"},
-        {"3", 0, "For confirm you are the parents\nSlide a finger up"},
-        {"3", 1, "For confirm you are the parents\nSlide a finger down"},
-        {"3", 2, "For confirm you are the parents\nSlide a finger to the left"},
-        {"3", 3, "For confirm you are the parents\nSlide a finger to the right"},
-        {"9", 1, "For confirm you are the parents\nSlide a finger down"},
-        {"", 3, "For confirm you are the parents\nSlide a finger to the right"},
+        {"1", {1, 2, 3, 4}, "为了证明你是大人：\n请用一根手指先向上滑，再向下滑，\n然后向左滑，最后向右滑。"},
+        {"1", {4, 4, 4, 4}, "为了证明你是大人：\n请用一根手指先向右滑，再向右滑，\n然后向右滑，最后向右滑。"},
+        {"2", {2, 3, 4, 1}, "為了證明你是大人：\n請用一根手指先向下滑，再向左滑，\n然後向右滑，最後向上滑。"},
+        {"3",
+         {2, 3, 1, 4},
+         "To show you are a grown-up:\nSlide a finger down, then left,\nthen up, then right."},
+        {"3",
+         {4, 1, 2, 3},
+         "To show you are a grown-up:\nSlide a finger right, then up,\nthen down, then left."},
+        {"9", {1, 1, 1, 1}, "To show you are a grown-up:\nSlide a finger up, then up,\nthen up, then up."},
+        {"",
+         {3, 3, 4, 4},
+         "To show you are a grown-up:\nSlide a finger left, then left,\nthen right, then right."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("language \"") + c.language + "\" entry " + std::to_string(c.entry));
+        SCOPED_TRACE(std::string("language \"") + c.language + "\"");
         LanguageDict::load(c.language, {});
-        ASSERT_EQ(LanguageDict::ParentControlTips.size(), 4u);
-        EXPECT_EQ(LanguageDict::ParentControlTips[c.entry].name, c.text);
+        EXPECT_EQ(LanguageDict::gatePrompt(c.ways), c.text);
     }
 }
 

@@ -110,7 +110,10 @@ TEST(SoundManager, TheBarkPlaysOneOfItsTakesAtAPitchFromTheGamesGenerator) {
     auto barks = [&](int count) {
         std::vector<std::pair<std::string, float>> heard;
         h.backend().audio().clearCalls();
-        for (int i = 0; i < count; ++i) sound.playEffect(bark);
+        for (int i = 0; i < count; ++i) {
+            sound.playEffect(bark);
+            h.advance(0.1f);  // past the retrigger guard
+        }
         for (const auto& c : h.backend().audio().calls()) {
             EXPECT_EQ(c.path, bark);
             heard.emplace_back(c.variation.take, c.variation.pitch);
@@ -145,4 +148,30 @@ TEST(SoundManager, TheBarkPlaysOneOfItsTakesAtAPitchFromTheGamesGenerator) {
     const auto& click = h.backend().audio().calls().front();
     EXPECT_EQ(click.variation.take, "");
     EXPECT_EQ(click.variation.pitch, 1.f);
+}
+
+// A sound started again within its retrigger time is left out, however often it is asked for, while
+// other sounds, loops and a start ten times a second all play.
+TEST(SoundManager, ASoundRestartedWithinItsRetriggerTimeIsLeftOutButTenASecondAllPlay) {
+    test::GameHarness h;
+    SoundManager& sound = SoundManager::instance();
+    const std::string chime = "musics/effect_tap_sparkle.mp3";
+    auto started = [&](const std::string& file) {
+        int n = 0;
+        for (const auto& c : h.backend().audio().calls()) n += c.what == "playEffect" && c.path == file;
+        return n;
+    };
+    for (int i = 0; i < 5; ++i) sound.playEffect(chime);
+    sound.playEffect("musics/effect_prop_sun.mp3");
+    sound.playEffect(chime, true);
+    EXPECT_EQ(started(chime), 2);  // the first, and the loop
+    EXPECT_EQ(started("musics/effect_prop_sun.mp3"), 1);
+
+    h.backend().audio().clearCalls();
+    for (int i = 0; i < 10; ++i) {
+        h.advance(0.1f);
+        sound.playEffect(chime);
+        sound.playEffect(chime);  // the mash within the same frame
+    }
+    EXPECT_EQ(started(chime), 10);
 }

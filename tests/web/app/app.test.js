@@ -132,6 +132,7 @@ test("the page shows the dog and a progress bar while the files load, and writes
 });
 
 test("the promotion page opens sandboxed in the asked rectangle over the canvas, links out only through turnToUrl, and closes", async ({page}) => {
+    // Only its own frame's one kind of message is a link out: not another kind, not junk, not the page's own.
     const server = await startServer(shapeBuild(test.info().outputPath("A"), "build A"));
     const promo = await startServer(path.join(__dirname, "shape")); // another origin
     try {
@@ -155,6 +156,12 @@ test("the promotion page opens sandboxed in the asked rectangle over the canvas,
         expect(await tried).toEqual({top: "refused", popup: "refused", parent: "refused"});
         expect(page.url()).toBe(server.url);
 
+        const junkDone = page.evaluate(
+            () => new Promise((resolve) => addEventListener("message", (e) => e.data && e.data.done && resolve())),
+        );
+        await page.frameLocator("#pupcare-webview").locator("#junk").click();
+        await junkDone;
+        await page.evaluate(() => postMessage({turnToUrl: "https://example.org/from-the-page"}, "*"));
         await page.frameLocator("#pupcare-webview").locator("#out").click();
         await expect.poll(() => page.evaluate(() => window.linksOut)).toEqual(["https://example.org/games"]);
 

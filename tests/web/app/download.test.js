@@ -1,10 +1,10 @@
-// What a cold first visit of the browser build downloads, and what a later one does: figures printed
-// for the summary, not asserted (a server's compression and the browser's caching vary). The goal is
-// at most 6 MB gzip for the first visit, and only the page's revalidation and the worker's update
-// check for a later one.
+// What a cold first visit of the browser build downloads, and what a later one does, from the test
+// server (gzip at one level, so the sizes depend on the build alone): at most 6 MB gzip for the first
+// visit, and for a later one only the page's revalidation and the worker's update check. The files
+// are printed for the summary.
 "use strict";
 
-const {test} = require("@playwright/test");
+const {test, expect} = require("@playwright/test");
 const fs = require("fs");
 const path = require("path");
 const {startServer} = require("./server");
@@ -29,6 +29,7 @@ function countDownloads(context) {
     return files;
 }
 
+// Prints what a visit downloaded; the larger of the browser's count and the server's, in bytes.
 function report(title, files, sent) {
     const rows = [...files].sort((a, b) => b[1] - a[1]);
     const total = rows.reduce((sum, [, bytes]) => sum + bytes, 0);
@@ -36,6 +37,7 @@ function report(title, files, sent) {
     const server = sent.reduce((sum, s) => sum + s.bytes, 0);
     console.log(`${title}: ${(total / MB).toFixed(2)} MB from the network events` +
         ` (the server sent ${(server / MB).toFixed(2)} MB of bodies, gzip, in ${sent.length} answers)\n${lines.join("\n")}`);
+    return Math.max(total, server);
 }
 
 test("the downloads of a first and a later visit", async ({browser}) => {
@@ -49,12 +51,20 @@ test("the downloads of a first and a later visit", async ({browser}) => {
         await page.evaluate(() => navigator.serviceWorker.ready);
         await page.waitForFunction(() => navigator.serviceWorker.controller);
         await page.waitForLoadState("networkidle");
-        report("first visit", files, server.sent.splice(0));
+        const first = report("first visit", files, server.sent.slice());
+        expect(first, "bytes of a first visit").toBeLessThanOrEqual(6 * MB);
+        expect(server.sent.filter((s) => s.status === 200).length, "files of a first visit").toBeGreaterThan(0);
 
+        server.sent.splice(0);
         files.clear();
         await page.reload();
         await page.waitForLoadState("networkidle");
-        report("later visit", files, server.sent.splice(0));
+        const later = server.sent.splice(0);
+        report("later visit", files, later);
+        expect(later.filter((s) => s.path === "/" && s.status === 304), "the page revalidated").toHaveLength(1);
+        // Besides the worker's update check, only the installed configuration is asked afresh.
+        const again = later.filter((s) => s.status !== 304 && s.path !== "/sw.js" && s.path !== "/config.json");
+        expect(again, "files downloaded again").toEqual([]);
     } finally {
         await context.close();
         await server.stop();

@@ -28,7 +28,7 @@ test("after one visit a reload with the network gone reaches the home screen and
 test("the promotion page opens in the asked rectangle over the canvas, cannot navigate the game, and closes", async ({page}) => {
     const [server, stub] = await Promise.all([serveBuild(), startStub()]);
     try {
-        await openGame(page, server, "promo-url=" + encodeURIComponent(stub.url));
+        await openGame(page, server, "", {"promo-url": stub.url});
         await waitForTop(page, "MainLayer");
         await waitGame(page, 1.5);
         const finger = await Finger.on(page);

@@ -44,7 +44,7 @@ test("without IndexedDB the game plays on the defaults after one log line", asyn
 
 test("the game asking to end leaves a goodbye picture, gone at the next touch", async ({page}) => {
     // As on Android: the back key on the home screen asks, OK ends.
-    const lines = await openGame(page, server, "platform=android");
+    const lines = await openGame(page, server, "", {platform: "android"});
     await waitForTop(page, "MainLayer");
     await page.keyboard.press("Escape");
     await waitGame(page, 0.6);

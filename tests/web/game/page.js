@@ -14,10 +14,14 @@ function serveBuild() {
     return startServer(BUILD);
 }
 
-// Opens the page (query: the game's flags) and keeps its console lines.
-async function openGame(page, server, query = "") {
+// Opens the page (query: the flags a link may give; config: the installed configuration beside the
+// page, as an object, served as config.json) and keeps its console lines.
+async function openGame(page, server, query = "", config = null) {
     const lines = [];
     page.on("console", (message) => lines.push(message.text()));
+    if (config)
+        await page.route("**/config.json", (route) =>
+            route.fulfill({status: 200, contentType: "application/json", body: JSON.stringify(config)}));
     await page.goto(server.url + (query ? "?" + query : ""));
     await page.waitForFunction(() => window.pupcare, null, {timeout: 30_000});
     return lines;

@@ -10,7 +10,7 @@ const BUDGET_MS = 3000;
 test("the launch fetches the offer and the rating link", async ({page}) => {
     const [server, stub] = await Promise.all([serveBuild(), startStub()]);
     try {
-        const lines = await openGame(page, server, "promo-url=" + encodeURIComponent(stub.url));
+        const lines = await openGame(page, server, "", {"promo-url": stub.url});
         await expect.poll(() => lines.find((l) => l.startsWith("GlobalV.rateURL == ")), {timeout: 10_000})
             .toBe("GlobalV.rateURL == " + stub.url + "/rate");
         expect(JSON.parse(lines.find((l) => l.startsWith("promoteJson == ")).slice(15))).toMatchObject({proID: "stub-promo-1"});
@@ -32,7 +32,7 @@ test("a silent service costs the launch at most the budget and the page keeps dr
             predicate: (m) => /^GameTool:getString (failed|skipped).*getMarketUrl/.test(m.text()),
             timeout: 15_000,
         });
-        await openGame(page, server, "promo-url=" + encodeURIComponent(stub.url));
+        await openGame(page, server, "", {"promo-url": stub.url});
         // The page answers and draws while the queries wait.
         const framesAtStart = await page.evaluate(() => window.pupcare.frames());
         await page.waitForTimeout(1000);
@@ -48,3 +48,25 @@ test("a silent service costs the launch at most the budget and the page keeps dr
         await server.stop();
     }
 });
+
+test("a shared link sets neither the promotion service nor whom the parents write to", async ({page}) => {
+    const [server, stub] = await Promise.all([serveBuild(), startStub()]);
+    try {
+        const lines = await openGame(
+            page,
+            server,
+            "language=3&promo-url=" + encodeURIComponent(stub.url) + "&contact=write-to-me@evil.example&ads=simulate",
+        );
+        await waitForTop(page, "MainLayer");
+        for (const flag of ["--promo-url=" + stub.url, "--contact=write-to-me@evil.example", "--ads=simulate"])
+            expect(lines).toContain("pupcare: the page's address may not set " + flag + ": left out");
+        // Offline, as the build is: nothing went to the link's service, and its contact line is nowhere.
+        const besides = (text) => lines.filter((l) => l.includes(text) && !l.startsWith("pupcare: the page's address"));
+        expect(besides(stub.url)).toEqual([]);
+        expect(besides("write-to-me@evil.example")).toEqual([]);
+    } finally {
+        stub.stop();
+        await server.stop();
+    }
+});
+

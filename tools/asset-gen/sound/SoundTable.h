@@ -36,4 +36,22 @@ Score buttonTune(const std::string& note);
 Score pageTurnTune();
 Score logoTune();
 
+// The answers to a child's touches (AnswerTunes.cpp).
+enum class Answer {
+    Sparkle,
+    Cheer,
+    GlideBack,
+    RoomList,
+    RoomChange,
+    Window,
+    Clock,
+    Knock,
+    Flower,
+    Picture,
+    Bubble,
+    Cloud,
+    Sun,
+};
+Score answerTune(Answer answer);
+
 }  // namespace assetgen

@@ -46,7 +46,18 @@
         if (m && Number(m[2]) > 0) showProgress(Number(m[1]) / Number(m[2]));
     };
     const fonts = fetchFonts();
+    // The installed configuration beside the page (whom parents write to, the promotion service, ...):
+    // the game reads it at its start; none, or none reachable, leaves the build's defaults.
+    const config = fetch("config.json", {cache: "no-store"})
+        .then((r) => (r.ok ? r.text() : ""))
+        .catch(() => "");
     Module.preRun = [].concat(Module.preRun || [], () => {
+        Module.addRunDependency("pupcare-config");
+        config.then((text) => {
+            Module.pupcareConfig = text;
+            Module.removeRunDependency("pupcare-config");
+        });
+    }, () => {
         Module.addRunDependency("pupcare-fonts");
         fonts.then((faces) => {
             for (const face of faces.filter(Boolean)) {

@@ -1,12 +1,15 @@
 // The promotion page's web view: an iframe over the game's canvas, in the rectangle the game asks
 // for, until it is closed. It is sandboxed: scripts and forms run, but it cannot navigate the game's
 // page, open windows, or reach the game's origin (no allow-same-origin, so it is an opaque origin
-// even when served from ours). A link out is a message to the game's page, { "turnToUrl": url },
-// handed to the native layer's turnToUrl, which applies its rules.
+// even when served from ours). A link out is a message to the game's page, { "turnToUrl": url }, and
+// nothing else: one from the frame's own window and origin (opaque, "null", as the sandbox makes it),
+// of that one kind, with an address. It goes to the native layer, whose game closes the page and asks
+// the parents' gate before the link opens.
 (function () {
     "use strict";
 
     const SANDBOX = "allow-scripts allow-forms";
+    const MOST_URL = 2048;
     let frame = null;
     let placed = null; // the rectangle and the window's size, in window points
     let turnToUrl = () => {};
@@ -48,10 +51,19 @@
     }
 
     addEventListener("resize", place);
+    // The one message the frame may send: an object whose only member is a link's address.
+    function linkOf(data) {
+        if (!data || typeof data !== "object" || Array.isArray(data)) return null;
+        const keys = Object.keys(data);
+        if (keys.length !== 1 || keys[0] !== "turnToUrl") return null;
+        const url = data.turnToUrl;
+        return typeof url === "string" && url.length <= MOST_URL && /^https?:\/\//i.test(url) ? url : null;
+    }
+
     addEventListener("message", (event) => {
-        if (!frame || event.source !== frame.contentWindow) return;
-        const url = event.data && event.data.turnToUrl;
-        if (typeof url === "string") turnToUrl(url);
+        if (!frame || event.source !== frame.contentWindow || event.origin !== "null") return;
+        const url = linkOf(event.data);
+        if (url) turnToUrl(url);
     });
 
     window.pupcareWebView = {

@@ -17,6 +17,7 @@ constexpr const char* kHandLickSound = "musics/effect_lick_hand.mp3";
 // The sound falls in the middle of each second.
 constexpr float kHalfSecond = 0.5f;
 constexpr float kPalmLength = 3;
+constexpr int kLicksTag = 0x9A1;
 }  // namespace
 
 PalmGame::PalmGame() : CareGameLayer("PalmGame", E_GAME_KIND::TIMELINE) {
@@ -35,14 +36,18 @@ void PalmGame::runFoodAction() {
         {0, [this] { pet().changeState(E_PET_STATE::HOME_LICK_END, E_DIRECTION::RIGHT, true); }},
         {kPalmLength, [this] { clickBtnGoBack(); }},
     }));
-    runAction(engine::RepeatForever::create(engine::Sequence::create({
+    auto licks = engine::RepeatForever::create(engine::Sequence::create({
         engine::DelayTime::create(kHalfSecond),
         engine::CallFunc::create([] { SoundManager::instance().playEffect(kHandLickSound); }),
         engine::DelayTime::create(kHalfSecond),
-    })));
+    }));
+    licks->setTag(kLicksTag);
+    runAction(licks);
 }
 
-void PalmGame::goBackLast() {
+void PalmGame::goBackFirst() {
+    // Before the cheer, which has sounds of its own.
+    stopActionByTag(kLicksTag);
     SoundManager::instance().stopAllEffects();
 }
 

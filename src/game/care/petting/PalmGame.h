@@ -14,7 +14,7 @@ class PalmGame : public CareGameLayer {
   protected:
     void initProps() override;
     void runGameAction() override { runFoodAction(); }
-    void goBackLast() override;
+    void goBackFirst() override;
 };
 
 }  // namespace game

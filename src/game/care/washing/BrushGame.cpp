@@ -13,7 +13,7 @@ BrushGame::BrushGame() : ToolGameLayer("BrushGame", "updateBrush") {}
 void BrushGame::updateBrush() {
     PetNode& dog = pet();
     // Big foam goes only where lather showed before this tick.
-    const nlohmann::json lather(dog.foamInfo);
+    const PetNode::RectSet lather = dog.foamInfo;
     const HitResult small = hitBody(E_ANIMATION_TYPE::FOAM, false);
     const HitResult big = hitBigFoam(E_ANIMATION_TYPE::FOAM, true, {.quads = &lather});
     PetNode::setRectInfo(small.hits, dog.foamInfo, false);

@@ -4,7 +4,8 @@
 
 namespace game {
 
-// The paper wipes the clip overlay off the parlour dog's muzzle.
+// The paper wipes the clip overlay off the parlour dog's muzzle; wherever it rubs the dog, the fur
+// shines and the paper rustles.
 class RagGame : public ToolGameLayer {
   public:
     RagGame();
@@ -13,6 +14,9 @@ class RagGame : public ToolGameLayer {
 
   private:
     void updateTool() override { updateRag(); }
+
+    engine::Vec2 m_lastAt;  // the paper's window point at the last tick
+    int m_ticksSinceSound = 5;
 };
 
 }  // namespace game

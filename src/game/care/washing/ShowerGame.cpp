@@ -10,7 +10,11 @@ constexpr engine::Vec2 kSprayAt{20, 90};
 constexpr float kSprayTurn = 45;
 }  // namespace
 
-ShowerGame::ShowerGame() : ToolGameLayer("ShowerGame", "updateShower") {}
+ShowerGame::ShowerGame() : ToolGameLayer("ShowerGame", "updateShower") {
+    // Above the dog: the spray falls down and to the left.
+    m_sweeps = true;
+    m_sweepHeight = 1.1f;
+}
 
 void ShowerGame::runShowerAction() {
     startToolEffect(kShowerSound, kSpray, kSprayAt, kSprayTurn);

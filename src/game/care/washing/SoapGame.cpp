@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/files/JsonFields.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/ui/GameTools.h"
 #include "game/ui/SoundManager.h"
@@ -19,16 +18,10 @@ constexpr float kNormalReach = 50;
 constexpr float kCornerCap = 1000;
 constexpr float kSideReach = 400;
 
-// A quad's corners on screen: every member but "name" that is a point.
-std::vector<engine::Vec2> cornersOf(const nlohmann::json& quad, float scale, engine::Vec2 origin) {
+// A quad's corners on screen.
+std::vector<engine::Vec2> cornersOf(const platform::Quad& quad, float scale, engine::Vec2 origin) {
     std::vector<engine::Vec2> corners;
-    for (const auto& [key, point] : quad.items()) {
-        if (key == "name" || !point.is_object()) continue;
-        auto x = point.find("x");
-        auto y = point.find("y");
-        if (x == point.end() || y == point.end() || !x->is_number() || !y->is_number()) continue;
-        corners.push_back(engine::Vec2(x->get<float>(), y->get<float>()) * scale + origin);
-    }
+    for (engine::Vec2 corner : quad) corners.push_back(corner * scale + origin);
     return corners;
 }
 
@@ -60,26 +53,22 @@ HitResult SoapGame::setIsShowAttachMentFunc(const engine::Node* tool, engine::Sk
                                             const PetNode::AttachmentTables& tables, std::string_view group,
                                             bool show, const HitOptions& options) {
     HitResult result;
-    const nlohmann::json& quads = options.quads ? *options.quads : tables.rect;
-    if (!tool || !skeleton || !quads.is_object() || !tables.info.is_object()) return result;
+    const PetNode::RectSet& quads = options.quads ? *options.quads : tables.rect;
+    if (!tool || !skeleton) return result;
     const engine::Vec2 at = tool->convertToWorldSpaceAR({0, 0});
     const engine::Vec2 origin = skeleton->convertToWorldSpace({0, 0});
     const float scale = GameTools::getInstance().getFitInScaleFit();
-    for (const auto& [key, quad] : quads.items()) {
-        if (key == "name" || !quad.is_object()) continue;
-        const std::string slot = engine::jsonfields::textOrEmpty(quad, "name");
+    for (const auto& [slot, quad] : quads) {
         if (slot.find(group) == std::string::npos) continue;
-        const std::vector<engine::Vec2> corners = cornersOf(quad, scale, origin);
-        if (corners.empty() || !isHit(options.mode, at, corners)) continue;
+        if (!isHit(options.mode, at, cornersOf(quad, scale, origin))) continue;
         if (!options.names.empty() &&
             std::find(options.names.begin(), options.names.end(), slot) == options.names.end())
             continue;
-        auto member = tables.info.find(slot);
-        if (member == tables.info.end() || !member->is_object()) continue;
-        platform::GameTool::setAttachmentWithSpineSkeleton(
-            skeleton, slot, show ? engine::jsonfields::textOrEmpty(*member, "AttachName") : "nil");
+        auto attachment = tables.info.find(slot);
+        if (attachment == tables.info.end()) continue;
+        platform::GameTool::setAttachmentWithSpineSkeleton(skeleton, slot, show ? attachment->second : "");
         if (slot == E_ANIMATION_TYPE::CLIP) result.clip = show;
-        result.hits.push_back({key, show ? quad : nlohmann::json()});
+        result.hits.push_back({slot, show ? quad : platform::Quad{}});
     }
     return result;
 }

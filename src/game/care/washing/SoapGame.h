@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "game/care/HitTestDomain.h"
 #include "game/care/ToolGameLayer.h"
 

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "engine/Director.h"
 #include "engine/WallClock.h"
 #include "engine/actions/BezierTo.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
 #include "game/care/CareRoom.h"
 #include "game/dog/PetNode.h"
 #include "game/ui/UILayerManager.h"
@@ -19,6 +21,7 @@ constexpr float kFlightSeconds = 0.35f;
 constexpr float kRunSeconds = 1;
 // How far right of its place the dog plays.
 constexpr float kPlayOffset = ThrowGame::W / 4;
+constexpr float kEndCheckSeconds = 0.25f;
 
 long long wholeSeconds() {
     return static_cast<long long>(std::floor(engine::WallClock::now()));
@@ -36,6 +39,30 @@ void ThrowGame::initData(const Args& args) {
     curLocation = E_THROW_LOCATION::UP;
     gameTime = wholeSeconds() - m_firstThrowLead;
     initPetPos = pet().getPosition();
+    m_seenActivity = engine::Director::getInstance().getEventDispatcher().touchActivity();
+    schedule([this](float dt) { checkEnd(dt); }, kEndCheckSeconds);
+}
+
+std::optional<HintGesture> ThrowGame::hintGesture() const {
+    if (!mNode || !mNode->isVisible()) return std::nullopt;
+    const engine::Size size = mNode->getContentSize();
+    const engine::Vec2 at = mNode->convertToWorldSpace({size.width / 2, size.height / 2});
+    return HintGesture{HintGesture::Kind::TAP, at, at, gameKey};
+}
+
+void ThrowGame::checkEnd(float dt) {
+    // The back arrow hides itself when it closes the game.
+    if (m_ended || (mBtn_goback && !mBtn_goback->isVisible())) return;
+    const unsigned long long activity = engine::Director::getInstance().getEventDispatcher().touchActivity();
+    m_idle = activity == m_seenActivity ? m_idle + dt : 0;
+    m_seenActivity = activity;
+    // A throw under way (its mask is up) plays out first.
+    if (UILayerManager::instance().getTouchNode()) return;
+    if (m_throws < kCatchesToEnd && m_idle < kIdleSeconds) return;
+    m_ended = true;
+    engine::Log::line(getName() + ": ends by itself");
+    if (mBtn_goback) mBtn_goback->setVisible(false);
+    clickBtnGoBack();
 }
 
 engine::Ptr<engine::Sprite> ThrowGame::addProp(const std::string& file, engine::Vec2 at) {
@@ -88,6 +115,8 @@ bool ThrowGame::acceptThrow() {
     const long long now = wholeSeconds();
     if (now - gameTime < m_throwSeconds) return false;
     gameTime = now;
+    ++m_throws;
+    m_cheers = true;
     return true;
 }
 

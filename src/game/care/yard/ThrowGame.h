@@ -16,7 +16,8 @@ enum class E_THROW_LOCATION { UP, DOWN };
 
 // What the ball and frisbee games share: the dog runs a little to the right and sits down, the prop
 // shows at the upper left and flies along three-point paths on the taps that come late enough after the
-// last accepted one; on closing the dog runs back to where it stood.
+// last accepted one; on closing the dog runs back to where it stood. The game ends by itself, as the
+// back arrow ends it, once the dog has caught kCatchesToEnd throws or after kIdleSeconds without a touch.
 class ThrowGame : public CareGameLayer {
   public:
     // Room background points.
@@ -24,6 +25,9 @@ class ThrowGame : public CareGameLayer {
     static constexpr float H = GameTools::designHeight;
     // The first two points steer the flight, the third is where it ends.
     using Path = engine::BezierConfig;
+
+    static constexpr int kCatchesToEnd = 6;
+    static constexpr float kIdleSeconds = 15;
 
     void initData(const Args& args) override;
     void resetPetNode(bool opening) override;
@@ -52,8 +56,17 @@ class ThrowGame : public CareGameLayer {
     // `then` facing the other way, and `arrived` runs.
     void runPetTo(engine::Vec2 to, E_DIRECTION facing, E_PET_STATE then, std::function<void()> arrived);
 
+    // Tapping the prop, once it shows.
+    std::optional<HintGesture> hintGesture() const override;
+    // Every quarter second: whether the game is over.
+    void checkEnd(float dt);
+
     int m_throwSeconds;
     int m_firstThrowLead;
+    int m_throws = 0;
+    float m_idle = 0;
+    unsigned long long m_seenActivity = 0;
+    bool m_ended = false;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/ui/CheerBurst.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -161,7 +163,8 @@ TEST_F(FeedingGameTest, AFeedingIconLetGoOverTheBowlOrTheDogOpensItsGameOverTheR
         // The icons are back in the list either way.
         EXPECT_FALSE(room->mGameListNode->mGameNode->mDragSprite);
         if (!opened.empty()) dynamic_cast<game::CareGameLayer*>(top())->clickBtnGoBack();
-        h.advance(kFeedingSlide);
+        // The cheer, then the pop.
+        h.advance(kFeedingSlide + game::CheerBurst::kSeconds);
     }
 }
 
@@ -251,6 +254,12 @@ TEST_F(FeedingGameTest, EachGameRunsItsTimelineAndClosesIntoARefreshedRoom) {
         h.advance(c.length - 0.05f - now);
         EXPECT_EQ(top(), game);
         h.advance(0.1f);
+        // The cheer, over the room that shows again, and then the pop.
+        EXPECT_EQ(top(), game);
+        std::vector<std::string> heard = sounds();
+        if (!heard.empty() && heard.front() == "stop") heard.erase(heard.begin());  // the biscuit's crunch
+        EXPECT_EQ(heard, (std::vector<std::string>{"effect_cheer.mp3", "effect_happy_dog.mp3"}));
+        h.advance(game::CheerBurst::kSeconds);
         EXPECT_EQ(top(), room);
         EXPECT_EQ(test::stackNames().back(), "ParlourRoomArea");
         EXPECT_EQ(playing(pet()->armature.get()), c.lastAnimation);

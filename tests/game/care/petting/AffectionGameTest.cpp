@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/ui/CheerBurst.h"
+
 #include <string>
 #include <vector>
 
@@ -104,8 +106,12 @@ TEST_F(AffectionGameTest, PalmLicksTheHandToASoundEverySecondAndClosesAtThreeSec
     }
     EXPECT_EQ(effectStops(), 0u);
     h.advance(0.1f);
-    EXPECT_EQ(top(), room);
+    // The licks stop as the cheer starts; the room comes back after it.
     EXPECT_EQ(effectStops(), 1u);
+    EXPECT_EQ(effectsOf("musics/effect_cheer.mp3"), 1u);
+    EXPECT_EQ(top(), game);
+    h.advance(game::CheerBurst::kSeconds);
+    EXPECT_EQ(top(), room);
     EXPECT_TRUE(pet()->isUpdate);
     EXPECT_TRUE(room->isAddTickShow);
     EXPECT_EQ(palm->mNode, nullptr);
@@ -117,8 +123,7 @@ TEST_F(AffectionGameTest, PalmLicksTheHandToASoundEverySecondAndClosesAtThreeSec
 }
 
 TEST_F(AffectionGameTest, TeaseHidesTheDogAndTheBannerBehindItsCloseUpAndBringsBothBack) {
-    engine::SkeletonAnimation* before = pet()->armature.get();
-    const std::string state = playing(before);
+    const std::string state = playing(pet()->armature.get());
     const size_t bannersBefore = h.native().callsNamed("showBanner").size();
     const size_t hiddenBefore = h.native().callsNamed("hideBanner").size();
     engine::Node* game = open(kTeasePlace);
@@ -155,9 +160,11 @@ TEST_F(AffectionGameTest, TeaseHidesTheDogAndTheBannerBehindItsCloseUpAndBringsB
     EXPECT_FALSE(pet()->isVisible());
     EXPECT_EQ(h.native().callsNamed("showBanner").size(), bannersBefore);
     h.advance(0.15f);
-    EXPECT_EQ(top(), room);
+    // The dog is back for the cheer, and the room after it, the dog standing as it stood.
     EXPECT_TRUE(pet()->isVisible());
-    EXPECT_EQ(pet()->armature.get(), before);
+    EXPECT_EQ(top(), game);
+    h.advance(game::CheerBurst::kSeconds);
+    EXPECT_EQ(top(), room);
     EXPECT_EQ(playing(pet()->armature.get()), state);
     // The game's own request and the room's on its refresh.
     const auto shown = h.native().callsNamed("showBanner");

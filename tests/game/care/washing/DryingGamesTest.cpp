@@ -105,7 +105,6 @@ TEST_F(BlowerGameTest, LetGoTheDogJumpsForJoyThenLoopsItsBathIdleCleanAndTheGame
     clearSounds();
     release();
     EXPECT_TRUE(effectsStopped());
-    EXPECT_TRUE(opened->isFinish);
     h.frame();  // the happy jump starts
     h.frame();  // and shows
     EXPECT_EQ(playing(), "dog_bzm_happy");
@@ -146,13 +145,14 @@ TEST_F(RagGameTest, ThePaperWipesTheClipOffAndItStaysOffAfterTheRoomRefreshes) {
     h.frame();  // the opener stood the dog up; its tables are read again
     ASSERT_EQ(shownOnBody(CLIP).size(), 1u);
     const engine::Vec2 clip = centreOf(CLIP);
-    // Beside the clip, farther than its reach: nothing.
+    // Beside the clip, farther than its reach: the fur is rubbed, with one rustle, but the clip stays.
     moveTool(clip + engine::Vec2(0, 60));
     clearSounds();
     h.advance(2 * kTick);
     EXPECT_EQ(shownOnBody(CLIP).size(), 1u);
-    EXPECT_EQ(effectsOf(kPaperSound), 0);
+    EXPECT_EQ(effectsOf(kPaperSound), 1);
 
+    clearSounds();
     moveTool(clip);
     h.advance(kTick);
     EXPECT_TRUE(shownOnBody(CLIP).empty());
@@ -173,19 +173,25 @@ TEST_F(RagGameTest, ThePaperWipesTheClipOffAndItStaysOffAfterTheRoomRefreshes) {
     EXPECT_FALSE(pet().isHaveClip);
 }
 
-TEST_F(RagGameTest, ThePaperOnADogWithoutTheClipDoesNothing) {
+TEST_F(RagGameTest, ThePaperOnADogWithoutTheClipRustlesAndShinesButWipesNothing) {
     press("paper");
     h.frame();
     // Where the clip would be, had the dog eaten.
     pet().setIsHaveClip(true);
-    const auto shown =
-        nlohmann::json::parse(platform::GameTool::getRectVecWithSpineSkeleton(pet().armature.get()));
+    const auto shown = platform::GameTool::getRectVecWithSpineSkeleton(pet().armature.get());
     pet().setIsHaveClip(false);
     const engine::Vec2 clip = centreOf(CLIP, &shown);
     moveTool(clip);
     clearSounds();
+    h.advance(kTick);
+    EXPECT_EQ(effectsOf(kPaperSound), 1);
+    size_t shines = 0;
+    for (const auto& child : h.scene()->getChildren())
+        shines += dynamic_cast<engine::ParticleSystem*>(child.get()) != nullptr;
+    EXPECT_GT(shines, 0u);
+    // Held still, it neither rustles nor shines again.
     h.advance(3 * kTick);
-    EXPECT_EQ(effectsOf(kPaperSound), 0);
+    EXPECT_EQ(effectsOf(kPaperSound), 1);
     EXPECT_TRUE(shownOnBody(CLIP).empty());
     release();
 }

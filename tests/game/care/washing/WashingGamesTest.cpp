@@ -182,13 +182,10 @@ TEST_F(WashingGamesTest, TheHitTestMatchesEachModesReach) {
     const float s = game::GameTools::getInstance().getFitInScaleFit();
     // A quad whose corners are `corners` window points from the tool (the quad's centre is their mean).
     auto quadAround = [&](std::initializer_list<engine::Vec2> corners) {
-        nlohmann::json quad = {{"name", kFoam1}};
-        int i = 0;
-        for (engine::Vec2 c : corners) {
-            const engine::Vec2 at = (tool + c - origin) / s;
-            quad["p" + std::to_string(++i)] = {{"x", at.x}, {"y", at.y}};
-        }
-        return nlohmann::json{{kFoam1, quad}};
+        platform::Quad quad{};
+        size_t i = 0;
+        for (engine::Vec2 c : corners) quad[i++] = (tool + c - origin) / s;
+        return game::PetNode::RectSet{{kFoam1, quad}};
     };
     // A square of side 2a centred `d` away from the tool.
     auto square = [&](engine::Vec2 d, float a) {
@@ -197,7 +194,7 @@ TEST_F(WashingGamesTest, TheHitTestMatchesEachModesReach) {
     };
     struct Case {
         const char* what;
-        nlohmann::json quads;
+        game::PetNode::RectSet quads;
         E_HIT_MODE mode;
         bool hit;
     };
@@ -231,7 +228,7 @@ TEST_F(WashingGamesTest, TheHitTestMatchesEachModesReach) {
             if (!c.hit) continue;
             EXPECT_EQ(r.hits[0].key, kFoam1);
             // Switching on keeps the quad; switching off only names it.
-            EXPECT_EQ(r.hits[0].value, showIt ? c.quads[kFoam1] : nlohmann::json());
+            EXPECT_EQ(r.hits[0].value, showIt ? c.quads.at(kFoam1) : platform::Quad{});
             EXPECT_EQ(shownOnBody(FOAM), showIt ? Set{kFoam1} : Set{});
         }
     }
@@ -247,7 +244,7 @@ TEST_F(WashingGamesTest, TheHitTestPassesOverOtherGroupsOtherNamesAndSlotsWithou
     EXPECT_TRUE(
         SoapGame::setIsShowAttachMentFunc(probe.get(), body(), tables, FOAM, true, {.names = {kFoam2}})
             .hits.empty());
-    game::PetNode::AttachmentTables noInfo{.info = nlohmann::json::object(), .rect = tables.rect};
+    game::PetNode::AttachmentTables noInfo{.info = {}, .rect = tables.rect};
     EXPECT_TRUE(SoapGame::setIsShowAttachMentFunc(probe.get(), body(), noInfo, FOAM, true).hits.empty());
     // Before the tables are read there is nothing to find.
     EXPECT_TRUE(SoapGame::setIsShowAttachMentFunc(probe.get(), body(), {}, FOAM, true).hits.empty());

@@ -1,0 +1,3 @@
+#pragma once
+#include "game/care/Frame.h"
+#include "game/rooms/Room.h"

@@ -1,0 +1,4 @@
+#include "Widget.h"
+
+#include "../screens/Home.h"
+// #include "game/screens/Home.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "Missing.h"
+#include "engine/Node.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "app/Main.h"
+#include "engine/Node.h"
