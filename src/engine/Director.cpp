@@ -191,7 +191,6 @@ Preloader& Director::getPreloader() {
 
 void Director::removeUnusedPictures() {
     // Skeletons first: their pages are then held by nothing else either.
-    preloader_->releaseUsed();
     skeletonDataCache_->removeUnused();
     textureCache_->removeUnusedTextures();
 }

@@ -110,8 +110,9 @@ class Director {
     ParticleConfigCache& getParticleConfigCache();
     ArmatureDataManager& getArmatureDataManager();
     Preloader& getPreloader();
-    // Lets go of the pictures and skeletons no node uses that can be read again from their files: a
-    // screen that is gone leaves its pictures behind until this is called.
+    // Lets go of the pictures and skeletons that can be read again from their files and that neither a
+    // node nor the Preloader (for the screen it reads ahead for) holds: a screen that is gone leaves
+    // its pictures behind until this is called.
     void removeUnusedPictures();
 
   private:

@@ -10,8 +10,8 @@ double FrameSchedule::nextDeadline(double now) {
         return next_ = now + period_;
     }
     next_ += period_;
-    // Ticks missed while the frame ran are skipped, not caught up on.
-    if (next_ <= now) next_ += period_ * std::floor((now - next_) / period_ + 1);
+    // At most one frame runs without waiting, to get back on the ticks.
+    if (next_ < now - period_) next_ += period_ * std::floor((now - next_) / period_);
     return next_;
 }
 

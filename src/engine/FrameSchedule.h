@@ -3,14 +3,16 @@
 namespace engine {
 
 // The deadlines of a fixed frame schedule: a tick every `period` seconds, counted from the first frame.
-// Each frame waits for the next tick; one that ends after its tick waits for the next tick still
-// ahead, so a late frame costs one frame and the ones after it keep the schedule, where waiting the
-// rest of a period from each frame's end would push every later frame back.
+// Each frame waits for the next tick. One that ends after it starts the next frame at once, and that
+// frame still waits for the tick after, so a late frame does not push back the ones after it (waiting a
+// whole period from each frame's end did); after a stall of more than a period the ticks missed are
+// dropped, not caught up on.
 class FrameSchedule {
   public:
     explicit FrameSchedule(double period) : period_(period) {}
 
-    // The time to wait until, for a frame that ends at `now` (seconds on any steady clock).
+    // The time to wait until (it may have passed), for a frame that ends at `now` (seconds on any
+    // steady clock).
     double nextDeadline(double now);
 
   private:

@@ -1,5 +1,6 @@
 #include "engine/Preloader.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -55,7 +56,11 @@ void Preloader::preload(const std::vector<std::string>& items) {
 
 void Preloader::picture(const std::string& name) {
     auto& director = Director::getInstance();
-    if (director.getTextureCache().getTextureForKey(name) || !asked_.insert(name).second) return;
+    if (Texture* cached = director.getTextureCache().getTextureForKey(name)) {
+        kept_.emplace_back(cached);
+        return;
+    }
+    if (!asked_.insert(name).second) return;
     // Absolute, as every search path is: the worker reads it with no search paths.
     std::string path = director.getFileUtils().fullPathForFilename(name);
     if (path.empty()) return;
@@ -70,6 +75,11 @@ void Preloader::picture(const std::string& name) {
 
 void Preloader::skeleton(const std::string& json) {
     const std::string atlas = stem(json) + ".atlas";
+    auto& skeletons = Director::getInstance().getSkeletonDataCache();
+    if (auto cached = skeletons.find(json, atlas)) {
+        kept_.emplace_back(cached.get());
+        return;
+    }
     if (asked_.insert(json).second && Director::getInstance().getFileUtils().isFileExist(atlas))
         skeletons_.emplace_back(json, atlas);
 }
@@ -88,16 +98,25 @@ std::shared_ptr<const Picture> Preloader::decode(const Job& job) {
     return decoded;
 }
 
+size_t Preloader::bytesOf(const Picture* decoded) {
+    return decoded ? decoded->argb.size() * sizeof(uint32_t) : 0;
+}
+
 void Preloader::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+        wake_.wait(lock, [this] {
+            return stop_ || (!jobs_.empty() && (waitingBytes_ < kMostWaitingBytes || waitedFor_));
+        });
         if (stop_) return;
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         busy_ = true;
         lock.unlock();
         auto decoded = decode(job);
+        lock.lock();
+        waitingBytes_ += bytesOf(decoded.get());  // before the engine's thread can count it off
+        lock.unlock();
         // Shared: the engine's queue takes tasks it can copy.
         Director::getInstance().runOnEngineThread([this, job, decoded] {
             if (job.generation == generation_) arrived_.emplace_back(job, decoded);
@@ -126,12 +145,7 @@ void Preloader::adopt(const Job& job, const Picture* decoded) {
     // One that no longer fits (others came first) is left for addImage to refuse, with its one line.
     if (decoded && !cache.getTextureForKey(job.name) &&
         cache.fitsBudget(uint64_t(decoded->width), uint64_t(decoded->height)))
-        if (auto texture = cache.addPicture(job.name, *decoded)) unused_.emplace_back(texture.get());
-}
-
-void Preloader::releaseUsed() {
-    // Held here and by its cache; anything more is a user.
-    std::erase_if(unused_, [](const Ptr<const Ref>& kept) { return kept->referenceCount() > 2; });
+        if (auto texture = cache.addPicture(job.name, *decoded)) kept_.emplace_back(texture.get());
 }
 
 void Preloader::tick() {
@@ -145,6 +159,11 @@ void Preloader::tick() {
             auto [job, decoded] = std::move(arrived_.front());
             arrived_.pop_front();
             adopt(job, decoded.get());
+            if (kWorkerThread) {
+                std::lock_guard lock(mutex_);
+                waitingBytes_ -= std::min(waitingBytes_, bytesOf(decoded.get()));
+            }
+            wake_.notify_one();
         } while (!arrived_.empty() && Clock::now() - start < kShare);
         return;
     }
@@ -153,13 +172,16 @@ void Preloader::tick() {
     skeletons_.pop_front();
     asked_.erase(json);
     if (auto data = Director::getInstance().getSkeletonDataCache().get(json, atlas))
-        unused_.emplace_back(data.get());
+        kept_.emplace_back(data.get());
 }
 
 void Preloader::waitForPictures() {
     if (!kWorkerThread) return decodeHere(std::chrono::steady_clock::duration::max());
     std::unique_lock lock(mutex_);
+    waitedFor_ = true;
+    wake_.notify_one();
     done_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+    waitedFor_ = false;
 }
 
 void Preloader::cancel() {
@@ -167,11 +189,12 @@ void Preloader::cancel() {
     jobs_.clear();
     ++generation_;
     done_.wait(lock, [this] { return !busy_; });
+    waitingBytes_ = 0;
     outstanding_ = 0;
     arrived_.clear();
     asked_.clear();
     skeletons_.clear();
-    unused_.clear();
+    kept_.clear();
 }
 
 }  // namespace engine

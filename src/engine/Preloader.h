@@ -31,6 +31,10 @@ class Preloader {
   public:
     // Of a frame, for making textures of pictures that have come; at least one is made a frame.
     static constexpr std::chrono::milliseconds kShare{2};
+    // Decoded pixels waiting for their textures, beyond which the worker waits: it decodes a screen's
+    // pictures faster than a few a frame become textures, and all of them at once would be a spike of
+    // tens of MB.
+    static constexpr size_t kMostWaitingBytes = 8 << 20;
 
     Preloader() = default;
     ~Preloader();
@@ -48,9 +52,9 @@ class Preloader {
     bool isIdle() const { return outstanding_ == 0 && skeletons_.empty(); }
     // Drops what has not started and waits for what has: the engine is being reset.
     void cancel();
-    // What it has read is kept for the screen it was read for until something uses it (a sweep of
-    // unused pictures spares it until then); this lets go of what is in use now.
-    void releaseUsed();
+    // What it was asked to read, cached already or not, is kept for the screen it is read for: a sweep of
+    // unused pictures spares it. This lets go of it (the screen is built by now).
+    void releaseKept() { kept_.clear(); }
 
   private:
     struct Job {
@@ -67,18 +71,21 @@ class Preloader {
     // Without a worker thread: decodes waiting pictures on this thread for at most `share`.
     void decodeHere(std::chrono::steady_clock::duration share);
     void adopt(const Job& job, const Picture* decoded);
+    static size_t bytesOf(const Picture* decoded);
 
     // Engine thread only.
     size_t outstanding_ = 0;  // pictures asked for and not yet textures
     std::deque<std::pair<Job, std::shared_ptr<const Picture>>> arrived_;  // null: not a picture
     std::unordered_set<std::string> asked_;  // pictures and skeletons on their way
     std::deque<std::pair<std::string, std::string>> skeletons_;
-    std::vector<Ptr<const Ref>> unused_;  // textures and skeletons read and not yet seen in use
+    std::vector<Ptr<const Ref>> kept_;  // textures and skeletons asked for since releaseKept
 
     std::mutex mutex_;
     std::condition_variable wake_, done_;
     std::deque<Job> jobs_;
     bool busy_ = false, stop_ = false;
+    size_t waitingBytes_ = 0;  // decoded by the worker, not yet textures
+    bool waitedFor_ = false;   // waitForPictures is waiting: no bound
     uint64_t generation_ = 0;  // written on the engine's thread, under the lock
     std::thread worker_;
 };

@@ -13,11 +13,12 @@ TEST(FrameScheduleTest, FramesWaitForTheTicksOfOneScheduleWhateverEachTook) {
     struct Step {
         double endsAt, waitsUntil;
     } steps[] = {
-        {1.000, 1.010},  // the first frame starts the schedule
-        {1.012, 1.020},  // a quick frame waits the rest of its period
-        {1.032, 1.040},  // one that ran past its tick waits for the next one ahead
-        {1.075, 1.080},  // a long one skips the ticks it missed
-        {1.081, 1.090},  // and the next keeps to the same ticks
+        {1.000, 1.010},                  // the first frame starts the schedule
+        {1.012, 1.020},                  // a quick frame waits the rest of its period
+        {1.032, 1.030},                  // one that ran past its tick does not wait: the next starts at once
+        {1.035, 1.040},                  // and waits for the tick after, as if nothing had been late
+        {1.075, 1.070},                  // a stall: the ticks it missed are dropped, not caught up on
+        {1.081, 1.080}, {1.083, 1.090},  // back on the ticks
     };
     FrameSchedule schedule(kPeriod);
     for (const Step& s : steps) {

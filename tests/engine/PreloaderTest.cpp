@@ -37,44 +37,49 @@ TEST(Preloader, DecodesAheadAlongAbsoluteAndRelativeSearchPaths) {
     fs::remove_all(dir);
 }
 
-// A sweep of unused pictures lets go of a screen's pictures once nothing shows them, spares what was read
-// ahead until a node has used it, keeps placeholders and pictures that came as bytes, and a picture it
-// let go is read ahead again when asked.
-TEST(Preloader, UnusedPicturesGoOnceNothingShowsThemAndWhatIsReadAheadWaitsForItsScreen) {
+// A sweep of unused pictures lets go of a screen's pictures once nothing shows them, spares what the
+// latest read-ahead listed (read by it, or found already loaded), keeps placeholders and pictures that
+// came as bytes, and a picture it let go is read ahead again when asked.
+TEST(Preloader, UnusedPicturesGoOnceNothingShowsThemOrIsToShowThem) {
     const fs::path dir = fs::temp_directory_path() / ("pupcare-sweep-" + std::to_string(::getpid()));
-    for (const char* name : {"shown.png", "ahead.png", "gone.png"})
+    for (const char* name : {"shown.png", "ahead.png", "loaded.png", "gone.png"})
         test::writePng((dir / name).string(), 4, 4);
     test::EngineHarness h;
     h.director().getFileUtils().addSearchPath(dir.string());
     auto& cache = h.director().getTextureCache();
     auto& preloader = h.director().getPreloader();
-    auto read = [&](const char* name) {
-        preloader.preload({name});
+    auto read = [&](std::vector<std::string> names) {
+        preloader.preload(names);
         preloader.waitForPictures();
         h.frame();
     };
     engine::Ptr<engine::Texture> shown = cache.addImage("shown.png");
+    cache.addImage("loaded.png");
     cache.addImage("gone.png");
     cache.addImage("missing.png");  // a placeholder
     cache.addImageFromData("download", test::pngData(4, 4));
-    read("ahead.png");
+    read({"ahead.png", "loaded.png"});
 
     h.director().removeUnusedPictures();
     EXPECT_TRUE(cache.getTextureForKey("shown.png"));
     EXPECT_FALSE(cache.getTextureForKey("gone.png"));
     EXPECT_TRUE(cache.getTextureForKey("missing.png"));
     EXPECT_TRUE(cache.getTextureForKey("download"));
-    EXPECT_TRUE(cache.getTextureForKey("ahead.png")) << "read ahead, not yet used";
+    EXPECT_TRUE(cache.getTextureForKey("ahead.png")) << "read ahead";
+    EXPECT_TRUE(cache.getTextureForKey("loaded.png")) << "listed by the read-ahead, loaded already";
 
-    // The screen read ahead for comes and goes; the one that showed goes too.
+    // The screen read ahead for is built (it holds one of the two) and goes; the one that showed too.
     engine::Ptr<engine::Texture> user = cache.addImage("ahead.png");
+    preloader.releaseKept();
     h.director().removeUnusedPictures();
+    EXPECT_TRUE(cache.getTextureForKey("ahead.png"));
+    EXPECT_FALSE(cache.getTextureForKey("loaded.png"));
     user = nullptr, shown = nullptr;
     h.director().removeUnusedPictures();
     EXPECT_FALSE(cache.getTextureForKey("ahead.png"));
     EXPECT_FALSE(cache.getTextureForKey("shown.png"));
 
-    read("ahead.png");
+    read({"ahead.png"});
     EXPECT_TRUE(cache.getTextureForKey("ahead.png")) << "read ahead again";
     fs::remove_all(dir);
 }

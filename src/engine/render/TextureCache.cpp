@@ -50,6 +50,7 @@ void TextureCache::put(const std::string& key, const Ptr<Texture>& texture) {
 Ptr<Texture> TextureCache::addImage(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
     auto& director = Director::getInstance();
+    ++filesRead_;
     Ptr<Texture> texture;
     std::string path = director.getFileUtils().fullPathForFilename(name);
     if (path.empty()) {

@@ -33,6 +33,9 @@ class TextureCache {
     // placeholder (its log line was said once), nor a picture that came as bytes (a download).
     void removeUnusedTextures();
     size_t size() const { return textures_.size(); }
+    // Pictures addImage has looked for in their files so far, found or not (the read-ahead's come
+    // through addPicture).
+    size_t filesRead() const { return filesRead_; }
 
     // Bytes of decoded pixels the cached pictures may take together.
     void setPictureBudget(uint64_t bytes) { budget_ = bytes; }
@@ -51,6 +54,7 @@ class TextureCache {
     std::unordered_map<std::string, Ptr<Texture>> textures_;
     std::atomic<uint64_t> budget_ = kDefaultPictureBudget;
     std::atomic<uint64_t> used_ = 0;
+    size_t filesRead_ = 0;
 };
 
 }  // namespace engine

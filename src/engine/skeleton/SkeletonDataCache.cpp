@@ -7,7 +7,13 @@ namespace engine {
 Ptr<SkeletonData> SkeletonDataCache::get(const std::string& jsonFile, const std::string& atlasFile) {
     std::string key = jsonFile + '\n' + atlasFile;
     if (auto it = entries_.find(key); it != entries_.end()) return it->second;
+    ++filesRead_;
     return entries_[key] = SkeletonReader::read(jsonFile, atlasFile);
+}
+
+Ptr<SkeletonData> SkeletonDataCache::find(const std::string& jsonFile, const std::string& atlasFile) const {
+    auto it = entries_.find(jsonFile + '\n' + atlasFile);
+    return it == entries_.end() ? nullptr : it->second;
 }
 
 void SkeletonDataCache::removeUnused() {

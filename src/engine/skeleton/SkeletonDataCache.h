@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/skeleton/SkeletonData.h"
 
@@ -13,15 +14,20 @@ class SkeletonDataCache {
   public:
     // Null for a missing or broken pair.
     Ptr<SkeletonData> get(const std::string& jsonFile, const std::string& atlasFile);
+    // The pair if it has been read (null when it has not, or is broken).
+    Ptr<SkeletonData> find(const std::string& jsonFile, const std::string& atlasFile) const;
     void clear() { entries_.clear(); }
     // Forgets the pairs no skeleton uses (broken ones stay known as broken), and with them their hold on
     // their pages' textures.
     void removeUnused();
     // Pairs read, broken ones included.
     size_t size() const { return entries_.size(); }
+    // Pairs read from their files so far.
+    size_t filesRead() const { return filesRead_; }
 
   private:
     std::unordered_map<std::string, Ptr<SkeletonData>> entries_;
+    size_t filesRead_ = 0;
 };
 
 }  // namespace engine

@@ -69,8 +69,6 @@ UIProgresser::UIProgresser(float curProgress, float tarProgress, const std::stri
       addLayer(addLayer),
       isPopLayer(isPopLayer) {
     setName("UIProgresser");
-    // The screen at the end of the bar is read while the bar fills.
-    if (!addLayer.empty()) ResManager::getInstance().preloadScreen(addLayer);
     auto& tools = GameTools::getInstance();
     auto content = engine::Node::create();
     content->setPosition(tools.winSize.width / 2, tools.winSize.height / 2);
@@ -85,6 +83,9 @@ UIProgresser::UIProgresser(float curProgress, float tarProgress, const std::stri
     content->addChild(barBackground);
     addBar(content, barWidth);
     updateProgress(curProgress, tarProgress);
+    // The screen at the end of the bar is read while the bar fills (once the bar holds its own
+    // pictures, which reading ahead would otherwise let go).
+    if (!addLayer.empty()) ResManager::getInstance().preloadScreen(addLayer);
 }
 
 void UIProgresser::addScenery(engine::Node* content, float barWidth) {

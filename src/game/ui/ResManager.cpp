@@ -22,7 +22,7 @@ struct ScreenFiles {
 };
 
 // The screen's own folders, and what it borrows from others: the dog, the lists, the transition bar
-// that leads into a room.
+// that leads into a room, the home screen's background under a room.
 const ScreenFiles kScreenFiles[] = {
     {E_AREA_TYPE::HOME_LAYER,
      {"images/layer/MainLayer/", "images/layer/MainLayer/bg/", "images/layer/MainLayer/{lang}/",
@@ -34,13 +34,13 @@ const ScreenFiles kScreenFiles[] = {
       "images/layer/gameLayer/Common/spr_hint_hand.png"}},
     {E_AREA_TYPE::PARLOUR_ROOM,
      {"images/layer/gameLayer/ParlourRoom/", "images/layer/gameLayer/Pet/", "images/layer/gameLayer/Common/",
-      "images/layer/gameLayer/BtnList/"}},
+      "images/layer/gameLayer/BtnList/", "images/layer/MainLayer/bg/spr_main_Bg.png"}},
     {E_AREA_TYPE::BATH_ROOM,
      {"images/layer/gameLayer/BathRoom/", "images/layer/gameLayer/Pet/", "images/layer/gameLayer/Common/",
-      "images/layer/gameLayer/BtnList/"}},
+      "images/layer/gameLayer/BtnList/", "images/layer/MainLayer/bg/spr_main_Bg.png"}},
     {E_AREA_TYPE::YARD_ROOM,
      {"images/layer/gameLayer/YardRoom/", "images/layer/gameLayer/Pet/", "images/layer/gameLayer/Common/",
-      "images/layer/gameLayer/BtnList/"}},
+      "images/layer/gameLayer/BtnList/", "images/layer/MainLayer/bg/spr_main_Bg.png"}},
 };
 
 }  // namespace
@@ -51,9 +51,9 @@ void ResManager::proloadFrameCacheCCZ() {
 }
 
 void ResManager::preloadScreen(const std::string& screen) {
-    // What the screens that have gone held goes before the next is read: the read ahead of the last
-    // screen is built on by now, so only pictures no screen shows go.
-    engine::Director::getInstance().removeUnusedPictures();
+    auto& director = engine::Director::getInstance();
+    // The screen read for last is built by now: what it needs, its nodes hold.
+    director.getPreloader().releaseKept();
     for (const ScreenFiles& row : kScreenFiles) {
         if (screen != row.screen) continue;
         std::vector<std::string> items;
@@ -63,8 +63,10 @@ void ResManager::preloadScreen(const std::string& screen) {
                              GameTools::getInstance().getCurLanguageDict(false));
             items.push_back(item);
         }
-        engine::Director::getInstance().getPreloader().preload(items);
+        director.getPreloader().preload(items);
     }
+    // What the screens that have gone held, and the next does not need, goes.
+    director.removeUnusedPictures();
 }
 
 }  // namespace game

@@ -13,11 +13,12 @@
 
 namespace {
 
+// How many pictures and skeletons have been read from their files.
 struct Loaded {
     size_t pictures, skeletons;
     bool operator==(const Loaded&) const = default;
     friend std::ostream& operator<<(std::ostream& out, const Loaded& l) {
-        return out << l.pictures << " pictures, " << l.skeletons << " skeletons";
+        return out << l.pictures << " pictures, " << l.skeletons << " skeletons read";
     }
 };
 
@@ -31,7 +32,7 @@ class Preload : public ::testing::Test {
         return loaded();
     }
     Loaded loaded() {
-        return {h.director().getTextureCache().size(), h.director().getSkeletonDataCache().size()};
+        return {h.director().getTextureCache().filesRead(), h.director().getSkeletonDataCache().filesRead()};
     }
     std::string top() {
         auto* layer = game::UILayerManager::instance().getRecentLayer();
@@ -41,7 +42,7 @@ class Preload : public ::testing::Test {
 };
 
 // Each screen is read while the one before it shows, so building it reads no picture or skeleton
-// file: the caches hold as much after it is pushed as just before.
+// file, though the pictures of the screens that have gone are let go on the way.
 TEST_F(Preload, EachScreenFindsItsPicturesAndSkeletonsLoadedWhenItIsPushed) {
     h.advance(1);
     Loaded before = settled();
@@ -69,7 +70,9 @@ TEST_F(Preload, EachScreenFindsItsPicturesAndSkeletonsLoadedWhenItIsPushed) {
         h.advance(1);
         h.tap(80, 688);
         h.advance(0.5f);
+        before = settled();
         h.tap(80, move.listY);
+        EXPECT_EQ(loaded(), before) << "the bar to " << move.room;
         h.advance(1);
         ASSERT_EQ(top(), "UIProgresser");
         before = settled();
