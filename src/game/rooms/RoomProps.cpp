@@ -25,7 +25,7 @@ struct RoomProp {
 // In each table the first prop that holds the point answers: smaller props stand before the ones
 // behind them.
 constexpr RoomProp kParlourProps[] = {
-    {"clock", {900, 545, 115, 100}, "musics/effect_prop_clock.mp3"},
+    {"clock", {785, 535, 110, 110}, "musics/effect_prop_clock.mp3"},
     {"flowers", {690, 345, 110, 260}, "musics/effect_prop_flower.mp3"},
     {"garland", {500, 440, 300, 70}, "musics/effect_prop_bubble.mp3"},
     {"picture", {420, 528, 180, 142}, "musics/effect_prop_picture.mp3"},
@@ -34,10 +34,10 @@ constexpr RoomProp kParlourProps[] = {
 };
 constexpr RoomProp kBathProps[] = {
     {"bubbles", {665, 388, 195, 215}, "musics/effect_prop_bubble.mp3"},
-    {"tub", {625, 193, 399, 210}, "musics/effect_prop_splash.mp3"},
-    {"towel", {195, 283, 125, 205}, "musics/effect_prop_towel.mp3"},
+    {"tub", {600, 193, 300, 210}, "musics/effect_prop_splash.mp3"},
+    {"towel", {318, 243, 125, 205}, "musics/effect_prop_towel.mp3"},
     {"towels", {385, 423, 190, 200}, "musics/effect_prop_towel.mp3"},
-    {"mirror", {70, 438, 200, 240}, "musics/effect_prop_window.mp3"},
+    {"mirror", {146, 340, 168, 196}, "musics/effect_prop_window.mp3"},
 };
 constexpr RoomProp kYardProps[] = {
     {"sun", {50, 588, 140, 140}, "musics/effect_prop_sun.mp3"},
