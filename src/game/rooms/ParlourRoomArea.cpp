@@ -27,7 +27,7 @@ constexpr RoomDecoration kParlourDecorations[] = {
 
 // A teddy on the rug, a toy box by the sofa, a bell by the window.
 constexpr SmallProp kParlourSmallProps[] = {
-    {"prop_teddy", {150, 200}}, {"prop_toybox", {840, 150}}, {"prop_bell", {380, 620}}};
+    {"prop_teddy", {150, 200}}, {"prop_toybox", {840, 150}}, {"prop_bell", {385, 668}}};
 
 constexpr RoomLook kParlourLook{E_AREA_TYPE::PARLOUR_ROOM, "images/layer/gameLayer/ParlourRoom",
                                 kParlourDecorations, true, kParlourSmallProps};
