@@ -54,9 +54,12 @@ void Director::reset() {
     *fileUtils_ = FileUtils();
     totalTime_ = 0;
     frames_ = 0;
+    safeInsets_ = {};
     drawEveryTick_ = true;
     ended_ = false;
     didEnterBackground_ = nullptr;
+    windowShapeHandler_ = nullptr;
+    cover_ = nullptr;
     willEnterForeground_ = nullptr;
     frameObserver_ = nullptr;
     std::lock_guard lock(queueMutex_);
@@ -95,6 +98,14 @@ void Director::setLifecycleHandlers(std::function<void()> didEnterBackground,
     willEnterForeground_ = std::move(willEnterForeground);
 }
 
+void Director::windowShapeChanged(Size size) {
+    if (windowShapeHandler_) windowShapeHandler_(size);
+}
+
+void Director::setCover(Ptr<Node> cover) {
+    cover_ = std::move(cover);
+}
+
 void Director::applicationDidEnterBackground() {
     if (didEnterBackground_) didEnterBackground_();
 }
@@ -122,10 +133,14 @@ void Director::tick(float dt) {
     for (auto& task : tasks) task();
     preloader_->tick();
 
-    totalTime_ += dt;
     ++frames_;
-    scheduler_.update(dt);
-    actionManager_.update(dt);
+    if (cover_) {
+        actionManager_.update(dt, cover_.get());
+    } else {
+        totalTime_ += dt;
+        scheduler_.update(dt);
+        actionManager_.update(dt);
+    }
     FrameTimes times;
     if (timed) times.tick = secondsSince(start);
     if (drawEveryTick_) draw(timed ? &times : nullptr);

@@ -32,6 +32,12 @@ struct FrameTimes {
 // Runs the one scene. tick(dt) does a frame in a fixed order: work queued from other threads, the
 // preloader's share, the scheduler, the actions, then drawing. Time comes only from tick: the SDL loop feeds
 // real frame times, the headless harness a virtual clock.
+// How far in from each window edge nothing touchable should lie (a notch, rounded corners, a home
+// indicator), in points.
+struct SafeInsets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+};
+
 class Director {
   public:
     static Director& getInstance();
@@ -46,6 +52,9 @@ class Director {
     Size getWinSize() const { return winSize_; }
     Size getVisibleSize() const { return winSize_; }
     Vec2 getVisibleOrigin() const { return {}; }
+    // Told by the program before the game lays out; none by default.
+    void setSafeInsets(SafeInsets insets) { safeInsets_ = insets; }
+    SafeInsets getSafeInsets() const { return safeInsets_; }
 
     void runWithScene(Ptr<Scene> scene);
     Scene* getRunningScene() const;
@@ -73,6 +82,20 @@ class Director {
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
 
+    // The backend reports the window's new size (points or pixels: what counts is its shape); the game
+    // installs what happens then. On the engine's thread, between frames.
+    void setWindowShapeHandler(std::function<void(Size)> handler) {
+        windowShapeHandler_ = std::move(handler);
+    }
+    void windowShapeChanged(Size size);
+
+    // A node of the running scene drawn over everything else (a "turn the device" picture): while it is
+    // set, time stands still below it. The scheduler's timers wait, only actions on the cover and its
+    // descendants step, and the engine's time does not advance, so that taking the cover away resumes
+    // everything exactly where it stood. Null takes it away.
+    void setCover(Ptr<Node> cover);
+    Node* getCover() const { return cover_.get(); }
+
     // Asks the main loop to stop after the current frame; the program then ends normally.
     void end() { ended_ = true; }
     bool isEnded() const { return ended_; }
@@ -99,6 +122,7 @@ class Director {
 
     Backend* backend_ = nullptr;
     Size winSize_{1024, 768};
+    SafeInsets safeInsets_;
     Ptr<Scene> scene_;
     Scheduler scheduler_;
     ActionManager actionManager_;
@@ -116,6 +140,8 @@ class Director {
     bool ended_ = false;
     std::function<void()> didEnterBackground_;
     std::function<void()> willEnterForeground_;
+    std::function<void(Size)> windowShapeHandler_;
+    Ptr<Node> cover_;
     std::function<void(const FrameTimes&)> frameObserver_;
 
     std::mutex queueMutex_;

@@ -22,6 +22,8 @@ namespace MUSIC_ {
 // The home screen's track, and the one of the choose screen and the rooms; every track plays at VOLUME_.
 inline constexpr const char* HOME_ = "musics/music_mainBGM.mp3";
 inline constexpr const char* ROOMS_ = "musics/music_Arealayer_BGM.mp3";
+// Bedtime's: it fades in as the night falls.
+inline constexpr const char* LULLABY_ = "musics/music_lullaby.mp3";
 inline constexpr float VOLUME_ = 0.5f;
 }  // namespace MUSIC_
 

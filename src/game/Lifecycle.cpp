@@ -16,6 +16,7 @@
 #include "game/store/PlayTimeKeeper.h"
 #include "game/ui/GBEventManager.h"
 #include "game/ui/SoundManager.h"
+#include "game/ui/TurnMeCover.h"
 #include "platform/GameHelper.h"
 #include "platform/PlatformUtil.h"
 
@@ -33,6 +34,8 @@ void pauseSound() {
     sound().pauseAllEffects();
 }
 void resumeSound() {
+    // Still upright: the music waits for the turn back.
+    if (TurnMeCover::isShowing()) return;
     sound().resumeBackgroundMusic();
     sound().resumeAllEffects();
 }
@@ -70,6 +73,23 @@ const Message kMessages[] = {
 };
 
 }  // namespace
+
+void followWindowShape(engine::Size size) {
+    const bool upright = size.height > size.width;
+    if (upright == TurnMeCover::isShowing()) return;
+    // Upright, the game holds still as in the background, without the interstitial on the way back.
+    if (upright) {
+        PlayTimeKeeper::setForeground(false);
+        pauseSound();
+        NativeBridge::callPlatformFunction("pauseBannerAds", "");
+        TurnMeCover::show();
+    } else {
+        TurnMeCover::hide();
+        PlayTimeKeeper::setForeground(true);
+        NativeBridge::callPlatformFunction("resumeBannerAds", "");
+        resumeSound();
+    }
+}
 
 void applicationDidEnterBackground() {
     PlayTimeKeeper::setForeground(false);
@@ -120,6 +140,7 @@ void installLifecycle() {
     platform::PlatformUtil::setReportHandler(callLua);
     engine::Director::getInstance().setLifecycleHandlers(applicationDidEnterBackground,
                                                          applicationWillEnterForeground);
+    engine::Director::getInstance().setWindowShapeHandler(followWindowShape);
 }
 
 }  // namespace game

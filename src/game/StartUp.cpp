@@ -150,6 +150,8 @@ void runGuarded(const platform::Settings& settings) {
         UILayerManager::instance().setRootNode(scene);
         UILayerManager::instance().pushLayer(LaunchLayer::create());
         engine::Director::getInstance().runWithScene(scene);
+        // A device held upright from the start.
+        followWindowShape(engine::Director::getInstance().getWinSize());
     });
 }
 

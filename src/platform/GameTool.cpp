@@ -66,7 +66,8 @@ void GameTool::query(const std::string& url, Reply reply, bool later) {
     auto take = [this, url, reply = std::move(reply), start = Clock::now(),
                  run = run_](HttpClient::Result result) {
         if (run != run_) return;  // asked before a reset: the next run's budget is not its to spend
-        budgetLeft_ -= std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+        // Rounded up: a query that ran out its time leaves none, whatever the clock's grain.
+        budgetLeft_ -= std::chrono::ceil<std::chrono::milliseconds>(Clock::now() - start);
         if (!result.ok) engine::Log::print("GameTool:getString failed: ", result.error, ": ", url);
         reply(result.ok ? result.body : "");
     };

@@ -1,10 +1,12 @@
-// Every sound the game names is generated, and sounds right: there, not silent, not clipped, at one
-// loudness, quiet at its ends or (a loop) running from its end into its start without a jump.
+// Every sound the game names, and every one generated, sounds right: there, not silent, not clipped, at
+// one loudness, quiet at its ends or (a loop) running from its end into its start without a jump; the
+// dog's barks open with a burst of breath, as a dog's do.
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "Flatness.h"
 #include "Loudness.h"
 #include "engine/base/Log.h"
 #include "engine/sdl/SdlAudio.h"
@@ -33,6 +36,16 @@ std::set<std::string> namedSounds() {
         for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it)
             names.insert((*it)[1]);
     }
+    return names;
+}
+
+// Every file sound-gen wrote, by name: the dog's voices are there for the reactions before any names them.
+std::set<std::string> generatedSounds() {
+    std::set<std::string> names;
+    std::ifstream list(fs::path(PUPCARE_RES_DIR) / "sound-gen.list");
+    for (std::string line; std::getline(list, line);)
+        if (line.starts_with("musics/") && line.ends_with(".ogg"))
+            names.insert(line.substr(7, line.size() - 11));
     return names;
 }
 
@@ -86,7 +99,9 @@ float loudestIn(const Decoded& d, size_t from, size_t to) {
 class GameSounds : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        for (const auto& name : namedSounds())
+        std::set<std::string> names = namedSounds();
+        names.merge(generatedSounds());
+        for (const auto& name : names)
             sounds_[name] = decode(fs::path(PUPCARE_RES_DIR) / "musics" / (name + ".ogg"));
     }
     static std::map<std::string, Decoded> sounds_;
@@ -103,7 +118,8 @@ TEST_F(GameSounds, EveryNamedSoundIsThereNotSilentNotClippedAndAtOneLoudness) {
         SCOPED_TRACE(name);
         ASSERT_GT(d.frames(), 0u) << "no readable musics/" << name << ".ogg";
         EXPECT_EQ(d.rate, 44100);
-        EXPECT_LT(assetgen::samplePeak(d.samples), 0.99f);
+        // The writer holds peaks under -1 dBFS; the encoder's rounding may lift them a little.
+        EXPECT_LT(assetgen::samplePeak(d.samples), 0.95f);
         const double loudness = assetgen::integratedLoudness(d.samples, d.channels, d.rate);
         ASSERT_TRUE(std::isfinite(loudness));
         levels.push_back(loudness);
@@ -147,6 +163,31 @@ TEST_F(GameSounds, TheMusicLastsFortyToNinetySeconds) {
         EXPECT_EQ(d.channels, 2);
         EXPECT_GE(d.frames(), size_t(d.rate) * 40);
         EXPECT_LE(d.frames(), size_t(d.rate) * 90);
+    }
+}
+
+// A bark opens with a burst of breath through the open mouth, noise across the spectrum, before the
+// voice takes over: the first 30 ms of each take are far flatter than a stack of harmonics (white noise
+// measures about 0.5, a tone or a steady buzz near 0).
+TEST_F(GameSounds, EachBarkOpensWithABroadbandBurst) {
+    const size_t window = 44100 * 30 / 1000;
+    std::vector<float> noise(window), tone(window);
+    uint32_t state = 1;
+    for (size_t i = 0; i < window; ++i) {
+        state = state * 1664525u + 1013904223u;
+        noise[i] = float(state >> 8) / float(1u << 23) - 1;
+        tone[i] = std::sin(6.2831853f * 646 * float(i) / 44100);
+    }
+    const double white = assetgen::spectralFlatness(noise.data(), window);
+    EXPECT_GT(white, 0.3);
+    EXPECT_LT(assetgen::spectralFlatness(tone.data(), window), 0.01);
+    for (const char* name : {"effect_wang", "effect_wang_2", "effect_wang_3"}) {
+        SCOPED_TRACE(name);
+        const Decoded& d = sounds_.at(name);
+        ASSERT_GE(d.frames(), window);
+        const double flatness = assetgen::spectralFlatness(d.samples.data(), window);
+        std::printf("%s: flatness of the first 30 ms %.3f (white noise %.3f)\n", name, flatness, white);
+        EXPECT_GT(flatness, 0.1);
     }
 }
 

@@ -47,7 +47,18 @@ inline bool overlap(const engine::Rect& a, const engine::Rect& b) {
            a.minY() + kRectSlack < b.maxY() && b.minY() + kRectSlack < a.maxY();
 }
 
-// The window proportions every screen is composed for: 4:3, 16:10, 16:9 and a phone's 19.5:9.
-inline constexpr engine::Size kWindows[] = {{1024, 768}, {1152, 720}, {1280, 720}, {1560, 720}};
+// The window rectangle a picture covers together with its children (a background widened at its sides).
+inline engine::Rect onWindowWithChildren(const engine::Node* node) {
+    engine::Rect r = onWindow(node);
+    for (auto& child : node->getChildren()) {
+        const engine::Rect c = onWindow(child.get());
+        const float x0 = std::min(r.minX(), c.minX()), y0 = std::min(r.minY(), c.minY());
+        r = {x0, y0, std::max(r.maxX(), c.maxX()) - x0, std::max(r.maxY(), c.maxY()) - y0};
+    }
+    return r;
+}
+
+// The window proportions every screen is composed for: 4:3, 16:10, 16:9, a phone's 19.5:9 and 21:9.
+inline constexpr engine::Size kWindows[] = {{1024, 768}, {1152, 720}, {1280, 720}, {1560, 720}, {1680, 720}};
 
 }  // namespace test

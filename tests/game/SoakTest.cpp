@@ -668,9 +668,9 @@ class Soak {
         if (transitions > 1) fail(std::to_string(transitions) + " transition screens on the stack");
         if (!games.empty()) return;
         for (game::AreaLayer* room : rooms()) {
-            if (slidAway(room->mGameListNode, game::GameListNode::kScreenPosition))
+            if (slidAway(room->mGameListNode, game::GameListNode::screenPosition()))
                 fail("the care-game list of " + room->getName() + " is off its place");
-            if (slidAway(room->mFuncListNode, game::FuncListNode::kScreenPosition))
+            if (slidAway(room->mFuncListNode, game::FuncListNode::screenPosition()))
                 fail("the navigation list of " + room->getName() + " is off its place");
         }
     }

@@ -274,6 +274,8 @@ std::vector<AssetRow> build() {
     };
     addGameIcons(rows);
     addParentCorner(rows);
+    addTurnMe(rows);
+    addRoomProps(rows);
     return rows;
 }
 

@@ -50,6 +50,10 @@ inline constexpr std::array<const char*, 3> kLanguageFolders = {"cn_/", "tw_/", 
 const std::vector<AssetRow>& assetTable();
 // The rows of the parents' corner (ParentDrawings.cpp).
 void addParentCorner(std::vector<AssetRow>& rows);
+// The rows of the "turn me" picture (TurnMeDrawings.cpp).
+void addTurnMe(std::vector<AssetRow>& rows);
+// The rows of the rooms' small props (PropDrawings.cpp).
+void addRoomProps(std::vector<AssetRow>& rows);
 const std::vector<SheetRow>& sheetTable();
 
 }  // namespace assetgen

@@ -348,21 +348,37 @@ std::vector<Drawing> build() {
                       4),
                {S::ellipse(500, 600, 300, 70, p::lilac).outline(6, rgb(0xffffff, 0.6f))}})},
         {"bathScene", 1024, 768,
-         join({{S::box(0, 0, 1024, 540, 0, rgb(0xd8f0fa)),
-                S::box(0, 0, 3, 540, 0, p::white).tile(17, 1, 64, 0),
-                S::box(0, 0, 1024, 3, 0, p::white).tile(1, 9, 0, 64),
-                S::box(0, 520, 1024, 768, 0, rgb(0xbfe3f2)).fadeTo(p::sky),
-                S::box(0, 520, 1024, 534, 0, p::white),
-                S::ellipse(170, 210, 90, 110, rgb(0xeefaff)).outline(12, p::lemon),
-                S::capsule(360, 150, 560, 150, 6, p::grey), S::box(390, 150, 470, 290, 10, p::pink),
-                S::box(480, 150, 540, 270, 10, p::mint),
-                S::ellipse(500, 620, 270, 60, p::pink).outline(6, rgb(0xffffff, 0.6f))},
-               figure({S::capsule(985, 380, 985, 300, 10, p::grey), S::box(650, 380, 1000, 570, 60, p::white),
-                       S::box(630, 370, 1020, 410, 20, p::white)},
-                      5, p::grey),
-               {S::circle(700, 350, 28, rgb(0xffffff, 0.9f)).outline(3, p::sky),
-                S::circle(760, 330, 36, rgb(0xffffff, 0.9f)).outline(3, p::sky),
-                S::circle(830, 348, 26, rgb(0xffffff, 0.9f)).outline(3, p::sky)}})},
+         join(
+             {{S::box(0, 0, 1024, 540, 0, rgb(0xd8f0fa)),
+               S::box(0, 0, 3, 540, 0, p::white).tile(17, 1, 64, 0),
+               S::box(0, 0, 1024, 3, 0, p::white).tile(1, 9, 0, 64),
+               S::box(0, 520, 1024, 768, 0, rgb(0xbfe3f2)).fadeTo(p::sky),
+               S::box(0, 520, 1024, 534, 0, p::white)},
+              // The mirror, clear of the lists: a soft reflection of the room (its wall, floor and
+              // rug) and two shines across the glass.
+              {S::ellipse(230, 330, 72, 86, rgb(0xeefaff)).outline(12, p::lemon),
+               S::ellipse(230, 380, 62, 30, rgb(0xcfe9f6, 0.8f)),
+               S::ellipse(230, 394, 38, 10, rgb(0xf7c6d9, 0.7f)),
+               S::capsule(194, 318, 226, 276, 7, rgb(0xffffff, 0.85f)),
+               S::capsule(208, 340, 250, 288, 4, rgb(0xffffff, 0.7f))},
+              // The towel rail under the big towel: a bar on two wall brackets.
+              {S::capsule(420, 150, 604, 150, 6, p::grey),
+               S::box(412, 138, 426, 162, 5, shade(p::grey, 0.85f)),
+               S::box(598, 138, 612, 162, 5, shade(p::grey, 0.85f)),
+               S::ellipse(500, 620, 270, 60, p::pink).outline(6, rgb(0xffffff, 0.6f))},
+              // The tub, clear of the care-game list, holding water and foam.
+              figure({S::capsule(860, 380, 860, 300, 10, p::grey), S::capsule(860, 300, 830, 300, 8, p::grey),
+                      S::box(620, 380, 880, 570, 60, p::white), S::box(600, 370, 900, 410, 20, p::white)},
+                     5, p::grey),
+              {S::box(616, 352, 884, 376, 12, rgb(0x8fd3f0)), S::box(616, 352, 884, 360, 6, rgb(0xbfe8f8)),
+               S::circle(640, 352, 16, rgb(0xffffff, 0.95f)).outline(2, p::sky),
+               S::circle(672, 346, 20, rgb(0xffffff, 0.95f)).outline(2, p::sky),
+               S::circle(708, 354, 14, rgb(0xffffff, 0.95f)).outline(2, p::sky),
+               S::circle(846, 350, 18, rgb(0xffffff, 0.95f)).outline(2, p::sky),
+               S::circle(868, 356, 12, rgb(0xffffff, 0.95f)).outline(2, p::sky),
+               S::circle(700, 330, 24, rgb(0xffffff, 0.9f)).outline(3, p::sky),
+               S::circle(756, 318, 30, rgb(0xffffff, 0.9f)).outline(3, p::sky),
+               S::circle(816, 334, 22, rgb(0xffffff, 0.9f)).outline(3, p::sky)}})},
         {"yardScene", 1024, 768,
          join({{S::box(0, 0, 1024, 470, 0, p::sky).fadeTo(rgb(0xdff4fd)), S::circle(120, 110, 60, p::sun)},
                cloud(420, 110, 1.0f),
@@ -399,7 +415,8 @@ const std::vector<Drawing>& drawings() {
 }  // namespace
 
 const Drawing* findDrawing(std::string_view name) {
-    for (const auto* all : {&drawings(), &partDrawings(), &parentDrawings()}) {
+    for (const auto* all :
+         {&drawings(), &partDrawings(), &parentDrawings(), &turnMeDrawings(), &propDrawings()}) {
         auto it = std::find_if(all->begin(), all->end(), [&](const Drawing& d) { return d.name == name; });
         if (it != all->end()) return &*it;
     }

@@ -25,6 +25,10 @@ std::vector<Shape> join(std::initializer_list<std::vector<Shape>> groups);
 const std::vector<Drawing>& partDrawings();
 // The parents' corner: switches, choices and the night picture (ParentDrawings.cpp).
 const std::vector<Drawing>& parentDrawings();
+// The "turn me" picture's pieces (TurnMeDrawings.cpp).
+const std::vector<Drawing>& turnMeDrawings();
+// The rooms' small props (PropDrawings.cpp).
+const std::vector<Drawing>& propDrawings();
 
 // The drawing of that name, among the pictures' drawings and the pieces, or nullptr.
 const Drawing* findDrawing(std::string_view name);

@@ -17,6 +17,7 @@ enum class Shape {
     Settle,  // the reverse: from 1 back to 0
     Hold,    // 1 throughout
     Pulse,   // a short bump in the middle of each cycle (a blink)
+    Squash,  // a jump's body: squashed at take-off and landing (-1), stretched in the air (+1)
 };
 
 // One wave on one channel of the bones of one role. Waves on the same channel add up; a scale
@@ -45,6 +46,9 @@ const std::vector<Wave> kWaves = {
     {M::Stand, R::EarFar, C::Rotate, S::Sine, 4, 0, 1, 0},
     {M::Stand, R::EarNear, C::Rotate, S::Sine, 4, 0, 1, 0.1f},
     {M::Stand, R::Eye, C::Scale, S::Pulse, 0, -0.9f, 1, 0.3f},
+    // A second blink, and a quick flick of the near ear now and then.
+    {M::Stand, R::Eye, C::Scale, S::Pulse, 0, -0.9f, 1, 0.85f},
+    {M::Stand, R::EarNear, C::Rotate, S::Pulse, -16, 0, 1, 0.1f},
 
     // Eating from the bowl: down, chew, up again.
     {M::EatStart, R::Head, C::Rotate, S::Ramp, 28, 0, 0.25f, 0},
@@ -239,6 +243,7 @@ const std::vector<Wave> kWaves = {
     {M::Walk, R::Tail, C::Rotate, S::Sine, 14, 0, 2, 0},
     // Jumping for the ball (heading it) and for the frisbee (catching it).
     {M::JumpBall, R::Body, C::Translate, S::Hop, 0, 60, 1, 0},
+    {M::JumpBall, R::Body, C::Scale, S::Squash, -0.07f, 0.1f, 1, 0},
     {M::JumpBall, R::Body, C::Rotate, S::Hop, -18, 0, 1, 0},
     {M::JumpBall, R::Head, C::Rotate, S::Hop, -20, 0, 1, 0},
     {M::JumpBall, R::LegFrontFar, C::Rotate, S::Hop, -40, 0, 1, 0},
@@ -247,6 +252,7 @@ const std::vector<Wave> kWaves = {
     {M::JumpBall, R::LegBackNear, C::Rotate, S::Hop, 40, 0, 1, 0},
     {M::JumpBall, R::Tail, C::Rotate, S::Sine, 25, 0, 2, 0},
     {M::JumpFly, R::Body, C::Translate, S::Hop, 0, 80, 1, 0},
+    {M::JumpFly, R::Body, C::Scale, S::Squash, -0.07f, 0.1f, 1, 0},
     {M::JumpFly, R::Body, C::Rotate, S::Hop, -25, 0, 1, 0},
     {M::JumpFly, R::Head, C::Rotate, S::Hop, -25, 0, 1, 0},
     {M::JumpFly, R::Jaw, C::Translate, S::Hop, 0, -16, 1, 0},
@@ -331,6 +337,12 @@ float shapeAt(const Wave& w, float phase, float u) {
             return 1;
         case Shape::Pulse:
             return std::max(0.f, 1 - std::fabs(frac(w.cycles * u + ph) - 0.5f) * 16);
+        case Shape::Squash: {
+            const float v = frac(w.cycles * u + ph), edge = 0.12f;
+            const float squash =
+                std::exp(-(v / edge) * (v / edge)) + std::exp(-((1 - v) / edge) * ((1 - v) / edge));
+            return std::sin(kPi * v) - 2 * squash;
+        }
     }
     return 0;
 }

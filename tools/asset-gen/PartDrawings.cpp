@@ -31,8 +31,13 @@ Shape star(float cx, float cy, float r0, float r1, int points, Rgba c) {
     return S::polygon(pts, c);
 }
 
+// A leg with some flesh on it: round at the top, narrower to the ankle, on a paw wider than the ankle.
 std::vector<Shape> leg(Rgba fur) {
-    return figure({S::capsule(20, 10, 20, 52, 13, fur), S::ellipse(21, 58, 16, 9, p::cream)}, kPart);
+    return join({figure({S::ellipse(20, 16, 17, 15, fur), S::capsule(20, 16, 20, 52, 12, fur),
+                         S::ellipse(21, 60, 17, 10, p::cream)},
+                        kPart),
+                 {S::ellipse(14, 18, 5, 9, rgb(0xffffff, 0.25f)), S::capsule(16, 61, 16, 66, 1.2f, kEdge),
+                  S::capsule(26, 61, 26, 66, 1.2f, kEdge)}});
 }
 
 std::vector<Shape> lather(float w, float h) {
@@ -77,6 +82,12 @@ std::vector<Drawing> build() {
         {"pupBelly", 120, 56, {S::ellipse(60, 28, 58, 26, p::cream)}},
         {"pupLegNear", 40, 72, leg(kFur)},
         {"pupLegFar", 40, 72, leg(kFurFar)},
+        // The thigh over the top of a back leg: it keeps the leg's volume when the leg folds (sitting,
+        // lying).
+        {"pupHaunch", 64, 60,
+         join({figure({S::ellipse(32, 30, 29, 27, kFur)}, kPart),
+               {S::ellipse(24, 20, 10, 7, rgb(0xffffff, 0.25f))}})},
+        {"pupHaunchFar", 64, 60, figure({S::ellipse(32, 30, 29, 27, kFurFar)}, kPart)},
         {"pupTail", 36, 84,
          join({figure({S::capsule(12, 76, 14, 44, 9, kFur), S::capsule(14, 44, 24, 16, 8, kFur)}, kPart),
                {S::circle(24, 14, 8, p::cream)}})},
@@ -248,14 +259,17 @@ std::vector<Drawing> build() {
                     S::capsule(194, 60, 194, 170, 20, p::peach), S::capsule(30, 190, 8, 120, 22, p::peach)},
                    kPart),
                {S::ellipse(130, 240, 60, 40, rgb(0xffffff, 0.2f))}})},
+        // A wet smear the tongue left on the glass: a glossy patch with a drop or two running down, no
+        // sticks (it shows in front of the face).
         {"slobber",
          140,
          200,
-         {S::capsule(30, 10, 30, 150, 9, rgb(0xe8f6ff, 0.75f)).outline(2, rgb(0x7fb8e0, 0.6f)),
-          S::circle(30, 160, 15, rgb(0xe8f6ff, 0.75f)).outline(2, rgb(0x7fb8e0, 0.6f)),
-          S::capsule(90, 20, 96, 100, 8, rgb(0xe8f6ff, 0.75f)).outline(2, rgb(0x7fb8e0, 0.6f)),
-          S::circle(96, 112, 13, rgb(0xe8f6ff, 0.75f)).outline(2, rgb(0x7fb8e0, 0.6f)),
-          S::ellipse(60, 20, 50, 14, rgb(0xe8f6ff, 0.7f))}},
+         {S::ellipse(70, 46, 58, 34, rgb(0xe8f6ff, 0.45f)).outline(2, rgb(0x9fcbe8, 0.45f)),
+          S::ellipse(52, 34, 18, 8, rgb(0xffffff, 0.7f)), S::capsule(40, 70, 42, 110, 6, rgb(0xe8f6ff, 0.5f)),
+          S::circle(42, 116, 10, rgb(0xe8f6ff, 0.55f)).outline(2, rgb(0x9fcbe8, 0.5f)),
+          S::capsule(96, 74, 97, 96, 5, rgb(0xe8f6ff, 0.5f)),
+          S::circle(97, 101, 8, rgb(0xe8f6ff, 0.55f)).outline(2, rgb(0x9fcbe8, 0.5f)),
+          S::circle(38, 113, 3, rgb(0xffffff, 0.8f)), S::circle(94, 98, 2.5f, rgb(0xffffff, 0.8f))}},
 
         // The launch logo's fox badge, and the particles' pictures.
         {"foxBadge", 260, 260,

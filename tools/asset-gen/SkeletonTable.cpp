@@ -73,13 +73,18 @@ Rig puppy(Family family) {
     };
     part("tail", "tail", "pupTail", -6, 36, 36, 84, -25);
     part("leg_back_far", "leg_back_far", "pupLegFar", 0, -26, 40, 72);
+    part("haunch_far", "leg_back_far", "pupHaunchFar", 2, 2, 56, 52);
     part("leg_front_far", "leg_front_far", "pupLegFar", 0, -26, 40, 72);
     part("body", "body", "pupBody", 0, 0, 200, 120);
     part("belly", "body", "pupBelly", 12, -30, 120, 56);
     part("leg_back_near", "leg_back_near", "pupLegNear", 0, -26, 40, 72);
+    part("haunch_near", "leg_back_near", "pupHaunch", 2, 4, 64, 60);
     part("leg_front_near", "leg_front_near", "pupLegNear", 0, -26, 40, 72);
     part("tag", "body", "pupTag", 92, 26, 26, 26);
     addHead(rig, "body", 70, 50, 1, R::Head, dog);
+    // The one bow the puppy wears on every screen, as on the home page.
+    rig.bones.push_back({"bow", "head", 10, 112, R::None, 0, 1});
+    part("bow", "bow", "pupBowRed", 0, 0, 60, 36);
     rig.parts.push_back({kClip, "muzzle", "pupCrumbs", -2, -24, 80, 50, 0, "clip", true});
     if (family == Family::Bath) {
         // Patches where the washing tools find them: mud, lather (each on a bone of its own, so the
@@ -203,9 +208,10 @@ SkeletonRow closeUp() {
                  {"palm", "hand", 0, 0, R::Sway, 0, 1},
                  {"face", "root", 60, 180, R::Rise, 0, 1},
                  {"lick", "face", 150, 40, R::Tongue, 0, 1},
-                 {"slobber_1", "root", -120, 900, R::Twinkle, 0, 1},
-                 {"slobber_2", "root", 60, 860, R::Sweep, 0, 1},
-                 {"slobber_3", "root", 220, 920, R::Pour, 0, 1},
+                 // Where the tongue licked the glass, over the muzzle rather than the ear.
+                 {"slobber_1", "root", 170, 880, R::Twinkle, 0, 1},
+                 {"slobber_2", "root", 320, 840, R::Sweep, 0, 1},
+                 {"slobber_3", "root", 440, 900, R::Pour, 0, 1},
                  {"drip", "slobber_2", 0, 0, R::Bob, 0, 1}};
     rig.parts.push_back({"hand", "palm", "hand", 0, 0, 260, 320, 0, "hand", false});
     addHead(rig, "face", 0, 0, 3.2f, R::None, "lick");
@@ -239,6 +245,9 @@ SkeletonRow homepage(const std::string& folder, float k, const std::string& word
     rig.parts.push_back(
         {"shoulders", "pup", "pupBody", 0, -40 * face, 130 * face, 80 * face, 0, "title", false});
     addHead(rig, "pup", 0, 0, face, R::None, "title");
+    // The star on its collar, as in the rooms.
+    rig.parts.push_back(
+        {"tag", "pup", "pupTag", 40 * face, -26 * face, 26 * face, 26 * face, 0, "title", false});
     for (auto& part : rig.parts) part.setup = false;
     rig.bones.push_back({"bow", "head", 10 * face, 112 * face, R::None, 0, 1});
     rig.parts.push_back({"bow", "bow", "pupBowRed", 0, 0, 60 * face, 36 * face, 0, "title", false});
@@ -260,7 +269,8 @@ SkeletonRow homepage(const std::string& folder, float k, const std::string& word
     return {"images/layer/MainLayer/" + folder,
             "homepage",
             rig,
-            {{"homepage_baby_1", {{"bow", "pupBowPink"}}}, {"homepage_baby_2", {{"bow", "pupBowBlue"}}}},
+            // The two skins wear the same red bow as the room dog: one puppy on every screen.
+            {{"homepage_baby_1", {{"bow", "pupBowRed"}}}, {"homepage_baby_2", {{"bow", "pupBowRed"}}}},
             {{"homepage_start", 1.2f, M::TitleIn, {"title"}, {}},
              {"homepage_goon", 2, M::TitleBob, {"title"}, {}},
              {"homepage_star", 2, M::Twinkle, {"star"}, {}},

@@ -11,8 +11,9 @@ pupcare="$build/pupcare"
 sheet="$build/tools/storyboard/contact-sheet"
 mkdir -p "$out"
 
-# Window sizes of the four proportions: 4:3, 16:10, 16:9 and a phone's 19.5:9.
-ratios=("4x3 1024 768" "16x10 1152 720" "16x9 1280 720" "19.5x9 1560 720")
+# Window sizes of the five landscape proportions: 4:3, 16:10, 16:9, a phone's 19.5:9 and 21:9, and a
+# phone held upright (which has a walk of its own).
+ratios=("4x3 1024 768" "16x10 1152 720" "16x9 1280 720" "19.5x9 1560 720" "21x9 1680 720" "upright 390 844")
 languages=("1 cn" "2 tw" "3 en")
 
 # The walks, each with the flags it needs: the main one through every screen, the night screen of
@@ -20,27 +21,37 @@ languages=("1 cn" "2 tw" "3 en")
 walks=("walkthrough.txt" "night.txt --minute-seconds 1" "android.txt --platform android")
 
 # Writes the walk $1 with its design points placed in a window of $2 x $3. Most layers are scaled by
-# width / 1024: x scales alone; y is counted from the bottom bar, the middle or the top bar, whichever
-# the line's points belong to (`@top`, `@bottom`, none). Screens fitted whole into the window (`@fit-top`,
-# `@fit-mid`, `@fit-right` for points against the right edge) scale by the smaller axis factor; points
-# of window corners (`@win-right`) move with the right edge unscaled.
+# width / 1024, no more than at 16:9 (a wider window shows the 16:9 layout centred, with room at the
+# sides): x counts from the centre, or from the left or right edge for what stands against it (`-left`,
+# `-right`); y is counted from the bottom bar, the middle or the top bar, whichever the line's points
+# belong to (`@top`, `@bottom`, none; so `@top-left`, `@right`); a drag from an edge ends in the
+# centred scene. Screens fitted whole into the window
+# (`@fit-top`, `@fit-mid`, `@fit-right` for points against the right edge) scale by the smaller axis
+# factor and are at most 16:9 wide; points of window corners (`@win-right`) move with the right edge
+# unscaled.
 place_walk() {
   awk -v w="$2" -v h="$3" '
     function px(x, anchor) {
-      if (anchor == "fit-right") return w - (1024 - x) * f
-      if (anchor ~ /^fit-/) return x * f
+      if (anchor == "fit-right") return w / 2 + (aw / 2 - (1024 - x)) * f
+      if (anchor ~ /^fit-/) return w / 2 + (x - aw / 2) * f
       if (anchor == "win-right") return w - (1024 - x)
-      return x * s
+      if (anchor ~ /left$/) return x * s
+      if (anchor ~ /right$/) return w - (1024 - x) * s
+      return w / 2 + (x - 512) * s
     }
     function py(y, anchor) {
-      if (anchor == "top") return h - (768 - y) * s
-      if (anchor == "bottom") return y * s
+      if (anchor ~ /^top/) return h - (768 - y) * s
+      if (anchor ~ /^bottom/) return y * s
       if (anchor == "fit-top") return h - (768 - y) * f
       if (anchor ~ /^fit-/) return h / 2 + (y - 384) * f
       if (anchor == "win-right") return y
       return h / 2 + (y - 384) * s
     }
-    BEGIN { s = w / 1024; f = (h / 768 < s) ? h / 768 : s }
+    BEGIN {
+      s = w / 1024; if (h * 16 / 9 / 1024 < s) s = h * 16 / 9 / 1024
+      f = (h / 768 < w / 1024) ? h / 768 : w / 1024
+      aw = w / f; if (aw > 768 * 16 / 9) aw = 768 * 16 / 9
+    }
     /^[ \t]*(#|$)/ { next }
     {
       anchor = "mid"
@@ -48,7 +59,11 @@ place_walk() {
       n = split($0, p, " ")
       if (p[1] == "tap" || p[1] == "down" || p[1] == "move" || p[1] == "up" || p[1] == "hold" || p[1] == "drag") {
         last = (p[1] == "drag") ? 4 : 2
-        for (i = 2; i <= last + 1; i += 2) { x = p[i]; p[i] = sprintf("%.0f", px(x, anchor)); p[i + 1] = sprintf("%.0f", py(p[i + 1], anchor)) }
+        for (i = 2; i <= last + 1; i += 2) {
+          # A drag from an edge ends in the scene: its second point is centred.
+          along = anchor; if (i > 2) sub(/-?(left|right)$/, "", along)
+          x = p[i]; p[i] = sprintf("%.0f", px(x, along)); p[i + 1] = sprintf("%.0f", py(p[i + 1], along))
+        }
       }
       line = p[1]; for (i = 2; i <= n; i++) line = line " " p[i]
       print line
@@ -63,7 +78,9 @@ for ratio in "${ratios[@]}"; do
     [[ "$tag-$name" =~ ${STORYBOARD_ONLY:-.} ]] || continue
     shots="$out/shots-$tag-$name"
     rm -rf "$shots" && mkdir -p "$shots"
-    for walk in "${walks[@]}"; do
+    sheetWalks=("${walks[@]}")
+    [[ "$name" == upright ]] && sheetWalks=("upright.txt")
+    for walk in "${sheetWalks[@]}"; do
       read -r file flags <<<"$walk"
       script="$shots/${file%.txt}.script"
       place_walk "$file" "$width" "$height" >"$script"

@@ -97,6 +97,7 @@ void start(bool kept) {
     page.backend = std::make_unique<engine::SdlBackend>(page.canvas, std::move(audio));
     page.native = std::make_unique<platform::WebPlatform>(page.settings);
     platform::PlatformUtil::setInstance(page.native.get());
+    engine::Director::getInstance().setSafeInsets(engine::WebCanvas::safeInsets());
     startGame(*page.backend, page.settings);
     // As on the desktop: Escape is the back key only where the game plays as on Android.
     page.input = std::make_unique<engine::SdlInput>(*page.canvas, engine::Director::getInstance(),

@@ -23,13 +23,25 @@ std::vector<Node*> ActionManager::runningTargets() const {
     return targets;
 }
 
+namespace {
+bool isUnder(const Node* node, const Node* under) {
+    for (; node; node = node->getParent())
+        if (node == under) return true;
+    return false;
+}
+}  // namespace
+
 void ActionManager::update(float dt) {
+    update(dt, nullptr);
+}
+
+void ActionManager::update(float dt, const Node* under) {
     const size_t count = actions_.size();
     for (size_t i = 0; i < count; ++i) {
         Ptr<Action> action = actions_[i];  // the step may stop it and drop every other reference
         if (action->isStopped()) continue;
         Node* target = action->getTarget();
-        if (!target->isRunning()) continue;
+        if (!target->isRunning() || (under && !isUnder(target, under))) continue;
         Ptr<Node> keep(target);
         action->step(dt);
         if (!action->isStopped() && action->isDone()) target->stopAction(action);

@@ -15,6 +15,8 @@ class ActionManager {
     // Called by Node when it stops an action or is destroyed.
     void remove(Action* action);
     void update(float dt);
+    // Steps only the actions whose target is `under` or one of its descendants.
+    void update(float dt, const Node* under);
     size_t size() const { return actions_.size(); }
     // The targets of the actions not stopped, for checks that no action is left on a node that has
     // left the scene.

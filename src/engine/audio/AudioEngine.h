@@ -28,6 +28,8 @@ class AudioEngine {
     virtual EffectId playEffect(const std::string& path, bool loop, const Variation& variation) = 0;
     EffectId playEffect(const std::string& path, bool loop) { return playEffect(path, loop, {}); }
     virtual void stopEffect(EffectId id) = 0;
+    // Fades the effect out over `seconds` and stops it; nothing once it has ended.
+    virtual void fadeOutEffect(EffectId id, float seconds) = 0;
     virtual void stopAllEffects() = 0;
     virtual void pauseAllEffects() = 0;
     virtual void resumeAllEffects() = 0;

@@ -29,6 +29,9 @@ AudioEngine::EffectId HeadlessAudio::playEffect(const std::string& path, bool lo
     locate(variation.take.empty() ? path : variation.take);
     return nextEffect_++;
 }
+void HeadlessAudio::fadeOutEffect(EffectId, float) {
+    calls_.push_back({"fadeOutEffect", {}, false});
+}
 void HeadlessAudio::stopEffect(EffectId) {
     calls_.push_back({"stopEffect", {}, false});
 }

@@ -157,6 +157,15 @@ AudioEngine::EffectId SdlAudio::playEffect(const std::string& path, bool loop, c
     return id;
 }
 
+void SdlAudio::fadeOutEffect(EffectId id, float seconds) {
+    if (!open_ || id == 0) return;
+    auto it = std::find(channelEffect_.begin(), channelEffect_.end(), id);
+    if (it == channelEffect_.end()) return;
+    const int channel = int(it - channelEffect_.begin());
+    if (Mix_Playing(channel)) Mix_FadeOutChannel(channel, int(seconds * 1000));
+    *it = 0;
+}
+
 void SdlAudio::stopEffect(EffectId id) {
     if (!open_ || id == 0) return;
     // A channel is reused once its effect ends: stop it only while it still plays this one.

@@ -32,6 +32,7 @@ class SdlAudio : public AudioEngine {
     using AudioEngine::playEffect;
     EffectId playEffect(const std::string& path, bool loop, const Variation& variation) override;
     void stopEffect(EffectId id) override;
+    void fadeOutEffect(EffectId id, float seconds) override;
     void stopAllEffects() override;
     void pauseAllEffects() override;
     void resumeAllEffects() override;

@@ -113,6 +113,8 @@ bool SdlInput::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
             if (e.window.event == SDL_WINDOWEVENT_RESTORED) enterForeground();
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                director_.windowShapeChanged(canvas_.sizeInPixels());
             break;
         default:
             break;

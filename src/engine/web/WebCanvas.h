@@ -1,13 +1,15 @@
 #pragma once
 
+#include "engine/Director.h"
 #include "engine/base/Geometry.h"
 
-// In web_canvas.js.
+// In web_canvas.js (the pixel limit in web_pixels.js).
 extern "C" {
 int pupcare_viewport_width();
 int pupcare_viewport_height();
 void pupcare_keep_canvas_whole(int width, int height);
 void pupcare_limit_canvas_pixels(double pixels);
+double pupcare_safe_inset(int side);
 }
 
 namespace engine::WebCanvas {
@@ -15,6 +17,12 @@ namespace engine::WebCanvas {
 // The browser's viewport in CSS pixels: the window's size in points.
 inline Size viewport() {
     return {float(pupcare_viewport_width()), float(pupcare_viewport_height())};
+}
+
+// The page's safe-area insets in CSS pixels (window points).
+inline SafeInsets safeInsets() {
+    return {float(pupcare_safe_inset(0)), float(pupcare_safe_inset(1)), float(pupcare_safe_inset(2)),
+            float(pupcare_safe_inset(3))};
 }
 
 // From now on the canvas shows the picture of this size whole in whatever viewport the page gets.

@@ -9,6 +9,18 @@ mergeInto(LibraryManager.library, {
     pupcare_viewport_height: function () {
         return Math.max(1, Math.floor(window.innerHeight));
     },
+    // env(safe-area-inset-*) in CSS pixels, side 0 to 3: left, top, right, bottom (the page has
+    // viewport-fit=cover, so the canvas may reach under a notch or a rounded corner).
+    pupcare_safe_inset: function (side) {
+        const probe = document.createElement("div");
+        const name = ["left", "top", "right", "bottom"][side];
+        probe.style.position = "absolute";
+        probe.style.paddingLeft = "env(safe-area-inset-" + name + ", 0px)";
+        document.body.appendChild(probe);
+        const inset = parseFloat(getComputedStyle(probe).paddingLeft) || 0;
+        probe.remove();
+        return inset;
+    },
     pupcare_keep_canvas_whole: function (width, height) {
         const canvas = Module.canvas;
         canvas.style.touchAction = "none";

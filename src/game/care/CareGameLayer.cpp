@@ -82,7 +82,8 @@ void CareGameLayer::initButton() {
         clickBtnGoBack();
     });
     const engine::Size size = getContentSize();
-    mBtn_goback->setPosition(size.width - kGoBackInset, size.height - kGoBackInset);
+    const engine::SafeInsets safe = engine::Director::getInstance().getSafeInsets();
+    mBtn_goback->setPosition(size.width - safe.right - kGoBackInset, size.height - safe.top - kGoBackInset);
     // The button is centred on the menu's origin, and a menu scales about its own centre.
     tools.scaleFitOutScreen(mBtn_goback->getChildByName("MenuItem"));
     addChild(mBtn_goback);

@@ -29,6 +29,10 @@ constexpr int kWiggleTag = 0x3A1C;
 
 }  // namespace
 
+engine::Vec2 GameListNode::screenPosition() {
+    return kScreenPosition + engine::Vec2(GameTools::getInstance().rightEdge() - GameTools::designWidth, 0);
+}
+
 GameIcon* GameListNode::iconOf(const std::string& gameKey) const {
     for (GameIcon* icon : gameNodeList)
         if (icon->gameType == gameKey) return icon;

@@ -25,6 +25,8 @@ class GameListNode : public engine::Node {
 
     // Where its room puts it on the middle anchor: near the right edge, above the middle.
     static constexpr engine::Vec2 kScreenPosition{1024 - 70, 768 / 2 + 270};
+    // kScreenPosition kept at its distance from the window's right edge (GameTools::rightEdge).
+    static engine::Vec2 screenPosition();
 
     static engine::Ptr<GameListNode> create(const Params& params);
     explicit GameListNode(const Params& params);

@@ -7,6 +7,9 @@
 namespace game {
 
 namespace {
+// Ticks of the tool without a rub before the rub's sound fades, and how long it fades.
+constexpr int kRubQuietTicks = 3;
+constexpr float kRubFadeSeconds = 0.25f;
 // A sweep runs from right of the dog to over its middle, the tools working to their left.
 constexpr float kSweepFrom = 1.3f;
 constexpr float kSweepTo = 0.6f;
@@ -56,6 +59,20 @@ void ToolGameLayer::startToolEffect(const char* loopSound, const char* particles
     tarObject->addChild(system);
 }
 
+void ToolGameLayer::rub(const char* loopSound, bool rubbing) {
+    if (rubbing) {
+        m_quietTicks = 0;
+        if (!m_rubSound) m_rubSound = SoundManager::instance().playLoop(loopSound);
+        return;
+    }
+    if (m_rubSound && ++m_quietTicks >= kRubQuietTicks) fadeRub();
+}
+
+void ToolGameLayer::fadeRub() {
+    SoundManager::instance().fadeOutEffect(m_rubSound, kRubFadeSeconds);
+    m_rubSound = 0;
+}
+
 std::optional<HintGesture> ToolGameLayer::hintGesture() const {
     const PetNode& dog = pet();
     if (!m_sweeps) {
@@ -68,6 +85,7 @@ std::optional<HintGesture> ToolGameLayer::hintGesture() const {
 }
 
 void ToolGameLayer::goBackFirst() {
+    if (m_rubSound) fadeRub();
     if (m_loopSounds) SoundManager::instance().stopAllEffects();
 }
 

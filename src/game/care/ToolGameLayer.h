@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/AudioEngine.h"
 #include "game/care/CareGameLayer.h"
 #include "game/care/HitTestDomain.h"
 
@@ -23,6 +24,10 @@ class ToolGameLayer : public CareGameLayer {
     // Starts the tool's loop sound, which stops first thing on closing, and puts its particles on it at
     // `at` (the tool's coordinates), so they go with the big icon when the room takes that away.
     void startToolEffect(const char* loopSound, const char* particles, engine::Vec2 at, float rotation = 0);
+    // Each tick of a rubbing tool (soap, brush): whether it rubbed the dog. The rub's loop starts with the
+    // first rub and fades out once the tool has rubbed nothing for a moment or the game closes, so a long
+    // rub plays it once.
+    void rub(const char* loopSound, bool rubbing);
     void goBackFirst() override;
     // Rubbing on the dog, or for a tool that works from beside it, moving over it.
     std::optional<HintGesture> hintGesture() const override;
@@ -32,7 +37,11 @@ class ToolGameLayer : public CareGameLayer {
     float m_sweepHeight = 0.5f;
 
   private:
+    void fadeRub();
+
     bool m_loopSounds = false;
+    engine::AudioEngine::EffectId m_rubSound = 0;
+    int m_quietTicks = 0;
 };
 
 }  // namespace game

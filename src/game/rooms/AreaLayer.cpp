@@ -79,6 +79,7 @@ AreaLayer::AreaLayer(const std::string& type)
     auto background = engine::Sprite::create("images/layer/MainLayer/bg/spr_main_Bg.png");
     background->setPosition(tools.winSize.width / 2, tools.winSize.height / 2);
     tools.scaleFitOutScreen(background);
+    tools.widenToWindow(background);
     addChild(background);
     m_background = background;
 
@@ -90,12 +91,12 @@ AreaLayer::AreaLayer(const std::string& type)
     setName(room->getName());
 
     auto gameList = GameListNode::create({areaType, this});
-    gameList->setPosition(GameListNode::kScreenPosition);
+    gameList->setPosition(GameListNode::screenPosition());
     getMid()->addChild(gameList);
     mGameListNode = gameList.get();
 
     auto list = FuncListNode::create({.areaType = areaType, .tarLayer = this});
-    list->setPosition(FuncListNode::kScreenPosition);
+    list->setPosition(FuncListNode::screenPosition());
     getTop()->addChild(list);
     mFuncListNode = list.get();
 
@@ -182,8 +183,8 @@ void AreaLayer::slideLists(bool away) {
     mFuncListNode->changeSetBtnState(FuncListNode::ListState::CLOSE);
     mFuncListNode->setBtnListMoveEffect(FuncListNode::ListState::CLOSE);
     const engine::Vec2 out(away ? kListAway : 0, 0);
-    slide(mGameListNode, GameListNode::kScreenPosition + out);
-    slide(mFuncListNode, FuncListNode::kScreenPosition - out);
+    slide(mGameListNode, GameListNode::screenPosition() + out);
+    slide(mFuncListNode, FuncListNode::screenPosition() - out);
 }
 
 void AreaLayer::onGameNodeTouch(DropSource& gameNode) {

@@ -57,6 +57,11 @@ constexpr std::array<Layout, 4> kLayouts{{
 
 }  // namespace
 
+engine::Vec2 FuncListNode::screenPosition() {
+    const GameTools& tools = GameTools::getInstance();
+    return kScreenPosition + engine::Vec2(tools.leftEdge(), -tools.topInset());
+}
+
 FuncListNode::FuncListNode(const Params& params) : areaType(params.areaType), tarLayer(params.tarLayer) {
     auto& tools = GameTools::getInstance();
     auto container = engine::Node::create();

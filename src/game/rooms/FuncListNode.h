@@ -21,6 +21,8 @@ class FuncListNode : public engine::Node {
     static constexpr size_t kPlaces = 5;
     // Where its screens put it on their top anchor: near the top left corner.
     static constexpr engine::Vec2 kScreenPosition{80, 192 - 80};
+    // kScreenPosition kept at its distance from the window's left and top edges (GameTools::leftEdge).
+    static engine::Vec2 screenPosition();
 
     static engine::Ptr<FuncListNode> create(const Params& params) {
         return engine::make<FuncListNode>(params);

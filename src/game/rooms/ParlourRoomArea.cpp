@@ -20,12 +20,17 @@ constexpr engine::Vec2 kBowlCorner{550, 190};
 // On the parlour picture, in its own points.
 constexpr RoomDecoration kParlourDecorations[] = {
     {"dog_shinei", "dog_shinei_cl", {0, 0}, {650, 500}, 1, true},
-    {"dog_shinei", "dog_shinei_sunmaoj_1", {0, 0}, {960, 500}, 1, true},
+    // The clock stays left of the care-game list, whose first icon would hide it.
+    {"dog_shinei", "dog_shinei_sunmaoj_1", {0, 0}, {840, 500}, 1, true},
     {"dog_shinei", "dog_shinei_sunfl", {0, 0}, {740, 350}, 1, true},
 };
 
+// A teddy on the rug, a toy box by the sofa, a bell by the window.
+constexpr SmallProp kParlourSmallProps[] = {
+    {"prop_teddy", {150, 200}}, {"prop_toybox", {840, 150}}, {"prop_bell", {385, 668}}};
+
 constexpr RoomLook kParlourLook{E_AREA_TYPE::PARLOUR_ROOM, "images/layer/gameLayer/ParlourRoom",
-                                kParlourDecorations, true};
+                                kParlourDecorations, true, kParlourSmallProps};
 
 }  // namespace
 

@@ -27,6 +27,7 @@ RoomArea::RoomArea(AreaLayer& parent, const RoomLook& look)
     auto picture = engine::Sprite::create(folder + "/spr_background.png");
     picture->setPosition(width / 2, height / 2);
     background->addChild(picture);
+    tools.widenToWindow(picture);
 
     for (const RoomDecoration& d : look.decorations) {
         engine::Node* holder = d.onPicture ? picture.get() : background;
@@ -37,6 +38,15 @@ RoomArea::RoomArea(AreaLayer& parent, const RoomLook& look)
         skeleton->setAnimation(d.animation, true);
         holder->addChild(skeleton);
         decorations.push_back(skeleton.get());
+    }
+
+    for (const SmallProp& prop : look.props) {
+        auto sprite = engine::Sprite::create(folder + "/" + prop.name + ".png");
+        sprite->setName(prop.name);
+        sprite->setPosition(prop.at);
+        // Over the decorations (the bath's bubbles), under the dog.
+        background->addChild(sprite);
+        props.push_back(sprite.get());
     }
 
     auto pet = PetNode::create({&parent, look.areaType, kPetSize.width, kPetSize.height, look.isCanTouch});

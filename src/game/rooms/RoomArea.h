@@ -7,6 +7,10 @@
 #include "engine/base/Geometry.h"
 #include "engine/nodes/Layer.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace game {
 
 class AreaLayer;
@@ -24,12 +28,20 @@ struct RoomDecoration {
     bool onPicture;
 };
 
+// A small prop of the room, a picture of its own for the child to tap: a picture of the room's folder,
+// centred on `at` (the room picture's points, which are the background's), its node named after it.
+struct SmallProp {
+    const char* name;  // the node's name; the picture is folder + "/" + name + ".png"
+    engine::Vec2 at;
+};
+
 // What tells one room from another.
 struct RoomLook {
     const char* areaType;  // also the room node's name
     const char* folder;    // holds the room picture and the decorations' skeletons
     std::span<const RoomDecoration> decorations;
     bool isCanTouch;  // whether the dog answers gestures
+    std::span<const SmallProp> props = {};
 };
 
 // A room of the house, as a transparent layer of the background's size. Its pictures, decorations and
@@ -43,6 +55,7 @@ class RoomArea : public engine::LayerColor {
     AreaLayer* parent;                       // the room screen, which owns this room through its background
     PetNode* petNode = nullptr;              // owned by the background
     BowlNode* bowlNode = nullptr;            // the parlour's, owned by the background; no other room has one
+    std::vector<engine::Sprite*> props;      // the small props, owned by the background, in the look's order
     std::vector<engine::Node*> decorations;  // owned by the picture or the background
 };
 

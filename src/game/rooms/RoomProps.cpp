@@ -3,9 +3,11 @@
 #include <span>
 #include <string_view>
 
+#include "engine/actions/RotateTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
+#include "engine/nodes/Sprite.h"
 #include "game/rooms/AreaLayer.h"
 #include "game/rooms/RoomArea.h"
 #include "game/ui/AreaType.h"
@@ -25,7 +27,7 @@ struct RoomProp {
 // In each table the first prop that holds the point answers: smaller props stand before the ones
 // behind them.
 constexpr RoomProp kParlourProps[] = {
-    {"clock", {900, 545, 115, 100}, "musics/effect_prop_clock.mp3"},
+    {"clock", {785, 535, 110, 110}, "musics/effect_prop_clock.mp3"},
     {"flowers", {690, 345, 110, 260}, "musics/effect_prop_flower.mp3"},
     {"garland", {500, 440, 300, 70}, "musics/effect_prop_bubble.mp3"},
     {"picture", {420, 528, 180, 142}, "musics/effect_prop_picture.mp3"},
@@ -34,10 +36,10 @@ constexpr RoomProp kParlourProps[] = {
 };
 constexpr RoomProp kBathProps[] = {
     {"bubbles", {665, 388, 195, 215}, "musics/effect_prop_bubble.mp3"},
-    {"tub", {625, 193, 399, 210}, "musics/effect_prop_splash.mp3"},
-    {"towel", {195, 283, 125, 205}, "musics/effect_prop_towel.mp3"},
+    {"tub", {600, 193, 300, 210}, "musics/effect_prop_splash.mp3"},
+    {"towel", {318, 243, 125, 205}, "musics/effect_prop_towel.mp3"},
     {"towels", {385, 423, 190, 200}, "musics/effect_prop_towel.mp3"},
-    {"mirror", {70, 438, 200, 240}, "musics/effect_prop_window.mp3"},
+    {"mirror", {146, 340, 168, 196}, "musics/effect_prop_window.mp3"},
 };
 constexpr RoomProp kYardProps[] = {
     {"sun", {50, 588, 140, 140}, "musics/effect_prop_sun.mp3"},
@@ -46,6 +48,19 @@ constexpr RoomProp kYardProps[] = {
     {"flowers", {175, 378, 165, 240}, "musics/effect_prop_flower.mp3"},
     {"dog house", {15, 223, 240, 265}, "musics/effect_prop_knock.mp3"},
     {"mushroom", {670, 358, 145, 120}, "musics/effect_prop_cushion.mp3"},
+};
+
+// The small props each room places as pictures of their own (RoomLook::props): the sound each makes
+// when it wiggles under a tap.
+struct SmallPropSound {
+    std::string_view name;
+    const char* sound;
+};
+constexpr SmallPropSound kSmallPropSounds[] = {
+    {"prop_teddy", "musics/effect_prop_cushion.mp3"},  {"prop_toybox", "musics/effect_prop_knock.mp3"},
+    {"prop_bell", "musics/effect_prop_clock.mp3"},     {"prop_duck", "musics/effect_prop_splash.mp3"},
+    {"prop_shampoo", "musics/effect_prop_bubble.mp3"}, {"prop_wateringcan", "musics/effect_prop_splash.mp3"},
+    {"prop_bird", "musics/effect_prop_flower.mp3"},
 };
 
 struct RoomPropTable {
@@ -72,11 +87,41 @@ void bounce(engine::Node* node) {
     node->runAction(steps);
 }
 
+constexpr float kWiggleDegrees = 12;
+constexpr float kWiggleStepSeconds = 0.08f;
+
+// A tilt one way, the other, and back upright.
+void wiggle(engine::Node* node) {
+    if (node->getActionByTag(kPropBounceTag)) return;
+    auto steps = engine::Sequence::create({engine::RotateTo::create(kWiggleStepSeconds, kWiggleDegrees),
+                                           engine::RotateTo::create(2 * kWiggleStepSeconds, -kWiggleDegrees),
+                                           engine::RotateTo::create(kWiggleStepSeconds, 0)});
+    steps->setTag(kPropBounceTag);
+    node->runAction(steps);
+}
+
+// The small prop under `at` (the background's points) wiggles with its sound; false when none is there.
+bool answerSmallProp(RoomArea& room, engine::Vec2 at, engine::Vec2 windowPoint) {
+    for (engine::Sprite* prop : room.props) {
+        if (!prop->getBoundingBox().containsPoint(at)) continue;
+        for (const SmallPropSound& row : kSmallPropSounds) {
+            if (row.name != prop->getName()) continue;
+            engine::Log::line("RoomProps:answerTap " + prop->getName());
+            SoundManager::instance().playEffect(row.sound);
+            TapSparkle::starsAt(windowPoint);
+            wiggle(prop);
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool RoomProps::answerTap(RoomArea& room, engine::Vec2 windowPoint) {
     const engine::Node* background = room.parent->m_background.get();
     const engine::Vec2 at = background->convertToNodeSpace(windowPoint);
+    if (answerSmallProp(room, at, windowPoint)) return true;
     for (const RoomPropTable& table : kTables) {
         if (table.areaType != room.getName()) continue;
         for (const RoomProp& prop : table.props) {

@@ -12,8 +12,11 @@ constexpr RoomDecoration kYardDecorations[] = {
     {"dog_huwai", "dog_huwai_mg", {0.75f, 0.5f}, {-25, -25}, 1, false},
 };
 
+// A watering can on the grass, a bird on the fence.
+constexpr SmallProp kYardSmallProps[] = {{"prop_wateringcan", {300, 190}}, {"prop_bird", {850, 445}}};
+
 constexpr RoomLook kYardLook{E_AREA_TYPE::YARD_ROOM, "images/layer/gameLayer/YardRoom", kYardDecorations,
-                             true};
+                             true, kYardSmallProps};
 
 }  // namespace
 

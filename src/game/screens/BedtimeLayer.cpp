@@ -1,5 +1,6 @@
 #include "game/screens/BedtimeLayer.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -32,6 +33,7 @@ namespace {
 
 const std::string kBedtimeDir = "images/layer/Bedtime/";
 constexpr float kNightFadeIn = 1.5f;
+constexpr float kLullabyFadeIn = 4;
 constexpr float kBedtimePressedScale = 1.1f;
 // The adult's button sits small in the bottom-right corner; the two ways on side by side.
 constexpr float kLockInset = 60;
@@ -113,18 +115,25 @@ void BedtimeLayer::fallAsleep(AreaLayer& area) {
 }
 
 void BedtimeLayer::fadeMusic() {
-    auto left = std::make_shared<float>(kFadeSeconds);
+    // The day's music fades out as the dog falls asleep, then the lullaby fades in as the night falls.
+    auto since = std::make_shared<float>(0);
     auto handle = std::make_shared<engine::Scheduler::Handle>();
-    *handle = schedule([this, left, handle](float elapsed) {
-        *left -= elapsed;
+    *handle = schedule([this, since, handle](float elapsed) {
+        const bool lullabyOn = *since >= kFadeSeconds;
+        *since += elapsed;
         auto& sound = SoundManager::instance();
-        if (*left > 0) {
-            sound.setMusicVolume(GameConfig::MUSIC_::VOLUME_ * *left / kFadeSeconds);
+        if (*since < kFadeSeconds) {
+            sound.setMusicVolume(GameConfig::MUSIC_::VOLUME_ * (1 - *since / kFadeSeconds));
             return;
         }
-        unschedule(*handle);
-        sound.stopMusic();
-        sound.setMusicVolume(GameConfig::MUSIC_::VOLUME_);
+        if (!lullabyOn) {
+            sound.stopMusic();
+            sound.setMusicVolume(0);
+            sound.playMusic(GameConfig::MUSIC_::LULLABY_);
+        }
+        const float in = std::min(1.f, (*since - kFadeSeconds) / kLullabyFadeIn);
+        sound.setMusicVolume(GameConfig::MUSIC_::VOLUME_ * in);
+        if (in >= 1) unschedule(*handle);
     });
 }
 
@@ -136,6 +145,7 @@ void BedtimeLayer::showNight() {
     night->setAnchorPoint({0.5f, 0});
     night->setPosition(win.width / 2, 0);
     tools.scaleFitOutScreen(night.get());
+    tools.widenToWindow(night.get());
     auto moon = engine::Sprite::create(kBedtimeDir + "moon.png");
     tools.scaleFitInScreen(moon.get());
     moon->setPosition(win.width / 2 + kMoonOffset.x * moon->getScale(), win.height * kMoonHeight);
@@ -145,8 +155,9 @@ void BedtimeLayer::showNight() {
         addChild(picture, 0);
     }
 
+    const engine::SafeInsets safe = engine::Director::getInstance().getSafeInsets();
     auto lock = GateButton::create(kBedtimeDir + "lock.png", [this] { openGate(); });
-    lock->setPosition(win.width - kLockInset, kLockInset);
+    lock->setPosition(win.width - safe.right - kLockInset, safe.bottom + kLockInset);
     addChild(lock, 1);
     lockButton = lock.get();
 }

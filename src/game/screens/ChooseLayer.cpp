@@ -142,7 +142,7 @@ void ChooseLayer::initButton() {
     area->addEventListener(listener);
 
     auto list = FuncListNode::create({.areaType = E_AREA_TYPE::CHOOSE_LAYER, .tarLayer = this});
-    list->setPosition(FuncListNode::kScreenPosition);
+    list->setPosition(FuncListNode::screenPosition());
     getTop()->addChild(list);
     mFuncListNode = list.get();
 }

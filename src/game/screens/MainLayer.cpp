@@ -108,6 +108,7 @@ void MainLayer::addBackground() {
     auto background = engine::Sprite::create(kHomeDir + "bg/spr_main_Bg.png");
     background->setPosition(tools.winSize.width / 2, tools.winSize.height / 2);
     tools.scaleFitOutScreen(background);
+    tools.widenToWindow(background);
     addChild(background);
     m_background = background;
 }
@@ -172,7 +173,7 @@ void MainLayer::addButtons() {
         auto parent = GateButton::create(kHomeDir + tools.getCurLanguageDict() + "parentRect.png",
                                          [this] { clickBtnParent(); });
         parent->isReady = [this] { return !isEntering(); };
-        parent->setPosition(69, 123);
+        parent->setPosition(69 + tools.leftEdge(), 123 - tools.topInset());
         getTop()->addChild(parent, 10);
         parentButton = parent.get();
     }
@@ -242,7 +243,7 @@ void MainLayer::initBottomUI() {
     badge->setPosition(0, icon->getContentSize().height);
     icon->addChild(badge);
 
-    button.item->runAction(engine::MoveTo::create(1, {1024, 0}));
+    button.item->runAction(engine::MoveTo::create(1, {tools.rightEdge(), tools.bottomInset()}));
 }
 
 void MainLayer::clickBtnStart() {

@@ -54,6 +54,7 @@ void PromoteLayerPop::addBackground() {
     auto background = engine::Sprite::create(kPromoteDir + "promote_bg.png");
     background->setPosition(tools.winSize.width / 2, tools.winSize.height / 2);
     tools.scaleFitOutScreen(background);
+    tools.widenToWindow(background);
     addChild(background);
 }
 
@@ -100,13 +101,16 @@ void PromoteLayerPop::requestWebView() {
     const std::string url = promoteURL();
     engine::Log::line(url);
     // Window points from the top-left corner: the page fills what the banner leaves below it.
-    const float top = m_banner->getContentSize().height * tools.scaleX;
+    const float top = m_banner->getContentSize().height * getMid()->getScale();
     const float width = getMid()->getContentSize().width * getMid()->getScale();
     const float height = tools.winSize.height - top;
+    // Centred under the banner: wider than 16:9 the banner does not reach the side edges.
+    const float left = (tools.winSize.width - width) / 2;
     // The address goes in as a JSON string so that a configured base cannot break the request.
-    NativeBridge::callPlatformFunction(
-        "getPromoteHTML", "{\"url\":" + nlohmann::json(url).dump() + ", \"x\":0, \"y\":" + number(top) +
-                              ", \"width\":" + number(width) + ", \"height\":" + number(height) + "}");
+    NativeBridge::callPlatformFunction("getPromoteHTML",
+                                       "{\"url\":" + nlohmann::json(url).dump() + ", \"x\":" + number(left) +
+                                           ", \"y\":" + number(top) + ", \"width\":" + number(width) +
+                                           ", \"height\":" + number(height) + "}");
 }
 
 PromoteLayerPop::~PromoteLayerPop() {

@@ -50,13 +50,14 @@ void RateLayer::initLayer() {
     button->addChild(label);
     button->setAnchorPoint({0, 0});
     button->setScale(kButtonScale);
-    button->setPosition(-size.width, 0);
+    const float left = tools.leftEdge();
+    button->setPosition(left - size.width, tools.bottomInset());
     menu->addChild(button);
     m_rateButton = button;
 
     button->runAction(engine::Sequence::create({
         engine::DelayTime::create(kSlideDelay),
-        engine::EaseBackOut::create(engine::MoveTo::create(kSlideSeconds, {0, 0})),
+        engine::EaseBackOut::create(engine::MoveTo::create(kSlideSeconds, {left, tools.bottomInset()})),
     }));
 }
 

@@ -1,5 +1,7 @@
 #include "game/ui/BaseScreenLayer.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/input/EventListener.h"
 #include "game/ui/GBEventManager.h"
@@ -50,7 +52,10 @@ void BaseScreenLayer::fitAnchorsInWindow() {
     auto& tools = GameTools::getInstance();
     for (auto& anchor : {m_top, m_mid, m_bottom}) {
         tools.scaleFitInScreen(anchor.get());
-        anchor->setContentSize({tools.winSize.width / anchor->getScale(), anchor->getContentSize().height});
+        // No wider than 16:9: on a phone's window the columns would drift apart, leaving a hole between.
+        const float width = std::min(tools.winSize.width / anchor->getScale(),
+                                     GameTools::designHeight * GameTools::widestCover);
+        anchor->setContentSize({width, anchor->getContentSize().height});
     }
 }
 

@@ -27,14 +27,15 @@ class BaseScreenLayer : public engine::LayerColor {
     engine::Ptr<engine::Node> m_background_base;
 
     // Anchor nodes carrying design space: 1024 x 192 on the window's top and bottom edges, 1024 x 768
-    // on its centre, all scaled by the width scale.
+    // on its centre, all scaled by the width scale (no larger than at 16:9; GameTools::sideRoom).
     engine::Node* getTop() const { return m_top; }
     engine::Node* getMid() const { return m_mid; }
     engine::Node* getBottom() const { return m_bottom; }
 
     // For screens whose whole design height must show (text, controls): the anchors take the fit-in
-    // scale and widen to the window's width, so nothing on them leaves a wide window at the top or
-    // bottom, and what is placed against their right edge stays against the window's.
+    // scale and widen to the window's width, up to 16:9, so nothing on them leaves a wide window at the
+    // top or bottom, and what is placed against their right edge stays against the window's (or, wider
+    // than 16:9, against the right edge of a centred 16:9 area).
     void fitAnchorsInWindow();
 
     // Clears the background's and the anchor nodes' children, then builds the content again.

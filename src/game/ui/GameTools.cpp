@@ -23,6 +23,7 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/MenuItemSprite.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "game/native/GlobalV.h"
@@ -92,10 +93,17 @@ void GameTools::computeScales() {
     winSize = engine::Director::getInstance().getWinSize();
     scaleX = winSize.width / designWidth;
     scaleY = winSize.height / designHeight;
-    // A window wider than the design letterboxes on its height and covers on its width.
+    // A window wider than the design letterboxes on its height and covers on its width, up to 16:9.
     bool wider = winSize.width / winSize.height > designWidth / designHeight;
+    m_layoutScale = std::min(scaleX, winSize.height * widestCover / designWidth);
+    m_sideRoom = std::max(0.f, (winSize.width / m_layoutScale - designWidth) / 2);
     m_fitInScale = wider ? scaleY : scaleX;
-    m_fitOutScale = wider ? scaleX : scaleY;
+    m_fitOutScale = wider ? m_layoutScale : scaleY;
+    const engine::SafeInsets safe = engine::Director::getInstance().getSafeInsets();
+    m_leftEdge = -m_sideRoom + safe.left / m_layoutScale;
+    m_rightEdge = designWidth + m_sideRoom - safe.right / m_layoutScale;
+    m_topInset = safe.top / m_layoutScale;
+    m_bottomInset = safe.bottom / m_layoutScale;
     engine::Log::print("GameTools: winSize ", winSize.width, " x ", winSize.height, ", design size ",
                        designWidth, " x ", designHeight);
 }
@@ -125,8 +133,32 @@ engine::Ptr<engine::Node> GameTools::createFitNode(engine::Size size, engine::Ve
     node->setContentSize(size);
     node->setAnchorPoint(anchorPoint);
     node->setPosition(position);
-    node->setScale(mode == 0 ? scaleX : scaleY);
+    node->setScale(mode == 0 ? m_layoutScale : scaleY);
     return node;
+}
+
+void GameTools::widenToWindow(engine::Sprite* picture) const {
+    engine::SpriteFrame* frame = picture->getSpriteFrame();
+    if (m_sideRoom <= 0 || !frame || frame->isRotated()) return;
+    float scale = 1;
+    for (const engine::Node* n = picture; n; n = n->getParent()) scale *= n->getScaleX();
+    const engine::Size size = picture->getContentSize();
+    const engine::Rect rect = frame->getRect();
+    // Two columns near each side, stretched: wall, floor and sky go on, and no object is doubled. A few
+    // columns in, past the pictures' outlines.
+    constexpr float kColumns = 2, kInset = 8, kOverlap = 1;
+    const float reach = m_sideRoom * m_layoutScale / scale + kOverlap;
+    for (bool left : {true, false}) {
+        const float x = left ? rect.origin.x + kInset : rect.origin.x + rect.size.width - kInset - kColumns;
+        auto wing = engine::Sprite::createWithSpriteFrame(
+            engine::SpriteFrame::create(frame->getTexture(), {x, rect.origin.y, kColumns, rect.size.height}));
+        wing->setAnchorPoint({left ? 1.f : 0.f, 0.5f});
+        wing->setPosition(left ? kOverlap : size.width - kOverlap, size.height / 2);
+        wing->setScale(reach / kColumns, size.height / rect.size.height);
+        picture->addChild(wing, -1);
+    }
+    // The wings fade in and out with the picture (the night's does).
+    picture->setCascadeOpacityEnabled(true);
 }
 
 engine::Ptr<engine::MenuItemSprite> GameTools::createSpriteItem(const std::string& file, float pressedScale,

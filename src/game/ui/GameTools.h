@@ -22,6 +22,9 @@ namespace game {
 // Maps the 1024 x 768 design space onto the window, and builds the widgets every screen shares.
 // The window size is read once, when the singleton is first obtained at start-up; a later change of
 // the window is deliberately not followed, so that every screen lays out with the same factors.
+// Up to 16:9 the design covers the window by its width (cropped at the top and bottom); a wider
+// window (a phone's 19.5:9, 21:9) shows it at the 16:9 scale, centred, and the scene widens into
+// the room left at the sides, so that nothing is cropped that the 16:9 layout shows.
 class GameTools {
   public:
     static GameTools& getInstance();
@@ -43,9 +46,26 @@ class GameTools {
     float getFitInScaleY() const { return scaleY; }
     float getFitInScaleFit() const { return m_fitOutScale; }
     // An empty node carrying `size` design points, placed at `position` in window points and scaled
-    // uniformly by the width scale (mode 0) or the height scale (any other mode). Not attached.
+    // uniformly by the width scale, no larger than at 16:9 (mode 0), or by the height scale (any other
+    // mode). Not attached.
     engine::Ptr<engine::Node> createFitNode(engine::Size size, engine::Vec2 anchorPoint,
                                             engine::Vec2 position, int mode) const;
+
+    // Design points the window shows beyond each side of the design width at the layout scale: 0 up to
+    // 16:9. What stands against a side edge moves out by this much.
+    float sideRoom() const { return m_sideRoom; }
+    // The design x of the window's left and right edges, less the safe insets (a notch, rounded
+    // corners): 0 and 1024 on a window up to 16:9 without insets. Lists and corner buttons keep their
+    // distances from these.
+    float leftEdge() const { return m_leftEdge; }
+    float rightEdge() const { return m_rightEdge; }
+    // The safe insets at the top and bottom, in design points at the layout scale.
+    float topInset() const { return m_topInset; }
+    float bottomInset() const { return m_bottomInset; }
+    // The picture's edge columns stretched out on both its sides, as its children, so that a background
+    // scaled to cover the window reaches the side edges of a window wider than 16:9 too. Call it once the
+    // picture has its scale and its parent.
+    void widenToWindow(engine::Sprite* picture) const;
 
     // --- widgets
     using TapHandler = engine::MenuItem::Callback;
@@ -105,6 +125,8 @@ class GameTools {
 
     static constexpr float designWidth = 1024;
     static constexpr float designHeight = 768;
+    // The widest window whose width the design covers.
+    static constexpr float widestCover = 16.f / 9;
     engine::Size winSize;
     float scaleX = 1;
     float scaleY = 1;
@@ -115,6 +137,9 @@ class GameTools {
 
     float m_fitInScale = 1;
     float m_fitOutScale = 1;
+    float m_layoutScale = 1;  // the width scale, no larger than at 16:9
+    float m_sideRoom = 0;
+    float m_leftEdge = 0, m_rightEdge = designWidth, m_topInset = 0, m_bottomInset = 0;
     bool m_isAndroid = false;
 };
 

@@ -86,6 +86,14 @@ void SoundManager::playEffect(const std::string& file, bool loop) {
     if (isEffectOpen) audio().playEffect(soundPath(file), loop, variation);
 }
 
+engine::AudioEngine::EffectId SoundManager::playLoop(const std::string& file) {
+    return isEffectOpen ? audio().playEffect(soundPath(file), true) : 0;
+}
+
+void SoundManager::fadeOutEffect(engine::AudioEngine::EffectId id, float seconds) {
+    if (id != 0) audio().fadeOutEffect(id, seconds);
+}
+
 bool SoundManager::isRetrigger(const std::string& file) {
     const double now = engine::Director::getInstance().getTotalTime();
     auto [last, fresh] = lastStarts_.try_emplace(file, now);

@@ -4,9 +4,7 @@
 #include <map>
 #include <string>
 
-namespace engine {
-class AudioEngine;
-}
+#include "engine/audio/AudioEngine.h"
 
 namespace game {
 
@@ -33,6 +31,9 @@ class SoundManager {
     // is not started again: a child's mash stays a run of distinct sounds, not a roar, while ten taps
     // in a second are still ten sounds.
     void playEffect(const std::string& file, bool loop = false);
+    // A loop of the file, to be faded out by its id; 0 (nothing plays) while effects are off.
+    engine::AudioEngine::EffectId playLoop(const std::string& file);
+    void fadeOutEffect(engine::AudioEngine::EffectId id, float seconds);
     void stopAllEffects();
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();

@@ -18,6 +18,7 @@ enum class ScriptOp {
     Back,
     Background,
     Foreground,
+    Resize,
     Native,
     // output
     Shot,

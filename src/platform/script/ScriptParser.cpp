@@ -34,6 +34,7 @@ const Command kCommands[] = {
     {"back", ScriptOp::Back, 0, Text::None, "back"},
     {"background", ScriptOp::Background, 0, Text::None, "background"},
     {"foreground", ScriptOp::Foreground, 0, Text::None, "foreground"},
+    {"resize", ScriptOp::Resize, 2, Text::None, "resize W H"},
     {"native", ScriptOp::Native, 0, Text::Required, "native JSON"},
     {"shot", ScriptOp::Shot, 0, Text::Required, "shot NAME"},
     {"log", ScriptOp::Log, 0, Text::Required, "log MESSAGE"},

@@ -139,6 +139,10 @@ std::string ScriptRunner::execute(const ScriptLine& line) {
         case ScriptOp::Foreground:
             hooks_.willEnterForeground();
             break;
+        case ScriptOp::Resize:
+            // The window takes a new shape, as a turned device or a resized desktop window reports it.
+            engine::Director::getInstance().windowShapeChanged({n[0], n[1]});
+            break;
         case ScriptOp::Native:
             hooks_.nativeMessage(line.text);
             break;

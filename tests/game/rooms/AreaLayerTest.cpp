@@ -111,7 +111,7 @@ TEST(AreaLayer, EachRoomFillsTheBackgroundWithItsPictureDecorationsAndDog) {
          "ParlourRoom",
          true,
          {{"dog_shinei", "dog_shinei_cl", {650, 500}, 1},
-          {"dog_shinei", "dog_shinei_sunmaoj_1", {960, 500}, 1},
+          {"dog_shinei", "dog_shinei_sunmaoj_1", {840, 500}, 1},
           {"dog_shinei", "dog_shinei_sunfl", {740, 350}, 1}},
          true},
         {E_AREA_TYPE::BATH_ROOM,
@@ -121,7 +121,7 @@ TEST(AreaLayer, EachRoomFillsTheBackgroundWithItsPictureDecorationsAndDog) {
          false,
          {{"dog_jz", "dog_jz", {0.75f, 0.6f}, 0.5f},
           {"wangwang_maojin_ani1", "work", {0.5f, 1}, 0.5f},
-          {"wangwang_maojin_ani2", "work", {0.25f, 0.5f}, 0.5f}},
+          {"wangwang_maojin_ani2", "work", {0.37f, 0.5f}, 0.5f}},
          false},
         {E_AREA_TYPE::YARD_ROOM,
          E_AREA_TYPE::YARD_ROOM,
@@ -132,7 +132,7 @@ TEST(AreaLayer, EachRoomFillsTheBackgroundWithItsPictureDecorationsAndDog) {
          true},
     };
     // Offsets of the background-placed decorations, after their shares of W and H.
-    const std::vector<engine::Vec2> offsets[] = {{}, {{0, -30}, {0, -150}, {0, 100}}, {{0, -70}, {-25, -25}}};
+    const std::vector<engine::Vec2> offsets[] = {{}, {{0, -30}, {0, -150}, {0, 60}}, {{0, -70}, {-25, -25}}};
     for (size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
         SCOPED_TRACE(c.name);
@@ -205,7 +205,9 @@ TEST(AreaLayer, TheDogAndTheBowlShowAtTheFitOutScaleStandingOnTheirCornersWhatev
         h.advance(kPastTheLaunch);
         auto room = AreaLayer::create();
         UILayerManager::instance().pushLayer(room);
-        const float fitOut = std::max(window.width / 1024, window.height / 768);
+        // Wider than 16:9, the cover scale of 16:9.
+        const float fitOut =
+            std::min(std::max(window.width / 1024, window.height / 768), window.height * 16 / 9 / 1024);
         // The corner in the background, the bottom centre fixed whatever the prop's own scale: the dog,
         // and the bowl in front of it.
         const struct {

@@ -31,7 +31,7 @@ TEST(BedtimeLayer, TheMoonShowsWholeAndClearOfTheButtonsAtEveryProportion) {
 
         engine::Sprite* sky = test::pictureOf(night, kBedtimeDir + "bg.png");
         ASSERT_NE(sky, nullptr);
-        const engine::Rect covered = test::onWindow(sky);
+        const engine::Rect covered = test::onWindowWithChildren(sky);
         EXPECT_TRUE(covered.minX() <= 0 && covered.minY() <= 0 && covered.maxX() >= window.width &&
                     covered.maxY() >= window.height);
 

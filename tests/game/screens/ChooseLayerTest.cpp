@@ -81,7 +81,8 @@ TEST(ChooseLayer, TheDogStandsWithoutItsClipByTheBoardWithPropsAtTheFitOutScaleO
     ASSERT_NE(background->getScaleX(), background->getScaleY());
     const auto& children = background->getChildren();
     ASSERT_EQ(children.size(), 6u);
-    const float fitOut = 2;
+    // 2:1 is wider than 16:9: the props show at the 16:9 cover scale, 768 x 16/9 / 1024.
+    const float fitOut = 4.f / 3;
     for (size_t i : {0, 1}) {
         engine::Node* sprite = children[i].get();
         EXPECT_EQ(sprite->getAnchorPoint(), (engine::Vec2{0.5f, 1}));
@@ -97,7 +98,7 @@ TEST(ChooseLayer, TheDogStandsWithoutItsClipByTheBoardWithPropsAtTheFitOutScaleO
     auto* flower = skeletons[0];
     EXPECT_EQ(flower->getPosition(), (engine::Vec2{100, 300}));
     EXPECT_EQ(test::playing(flower), "dog_choose_flower");
-    EXPECT_EQ(flower->getScale(), fitOut);
+    EXPECT_FLOAT_EQ(flower->getScale(), fitOut);
     auto* butterfly = skeletons[1];
     EXPECT_EQ(butterfly->getPosition(), (engine::Vec2{150, 500}));
     EXPECT_EQ(test::playing(butterfly), "dog_choose_butter");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/nodes/MenuItem.h"
@@ -48,7 +50,9 @@ TEST(PromoteLayerPop, ThePromotionButtonOpensThePageWithTheWebViewBelowTheBanner
         const char* request;
     } cases[] = {
         {{1024, 768}, R"(, "x":0, "y":100, "width":1024, "height":668})"},
-        {{1536, 768}, R"(, "x":0, "y":150, "width":1536, "height":618})"},
+        {{1280, 720}, R"(, "x":0, "y":125, "width":1280, "height":595})"},
+        // Wider than 16:9: the 16:9 banner, centred.
+        {{1680, 720}, R"(, "x":200, "y":125, "width":1280, "height":595})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.window.width);
@@ -76,12 +80,13 @@ TEST(PromoteLayerPop, ThePromotionButtonOpensThePageWithTheWebViewBelowTheBanner
         // The banner hangs from the window's top edge, the close button inside its right end.
         engine::Sprite* banner = page->getBanner();
         engine::Size b = banner->getContentSize();
-        const float scale = c.window.width / 1024;
+        const float scale = std::min(c.window.width, c.window.height * 16 / 9) / 1024;
+        const float right = c.window.width / 2 + 512 * scale;
         EXPECT_NEAR(banner->convertToWorldSpace({0, b.height}).y, c.window.height, 0.01);
-        EXPECT_NEAR(banner->convertToWorldSpace({b.width, 0}).x, c.window.width, 0.01);
+        EXPECT_NEAR(banner->convertToWorldSpace({b.width, 0}).x, right, 0.01);
         engine::MenuItem* close = page->getCloseButton();
         engine::Size s = close->getContentSize();
-        EXPECT_NEAR(close->convertToWorldSpace({s.width, 0}).x, c.window.width - scale * s.width / 2, 0.01);
+        EXPECT_NEAR(close->convertToWorldSpace({s.width, 0}).x, right - scale * s.width / 2, 0.01);
         EXPECT_NEAR(close->convertToWorldSpace({0, s.height / 2}).y, c.window.height - scale * b.height / 2,
                     0.01);
     }

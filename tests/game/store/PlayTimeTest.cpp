@@ -134,7 +134,9 @@ TEST_F(PlayTime, OnTheHomeScreenTheNightComesAndTheDogBarksNoMore) {
     h.backend().audio().clearCalls();
     h.advance(20);
     EXPECT_EQ(audioCalls("playEffect"), 0);
-    EXPECT_EQ(audioCalls("playMusic"), 0);
+    // Only the lullaby, faded in as the night falls.
+    EXPECT_EQ(audioCalls("playMusic"), 1);
+    EXPECT_EQ(h.backend().audio().currentMusic(), "musics/music_lullaby.mp3");
 }
 
 TEST_F(PlayTime, TheCloseButtonAsksTheNativeLayerToEndTheGame) {

@@ -39,26 +39,32 @@ class PictureScreen : public BaseScreenLayer {
 }  // namespace
 
 TEST(BaseScreenLayer, OnAWideWindowTheAnchorNodesSitOnTheWindowsEdges) {
-    test::GameHarness h({1536, 768});
-    auto screen = engine::make<BaseScreenLayer>();
-    h.scene()->addChild(screen);
-    struct Case {
-        engine::Node* node;
-        float bottom, top;
-    } cases[] = {
-        {screen->getTop(), 768 - 192 * 1.5f, 768},
-        {screen->getBottom(), 0, 192 * 1.5f},
-        {screen->getMid(), -192, 960},  // overhangs both edges equally
-    };
-    for (const Case& c : cases) {
-        engine::Rect box = worldBox(c.node);
-        EXPECT_FLOAT_EQ(box.minX(), 0);
-        EXPECT_FLOAT_EQ(box.maxX(), 1536);
-        EXPECT_FLOAT_EQ(box.minY(), c.bottom);
-        EXPECT_FLOAT_EQ(box.maxY(), c.top);
+    // Up to 16:9 the anchors span the window's width; wider, they keep the 16:9 scale, centred.
+    for (engine::Size window : {engine::Size{1280, 720}, engine::Size{1680, 720}}) {
+        SCOPED_TRACE(window.width);
+        test::GameHarness h(window);
+        auto screen = engine::make<BaseScreenLayer>();
+        h.scene()->addChild(screen);
+        struct Case {
+            engine::Node* node;
+            float bottom, top;
+        } cases[] = {
+            {screen->getTop(), 720 - 192 * 1.25f, 720},
+            {screen->getBottom(), 0, 192 * 1.25f},
+            {screen->getMid(), -120, 840},  // overhangs both edges equally
+        };
+        const float side = (window.width - 1280) / 2;
+        for (const Case& c : cases) {
+            engine::Rect box = worldBox(c.node);
+            EXPECT_FLOAT_EQ(box.minX(), side);
+            EXPECT_FLOAT_EQ(box.maxX(), window.width - side);
+            EXPECT_FLOAT_EQ(box.minY(), c.bottom);
+            EXPECT_FLOAT_EQ(box.maxY(), c.top);
+        }
+        EXPECT_FLOAT_EQ(game::GameTools::getInstance().sideRoom(), side / 1.25f);
+        EXPECT_EQ(screen->getTop()->getLocalZOrder(), 1001);
+        EXPECT_EQ(screen->getMid()->getLocalZOrder(), 1000);
     }
-    EXPECT_EQ(screen->getTop()->getLocalZOrder(), 1001);
-    EXPECT_EQ(screen->getMid()->getLocalZOrder(), 1000);
 }
 
 TEST(BaseScreenLayer, TheBackgroundStretchesOverTheWindowAndRefreshRebuildsOnlyTheAnchoredContent) {

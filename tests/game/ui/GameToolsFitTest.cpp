@@ -18,7 +18,10 @@ struct FactorCase {
 TEST(GameToolsFit, FactorsFollowTheWindowShape) {
     const FactorCase cases[] = {
         {{1024, 768}, 1, 1, 1, 1},
-        {{2048, 768}, 2, 1, 1, 2},
+        {{1280, 720}, 1.25f, 0.9375f, 0.9375f, 1.25f},
+        // Wider than 16:9 the cover scale stays at 16:9's: the window's height x 16/9 / 1024.
+        {{2048, 768}, 2, 1, 1, 4.f / 3},
+        {{1680, 720}, 1.640625f, 0.9375f, 0.9375f, 1.25f},
         {{768, 1024}, 0.75f, 4.f / 3, 0.75f, 4.f / 3},
         {{2048, 1536}, 2, 2, 2, 2},
     };
@@ -32,6 +35,9 @@ TEST(GameToolsFit, FactorsFollowTheWindowShape) {
         EXPECT_FLOAT_EQ(tools.getFitInScaleX(), c.width);
         EXPECT_FLOAT_EQ(tools.getFitInScaleY(), c.height);
         EXPECT_FLOAT_EQ(tools.getFitInScaleFit(), c.fitOut);
+        EXPECT_FLOAT_EQ(tools.sideRoom(), (c.window.width / c.fitOut - 1024) / 2 > 0
+                                              ? (c.window.width / c.fitOut - 1024) / 2
+                                              : 0);
 
         auto node = engine::Node::create();
         const std::pair<void (GameTools::*)(engine::Node*) const, Vec2> ops[] = {
@@ -68,20 +74,20 @@ TEST(GameToolsFit, FitNodeScalesByTheChosenAxis) {
     EXPECT_EQ(byWidth->getContentSize(), Size(1024, 192));
     EXPECT_EQ(byWidth->getAnchorPoint(), Vec2(0.5f, 1));
     EXPECT_EQ(byWidth->getPosition(), Vec2(1024, 768));
-    EXPECT_FLOAT_EQ(byWidth->getScaleX(), 2);
-    EXPECT_FLOAT_EQ(byWidth->getScaleY(), 2);
+    EXPECT_FLOAT_EQ(byWidth->getScaleX(), 4.f / 3);  // the width scale, no larger than at 16:9
+    EXPECT_FLOAT_EQ(byWidth->getScaleY(), 4.f / 3);
     EXPECT_FLOAT_EQ(byHeight->getScaleX(), 1);
     EXPECT_FLOAT_EQ(byHeight->getScaleY(), 1);
 }
 
 TEST(GameToolsFit, CentredMiddleNodeOverhangsAWideWindowEquallyAboveAndBelow) {
-    test::GameHarness h({2048, 768});
-    auto middle = GameTools::getInstance().createFitNode({1024, 768}, {0.5f, 0.5f}, {1024, 384}, 0);
+    test::GameHarness h({1280, 720});
+    auto middle = GameTools::getInstance().createFitNode({1024, 768}, {0.5f, 0.5f}, {640, 360}, 0);
     h.scene()->addChild(middle);
     Vec2 bottomLeft = middle->convertToWorldSpace({0, 0});
     Vec2 topRight = middle->convertToWorldSpace({1024, 768});
     EXPECT_FLOAT_EQ(bottomLeft.x, 0);
-    EXPECT_FLOAT_EQ(topRight.x, 2048);
-    EXPECT_FLOAT_EQ(bottomLeft.y, -384);
-    EXPECT_FLOAT_EQ(topRight.y, 768 + 384);
+    EXPECT_FLOAT_EQ(topRight.x, 1280);
+    EXPECT_FLOAT_EQ(bottomLeft.y, -120);
+    EXPECT_FLOAT_EQ(topRight.y, 720 + 120);
 }

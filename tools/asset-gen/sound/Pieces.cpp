@@ -13,6 +13,7 @@ namespace {
 enum Program {
     kPiano = 0,
     kCelesta = 8,
+    kMusicBox = 10,
     kVibraphone = 11,
     kMarimba = 12,
     kNylonGuitar = 24,
@@ -128,6 +129,22 @@ Score pageTurnTune() {
 // The launch logo: a celesta's four notes over a vibraphone chord.
 Score logoTune() {
     return {120, 4, {{kCelesta, 0, 92, "c6:2 e6 g6 c7:6", 64}, {kVibraphone, 1, 60, "r:2 c5+e5+g5:10", 64}}};
+}
+
+// Bedtime: a lullaby for a music box over a harp and hushed strings, in G, rocking in three.
+Score lullabyPiece() {
+    const std::map<std::string, std::string> v = {{"G", "g2 d3 g3 b3"},  {"Em", "e2 b2 e3 g3"},
+                                                  {"C", "c3 g3 c4 e4"},  {"D", "d2 a2 d3 f#3"},
+                                                  {"Am", "a2 e3 a3 c4"}, {"Bm", "b2 f#3 b3 d4"}};
+    const std::string tune =
+        "d5:8 b4:4 | g5:8 e5:4 | e5:4 g5 e5 | d5:12 | d5:8 b4:4 | g5:8 b5:4 | a5:4 c6 a5 | f#5:12 | "
+        "g5:4 e5 c5 | a5:4 f#5 d5 | b5:8 a5:4 | g5:8 e5:4 | e5:4 c5 e5 | f#5:4 a5 f#5 | g5:12 | r:4 d5 b4 | ";
+    const auto bars = spell(v, "G Em C D G Em Am D C D Bm Em Am D G G");
+    return {66,
+            3,
+            {{kMusicBox, 0, 70, tune, 64},
+             {kHarp, 1, 52, broken(bars, "0:2 1:2 2:2 3:2 2:2 1:2"), 44},
+             {kStrings, 2, 30, broken(bars, "1+2+3:12"), 84}}};
 }
 
 }  // namespace assetgen

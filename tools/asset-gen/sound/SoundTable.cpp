@@ -57,6 +57,13 @@ const std::vector<SoundRow>& soundTable() {
         {"effect_prop_cushion", Effect{Voice::Bounce, 0.3f}},
         {"effect_prop_splash", Effect{Voice::Pour, 0.5f}},
         {"effect_prop_towel", Effect{Voice::Rustle, 0.35f}},
+        // The dog's short voices, for its reactions.
+        {"effect_dog_sniff", Effect{Voice::Sniff, 0.6f}},
+        {"effect_dog_pant", Effect{Voice::Pant, 1.05f}},
+        {"effect_dog_whine", Effect{Voice::Whine, 0.9f}},
+        {"effect_dog_yawn", Effect{Voice::Yawn, 1.4f}},
+        {"effect_dog_giggle", Effect{Voice::Giggle, 0.5f}},
+        {"music_lullaby", lullabyPiece(), true},
     };
     return table;
 }

@@ -31,6 +31,7 @@ const std::vector<SoundRow>& soundTable();
 Score homePiece();
 Score roomsPiece();
 Score yardPiece();
+Score lullabyPiece();
 Score buttonTune(const std::string& note);
 Score pageTurnTune();
 Score logoTune();

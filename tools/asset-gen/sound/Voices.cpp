@@ -85,8 +85,9 @@ float arch(float t, float length) {
 
 // A voiced sound: a buzz of harmonics at a gliding pitch, with a little breath, through three
 // resonances of the mouth. `pitch(u)` and `open(u)` take the fraction u of the sound's length.
+// `attack` is how long the voice takes to rise.
 void voice(Tape& tape, Dice& dice, float at, float length, float gain, std::function<float(float)> pitch,
-           std::function<float(float)> open, float formant, float breath) {
+           std::function<float(float)> open, float formant, float breath, float attack = 0.012f) {
     float phase = 0, wobble = 0;
     Resonator f1(Resonator::BandPass, 3), f2(Resonator::BandPass, 5), f3(Resonator::BandPass, 6);
     tape.add(at, length, [=, &dice](float t) mutable {
@@ -102,15 +103,29 @@ void voice(Tape& tape, Dice& dice, float at, float length, float gain, std::func
         const float mouth = f1.step(source, formant * (0.6f + 0.6f * o)) +
                             0.7f * f2.step(source, formant * 2.3f * (0.85f + 0.2f * o)) +
                             0.35f * f3.step(source, formant * 4.1f);
-        return gain * envelope(t, 0.012f, length, 1.2f) * mouth;
+        return gain * envelope(t, attack, length, 1.2f) * mouth;
     });
 }
 
+// The burst of air a bark opens with: broadband noise, from a few hundred hertz to the top of a dog's
+// mouth, struck and gone in about 40 ms.
+void burst(Tape& tape, Dice& dice, float at, float gain, float seconds) {
+    Resonator hp(Resonator::HighPass), lp(Resonator::LowPass);
+    tape.add(at, seconds, [=, &dice](float t) mutable {
+        const float shape = std::min(1.f, t / 0.0015f) * std::exp(-t / (seconds * 0.35f));
+        return gain * shape * lp.step(hp.step(dice.signedUnit(), 250), 20000);
+    });
+}
+
+// A dog's bark: the burst, then the voice a few milliseconds later, its pitch falling from a high start
+// through three resonances of a mouth that opens and closes, with breath and a growl's roughness in it.
 void bark(Tape& tape, Dice& dice, float at, float length, float hz, float formant) {
+    constexpr float kVoiceAfter = 0.026f;
+    burst(tape, dice, at, 1.1f, 0.045f);
     voice(
-        tape, dice, at, length, 1,
-        [hz](float u) { return hz * (u < 0.25f ? 0.9f + u : 1.15f - 0.55f * (u - 0.25f)); },
-        [](float u) { return std::sin(kPi * std::min(1.f, u * 1.4f)); }, formant, 0.25f);
+        tape, dice, at + kVoiceAfter, length - kVoiceAfter, 1,
+        [hz](float u) { return hz * (1.25f - 0.55f * u) * (1 + 0.06f * std::sin(kTau * 3.5f * u)); },
+        [](float u) { return std::sin(kPi * std::min(1.f, u * 1.4f)); }, formant, 0.4f, 0.02f);
 }
 
 void yip(Tape& tape, Dice& dice, float at, float length, float hz, float rise) {
@@ -310,11 +325,74 @@ void squishRecipe(Tape& tape, Dice& dice, int, float seconds) {
         bubble(tape, at, dice.between(0.05f, 0.2f), dice.between(1500, 3500));
 }
 
+// Quick breaths in through the nose: bright noise, three short and one long.
+void sniffRecipe(Tape& tape, Dice& dice, int, float seconds) {
+    const float starts[] = {0.01f, 0.13f, 0.25f, 0.4f}, lengths[] = {0.07f, 0.07f, 0.08f, 0.16f};
+    for (size_t i = 0; i < std::size(starts); ++i) {
+        if (starts[i] + lengths[i] > seconds) break;
+        Resonator bp(Resonator::BandPass, 1.5f), hp(Resonator::HighPass);
+        const float length = lengths[i];
+        tape.add(starts[i], length, [&, length](float t) {
+            return 0.9f * arch(t, length) *
+                   bp.step(hp.step(dice.signedUnit(), 1500), 4200 + 900 * t / length);
+        });
+    }
+}
+
+// Panting: breath out through an open mouth ("hah", a little voiced) and a quieter breath in, four
+// times a second.
+void pantRecipe(Tape& tape, Dice& dice, int, float seconds) {
+    const float each = 0.25f;
+    for (float at = 0.01f; at + each <= seconds; at += each) {
+        Resonator out1(Resonator::BandPass, 2.5f), out2(Resonator::BandPass, 4), in(Resonator::BandPass, 2);
+        tape.add(at, each * 0.55f, [&, each](float t) {
+            const float n = dice.signedUnit(), length = each * 0.55f;
+            return arch(t, length) * (0.8f * out1.step(n, 1100) + 0.5f * out2.step(n, 2400));
+        });
+        tape.add(at + each * 0.58f, each * 0.38f, [&, each](float t) {
+            return 0.35f * arch(t, each * 0.38f) * in.step(dice.signedUnit(), 1700);
+        });
+        voice(
+            tape, dice, at + 0.01f, each * 0.4f, 0.12f, [](float u) { return 300 - 40 * u; },
+            [](float u) { return std::sin(kPi * u); }, 700, 0.2f);
+    }
+}
+
+// A happy whine: a thin voice through the nose, rising, wavering and falling away.
+void whineRecipe(Tape& tape, Dice& dice, int, float seconds) {
+    const float length = seconds - 0.02f;
+    voice(
+        tape, dice, 0.01f, length, 0.7f,
+        [](float u) {
+            return (720 + 420 * std::sin(kPi * std::min(1.f, u * 1.3f))) *
+                   (1 + 0.03f * std::sin(kTau * 6 * u));
+        },
+        [](float u) { return 0.3f + 0.3f * std::sin(kPi * u); }, 1300, 0.08f, 0.04f);
+}
+
+// A yawn: the mouth opens wide on a rising breathy voice that falls and ends in a little squeak.
+void yawnRecipe(Tape& tape, Dice& dice, int, float seconds) {
+    const float length = seconds * 0.82f;
+    voice(
+        tape, dice, 0.01f, length, 0.8f,
+        [](float u) { return u < 0.35f ? 380 + 500 * u : 555 - 330 * (u - 0.35f); },
+        [](float u) { return std::sin(kPi * std::min(1.f, u * 1.2f)); }, 520, 0.5f, 0.15f);
+    yip(tape, dice, length + 0.02f, seconds - length - 0.04f, 900, 0.3f);
+}
+
+// A giggle of yips: five quick ones stepping down, light and bright.
+void giggleRecipe(Tape& tape, Dice& dice, int, float) {
+    const float pitches[] = {1150, 1060, 980, 1040, 900};
+    for (size_t i = 0; i < std::size(pitches); ++i)
+        yip(tape, dice, 0.01f + 0.085f * float(i), 0.06f, pitches[i], 0.2f);
+}
+
 // Indexed by Voice.
 const Recipe kRecipes[] = {barkRecipe,  yipRecipe,    sighRecipe,   lapRecipe,     crunchRecipe, kibbleRecipe,
                            pourRecipe,  sprayRecipe,  blowerRecipe, bounceRecipe,  catchRecipe,  stepsRecipe,
-                           thumpRecipe, rustleRecipe, lickRecipe,   bristleRecipe, squishRecipe};
-static_assert(std::size(kRecipes) == size_t(Voice::Squish) + 1);
+                           thumpRecipe, rustleRecipe, lickRecipe,   bristleRecipe, squishRecipe, sniffRecipe,
+                           pantRecipe,  whineRecipe,  yawnRecipe,   giggleRecipe};
+static_assert(std::size(kRecipes) == size_t(Voice::Giggle) + 1);
 
 }  // namespace
 

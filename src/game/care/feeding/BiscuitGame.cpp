@@ -53,8 +53,8 @@ void BiscuitGame::runBiscuitAction() {
         {2.4f,
          [this] {
              SoundManager::instance().stopAllEffects();
+             // The dog licks its muzzle clean: a game leaves nothing on it.
              standPet();
-             pet().setIsHaveClip(true);
              clickBtnGoBack();
          }},
     }));

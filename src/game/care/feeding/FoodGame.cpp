@@ -84,8 +84,8 @@ void FoodGame::runFoodAction() {
         {9.6f, [] { SoundManager::instance().playEffect(kFoodBark); }},
         {10.7f,
          [this] {
+             // The dog licks its muzzle clean: a game leaves nothing on it.
              standPet();
-             pet().setIsHaveClip(true);
              clickBtnGoBack();
          }},
     }));

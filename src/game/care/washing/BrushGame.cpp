@@ -18,7 +18,7 @@ void BrushGame::updateBrush() {
     const HitResult big = hitBigFoam(E_ANIMATION_TYPE::FOAM, true, {.quads = &lather});
     PetNode::setRectInfo(small.hits, dog.foamInfo, false);
     PetNode::setRectInfo(big.hits, dog.bigFoamInfo, true);
-    if (!small.hits.empty() || !big.hits.empty()) SoundManager::instance().playEffect(kBrushRubSound);
+    rub(kBrushRubSound, !small.hits.empty() || !big.hits.empty());
 }
 
 }  // namespace game

@@ -79,7 +79,7 @@ void SoapGame::updateSoap() {
     const HitResult big = hitBigFoam(E_ANIMATION_TYPE::FOAM, false);
     PetNode::setRectInfo(small.hits, dog.foamInfo, true);
     PetNode::setRectInfo(big.hits, dog.bigFoamInfo, false);
-    if (!small.hits.empty() || !big.hits.empty()) SoundManager::instance().playEffect(kSoapRubSound);
+    rub(kSoapRubSound, !small.hits.empty() || !big.hits.empty());
 }
 
 }  // namespace game

@@ -189,7 +189,6 @@ TEST_F(FeedingGameTest, EachGameRunsItsTimelineAndClosesIntoARefreshedRoom) {
         std::vector<Check> checks;
         float length;
         const char* lastAnimation;
-        bool clipAfter;
     } cases[] = {
         {"food",
          "FoodGame",
@@ -200,24 +199,21 @@ TEST_F(FeedingGameTest, EachGameRunsItsTimelineAndClosesIntoARefreshedRoom) {
           {9.3f, "hsq_bzm_shout", {"effect_wang.mp3"}},
           {9.7f, "hsq_bzm_shout", {"effect_wang.mp3"}}},
          10.7f,
-         "hsq_bzm_stand",
-         true},
+         "hsq_bzm_stand"},
         {"milk",
          "MilkGame",
          {{0.1f, "hsq_bzm_milkstart", {"loop effect_game_drink_milk.mp3"}},
           {2.6f, "", {"stop"}},
           {3.1f, "", {"effect_wang.mp3"}}},
          4,
-         "hsq_bzm_stand",
-         false},
+         "hsq_bzm_stand"},
         {"biscuit",
          "BiscuitGame",
          {{0.1f, "hsq_bzm_eatstart", {"loop effect_game_eat_biscuit.mp3"}},
           {0.3f, "hsq_bzm_eatgoon", {}},
           {2.3f, "hsq_bzm_eatend", {}}},
          2.4f,
-         "hsq_bzm_stand",
-         true},
+         "hsq_bzm_stand"},
         {"water",
          "WaterGame",
          {{0.1f, "hsq_bzm_stand", {}},
@@ -225,8 +221,7 @@ TEST_F(FeedingGameTest, EachGameRunsItsTimelineAndClosesIntoARefreshedRoom) {
           {5.1f, "", {"stop"}},
           {5.6f, "", {"effect_wang.mp3"}}},
          6.5f,
-         "hsq_bzm_stand",
-         false},
+         "hsq_bzm_stand"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,7 +263,7 @@ TEST_F(FeedingGameTest, EachGameRunsItsTimelineAndClosesIntoARefreshedRoom) {
         EXPECT_EQ(top(), room);
         EXPECT_EQ(test::stackNames().back(), "ParlourRoomArea");
         EXPECT_EQ(playing(pet()->armature.get()), c.lastAnimation);
-        EXPECT_EQ(pet()->isHaveClip, c.clipAfter);
+        EXPECT_FALSE(pet()->isHaveClip);  // nothing of the game is left on the dog
         EXPECT_TRUE(pet()->isUpdate);
         EXPECT_TRUE(room->isAddTickShow);
         h.advance(kFeedingSlide);

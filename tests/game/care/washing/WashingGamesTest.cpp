@@ -32,6 +32,11 @@ struct WashingGamesTest : test::ToolGameFixture {
     }
     engine::SkeletonAnimation* body() const { return pet().armature.get(); }
     engine::SkeletonAnimation* bigFoam() const { return pet().bigFoamArmature.get(); }
+    int fadedEffects() {
+        int n = 0;
+        for (const auto& call : h.backend().audio().calls()) n += call.what == "fadeOutEffect";
+        return n;
+    }
 };
 
 }  // namespace
@@ -52,16 +57,18 @@ TEST_F(WashingGamesTest, SoapLathersTheBrushWorksTheLatherIntoBigFoamAndTheSoapT
     EXPECT_EQ(shownOnBody(FOAM), Set{kFoam1});
     EXPECT_EQ(keysOf(pet().foamInfo), Set{kFoam1});
     EXPECT_EQ(effectsOf(kSoapSound), 1);
-    // Held still, it lathers the same patch again and sounds every tick.
-    h.advance(3 * kTick);
-    EXPECT_EQ(effectsOf(kSoapSound), 4);
+    EXPECT_TRUE(h.backend().audio().calls().back().loop);
+    // Held still for 2 s, it lathers the same patch again; the rub's one loop plays on, started once.
+    h.advance(2);
+    EXPECT_EQ(effectsOf(kSoapSound), 1);
     EXPECT_EQ(keysOf(pet().foamInfo), Set{kFoam1});
-    // Away from every patch: quiet.
+    // Away from every patch: the loop fades out a moment later, once, and nothing starts again.
     moveTool({150, 650});
     h.advance(kTick);
     clearSounds();
-    h.advance(kTick);
+    h.advance(3 * kTick);
     EXPECT_EQ(effectsOf(kSoapSound), 0);
+    EXPECT_EQ(fadedEffects(), 1);
     release();
     EXPECT_EQ(shownOnBody(FOAM), Set{kFoam1});
 
@@ -95,13 +102,17 @@ TEST_F(WashingGamesTest, TheBrushMakesNoBigFoamWithoutLatherButStillSounds) {
     show(bigFoam(), kFoam2);
     pet().bigFoamInfo[kFoam2] = {};
     press("brush");
+    clearSounds();
     for (const std::string& slot : {kFoam1, kFoam2}) {
         SCOPED_TRACE(slot);
         moveTool(centreOf(slot));
-        clearSounds();
         h.advance(kTick);
-        EXPECT_EQ(effectsOf(kBrushSound), 1);
     }
+    // One rub from patch to patch: its loop started once.
+    EXPECT_EQ(effectsOf(kBrushSound), 1);
+    // Let go: the loop fades.
+    release();
+    EXPECT_EQ(fadedEffects(), 1);
     EXPECT_EQ(shownOnBigFoam(FOAM), Set{kFoam2});
     EXPECT_EQ(keysOf(pet().bigFoamInfo), Set{kFoam2});
     EXPECT_TRUE(shownOnBody(FOAM).empty());
