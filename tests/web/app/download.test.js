@@ -1,13 +1,16 @@
 // What a cold first visit of the browser build downloads, and what a later one does, from the test
-// server (gzip at one level, so the sizes depend on the build alone): at most 6 MB gzip for the first
-// visit, and for a later one only the page's revalidation and the worker's update check. The files
-// are printed for the summary.
+// server (gzip at one level, so the sizes depend on the build alone): a first visit, the worker's
+// completion of the offline copy included, downloads each file of the build once (how large the
+// build may be is the tablet benchmark's goal: bench/web/tablet_bench.js), and a later one only the
+// page's revalidation and the worker's update check. The files are printed for the summary.
 "use strict";
 
 const {test, expect} = require("@playwright/test");
 const fs = require("fs");
 const path = require("path");
+const zlib = require("zlib");
 const {startServer} = require("./server");
+const {filesOf} = require("./appBuild");
 
 const BUILD = process.env.PUPCARE_WEB_DIR || path.resolve(__dirname, "../../../build/web");
 const MB = 1024 * 1024;
@@ -52,7 +55,10 @@ test("the downloads of a first and a later visit", async ({browser}) => {
         await page.waitForFunction(() => navigator.serviceWorker.controller);
         await page.waitForLoadState("networkidle");
         const first = report("first visit", files, server.sent.slice());
-        expect(first, "bytes of a first visit").toBeLessThanOrEqual(6 * MB);
+        // Each file once, gzip as the server sends it, with a kilobyte for its answer's headers.
+        const once = filesOf(BUILD).concat("sw.js")
+            .reduce((n, f) => n + zlib.gzipSync(fs.readFileSync(path.join(BUILD, f)), {level: 6}).length + 1024, 0);
+        expect(first, `bytes of a first visit (the build is ${(once / MB).toFixed(2)} MB)`).toBeLessThanOrEqual(once);
         expect(server.sent.filter((s) => s.status === 200).length, "files of a first visit").toBeGreaterThan(0);
 
         server.sent.splice(0);
