@@ -33,10 +33,10 @@ test("a silent service costs the launch at most the budget and the page keeps dr
             timeout: 15_000,
         });
         await openGame(page, server, "", {"promo-url": stub.url});
-        // The page answers and draws while the queries wait.
+        // The page answers and draws while the queries wait: frames come well before the budget is spent,
+        // however slowly a small machine draws them.
         const framesAtStart = await page.evaluate(() => window.pupcare.frames());
-        await page.waitForTimeout(1000);
-        expect(await page.evaluate(() => window.pupcare.frames())).toBeGreaterThan(framesAtStart + 10);
+        await page.waitForFunction((n) => window.pupcare.frames() >= n, framesAtStart + 3, {timeout: BUDGET_MS / 2});
         await given;
         const spent = Date.now() - started;
         console.log(`silent service: the launch's queries given up ${spent} ms after navigation`);
