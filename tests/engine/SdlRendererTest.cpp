@@ -43,6 +43,16 @@ class SdlRendererTest : public ::testing::Test {
         h.scene()->addChild(sprite, z);
         return sprite;
     }
+    // A picture turned by `degrees` inside a parent stretched twice as wide: a skewed quad.
+    void addSkewed(const std::string& png, float degrees) {
+        auto parent = Node::create();
+        parent->setScale(2, 1);
+        h.scene()->addChild(parent);
+        auto square = Sprite::create(png);
+        square->setPosition({64, 128});
+        square->setRotation(degrees);
+        parent->addChild(square);
+    }
     test::SdlHarness h;
 };
 
@@ -118,13 +128,7 @@ TEST_F(SdlRendererTest, FlippedSpriteMirrorsItsPicture) {
 
 TEST_F(SdlRendererTest, SkewedQuadKeepsItsShape) {
     // A turned square inside a stretched parent is a rhombus, not a rectangle.
-    auto parent = Node::create();
-    parent->setScale(2, 1);
-    h.scene()->addChild(parent);
-    auto square = Sprite::create(h.writePng("square.png", 20, 20, kWhite));
-    square->setPosition({64, 128});
-    square->setRotation(45);
-    parent->addChild(square);
+    addSkewed(h.writePng("square.png", 20, 20, kWhite), 45);
     auto p = h.draw();
     Rect b = litBounds(p);
     EXPECT_NEAR(b.size.width, 56.6, 2);
@@ -136,13 +140,7 @@ TEST_F(SdlRendererTest, SkewedQuadKeepsItsShape) {
 
 TEST_F(SdlRendererTest, SkewedQuadKeepsItsPictureUpright) {
     // The skewed square's upper half samples the red top of the picture, its lower half the blue bottom.
-    auto parent = Node::create();
-    parent->setScale(2, 1);
-    h.scene()->addChild(parent);
-    auto square = Sprite::create(h.writePng("halves.png", 40, 40, kRed, kBlue));
-    square->setPosition({64, 128});
-    square->setRotation(20);
-    parent->addChild(square);
+    addSkewed(h.writePng("halves.png", 40, 40, kRed, kBlue), 20);
     auto p = h.draw();
     EXPECT_TRUE(near(p.at(128, 140), kRed, 8));
     EXPECT_TRUE(near(p.at(128, 116), kBlue, 8));
@@ -170,13 +168,7 @@ TEST(SdlRendererCornerShift, IsHowFarASkewedCornerMovesWhenDrawnAsARectangle) {
 TEST_F(SdlRendererTest, SkewsWithinTheToleranceAreDrawnAsTurnedRectangles) {
     // A square turned 45 degrees in a parent twice as wide: a rhombus of 800 pixels exactly, a turned
     // rectangle of about 1000 when its skew is let through.
-    auto parent = Node::create();
-    parent->setScale(2, 1);
-    h.scene()->addChild(parent);
-    auto square = Sprite::create(h.writePng("square.png", 20, 20, kWhite));
-    square->setPosition({64, 128});
-    square->setRotation(45);
-    parent->addChild(square);
+    addSkewed(h.writePng("square.png", 20, 20, kWhite), 45);
     auto litPixels = [this](float tolerance) {
         h.backend().renderer().setSkewTolerance(tolerance);
         auto p = h.draw();
