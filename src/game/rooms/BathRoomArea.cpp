@@ -16,7 +16,8 @@ constexpr RoomDecoration kBathDecorations[] = {
 };
 
 // A duck on the bath water, shampoo on the tub's rim.
-constexpr SmallProp kBathSmallProps[] = {{"prop_duck", {690, 410}}, {"prop_shampoo", {850, 432}}};
+constexpr SmallProp kBathSmallProps[] = {{"prop_duck", {690, 410}, "musics/effect_prop_splash.mp3"},
+                                         {"prop_shampoo", {850, 432}, "musics/effect_prop_bubble.mp3"}};
 
 constexpr RoomLook kBathLook{E_AREA_TYPE::BATH_ROOM, "images/layer/gameLayer/BathRoom", kBathDecorations,
                              false, kBathSmallProps};

@@ -26,8 +26,9 @@ constexpr RoomDecoration kParlourDecorations[] = {
 };
 
 // A teddy on the rug, a toy box by the sofa, a bell by the window.
-constexpr SmallProp kParlourSmallProps[] = {
-    {"prop_teddy", {150, 200}}, {"prop_toybox", {840, 150}}, {"prop_bell", {385, 668}}};
+constexpr SmallProp kParlourSmallProps[] = {{"prop_teddy", {150, 200}, "musics/effect_prop_cushion.mp3"},
+                                            {"prop_toybox", {840, 150}, "musics/effect_prop_knock.mp3"},
+                                            {"prop_bell", {385, 668}, "musics/effect_prop_clock.mp3"}};
 
 constexpr RoomLook kParlourLook{E_AREA_TYPE::PARLOUR_ROOM, "images/layer/gameLayer/ParlourRoom",
                                 kParlourDecorations, true, kParlourSmallProps};

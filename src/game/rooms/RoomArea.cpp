@@ -40,6 +40,7 @@ RoomArea::RoomArea(AreaLayer& parent, const RoomLook& look)
         decorations.push_back(skeleton.get());
     }
 
+    propLooks = look.props;
     for (const SmallProp& prop : look.props) {
         auto sprite = engine::Sprite::create(folder + "/" + prop.name + ".png");
         sprite->setName(prop.name);

@@ -33,6 +33,7 @@ struct RoomDecoration {
 struct SmallProp {
     const char* name;  // the node's name; the picture is folder + "/" + name + ".png"
     engine::Vec2 at;
+    const char* sound;  // what it says when a tap wiggles it
 };
 
 // What tells one room from another.
@@ -56,6 +57,7 @@ class RoomArea : public engine::LayerColor {
     PetNode* petNode = nullptr;              // owned by the background
     BowlNode* bowlNode = nullptr;            // the parlour's, owned by the background; no other room has one
     std::vector<engine::Sprite*> props;      // the small props, owned by the background, in the look's order
+    std::span<const SmallProp> propLooks;    // the look's small props, the pictures' rows
     std::vector<engine::Node*> decorations;  // owned by the picture or the background
 };
 

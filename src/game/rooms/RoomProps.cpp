@@ -50,19 +50,6 @@ constexpr RoomProp kYardProps[] = {
     {"mushroom", {670, 358, 145, 120}, "musics/effect_prop_cushion.mp3"},
 };
 
-// The small props each room places as pictures of their own (RoomLook::props): the sound each makes
-// when it wiggles under a tap.
-struct SmallPropSound {
-    std::string_view name;
-    const char* sound;
-};
-constexpr SmallPropSound kSmallPropSounds[] = {
-    {"prop_teddy", "musics/effect_prop_cushion.mp3"},  {"prop_toybox", "musics/effect_prop_knock.mp3"},
-    {"prop_bell", "musics/effect_prop_clock.mp3"},     {"prop_duck", "musics/effect_prop_splash.mp3"},
-    {"prop_shampoo", "musics/effect_prop_bubble.mp3"}, {"prop_wateringcan", "musics/effect_prop_splash.mp3"},
-    {"prop_bird", "musics/effect_prop_flower.mp3"},
-};
-
 struct RoomPropTable {
     std::string_view areaType;
     std::span<const RoomProp> props;
@@ -102,16 +89,14 @@ void wiggle(engine::Node* node) {
 
 // The small prop under `at` (the background's points) wiggles with its sound; false when none is there.
 bool answerSmallProp(RoomArea& room, engine::Vec2 at, engine::Vec2 windowPoint) {
-    for (engine::Sprite* prop : room.props) {
+    for (size_t i = 0; i < room.props.size(); ++i) {
+        engine::Sprite* prop = room.props[i];
         if (!prop->getBoundingBox().containsPoint(at)) continue;
-        for (const SmallPropSound& row : kSmallPropSounds) {
-            if (row.name != prop->getName()) continue;
-            engine::Log::line("RoomProps:answerTap " + prop->getName());
-            SoundManager::instance().playEffect(row.sound);
-            TapSparkle::starsAt(windowPoint);
-            wiggle(prop);
-            return true;
-        }
+        engine::Log::line("RoomProps:answerTap " + prop->getName());
+        SoundManager::instance().playEffect(room.propLooks[i].sound);
+        TapSparkle::starsAt(windowPoint);
+        wiggle(prop);
+        return true;
     }
     return false;
 }

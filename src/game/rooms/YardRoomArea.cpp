@@ -13,7 +13,8 @@ constexpr RoomDecoration kYardDecorations[] = {
 };
 
 // A watering can on the grass, a bird on the fence.
-constexpr SmallProp kYardSmallProps[] = {{"prop_wateringcan", {300, 190}}, {"prop_bird", {850, 445}}};
+constexpr SmallProp kYardSmallProps[] = {{"prop_wateringcan", {300, 190}, "musics/effect_prop_splash.mp3"},
+                                         {"prop_bird", {850, 445}, "musics/effect_prop_flower.mp3"}};
 
 constexpr RoomLook kYardLook{E_AREA_TYPE::YARD_ROOM, "images/layer/gameLayer/YardRoom", kYardDecorations,
                              true, kYardSmallProps};
