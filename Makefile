@@ -78,8 +78,9 @@ bench: build
 	@echo "== bench/web"; bash scripts/bench-web.sh
 
 # The browser build on a slow tablet (bench/web/tablet_bench.js, a few minutes): downloads and updates,
-# start-up on a 1.6 Mbit/s line, frames at three densities and CPU speeds. It uses the browser suite's
-# packages (tests/web/node_modules, installed by scripts/test-web.sh).
+# start-up on a 1.6 Mbit/s line, frames at three densities and CPU speeds, Lighthouse's mobile scores
+# (bench/web/lighthouse.js). It uses the browser suite's packages (tests/web/node_modules, installed by
+# scripts/test-web.sh).
 bench-tablet: web
 	@node bench/web/tablet_bench.js
 

@@ -1,6 +1,6 @@
 // The browser build's benchmark, in headless Chromium here: what a first visit and an update download,
-// how soon the game plays on a slow line, and how its frames come at three screen densities and three
-// CPU speeds. Each goal is checked against what was measured and printed as "met", "MISSED" or "not
+// how soon the game plays on a slow line, how its frames come at three screen densities and three
+// CPU speeds, and Lighthouse's mobile scores (lighthouse.js beside this file). Each goal is checked against what was measured and printed as "met", "MISSED" or "not
 // measured"; the run fails when a goal is missed.
 //
 //     node bench/web/tablet_bench.js         (make bench-tablet; needs `make web` and tests/web's packages)
@@ -17,6 +17,7 @@ const {chromium} = require(require.resolve("@playwright/test", {paths: [TESTS]})
 const {startServer} = require(path.join(TESTS, "app/server"));
 const {filesOf} = require(path.join(TESTS, "app/appBuild"));
 const {openGame, waitForTop, waitGame, Finger} = require(path.join(TESTS, "game/page"));
+const {lighthouseGoals} = require("./lighthouse");
 
 const BUILD = process.env.PUPCARE_WEB_BUILD || path.join(ROOT, "build/web");
 const RES = path.join(ROOT, "build/default/res");
@@ -235,9 +236,9 @@ async function main() {
     } finally {
         await browser.close();
     }
+    await lighthouseGoals(BUILD, goal);
     console.log("goals:");
     for (const g of goals) console.log(`  ${g.state.padEnd(12)} ${g.text}: ${g.shown}`);
-    console.log("  not measured Lighthouse mobile (performance >= 0.9, accessibility >= 0.95, best practices 1.0): not run here");
     process.exitCode = goals.some((g) => g.state === "MISSED") ? 1 : 0;
 }
 
