@@ -106,6 +106,30 @@ test("after one visit the page starts and plays with the network gone, every pac
     expect(Object.keys(shown.files).filter((f) => f.startsWith("/usr/share/fonts/"))).toHaveLength(2);
 });
 
+test("a host without an installed configuration: no failed load reported, first visit or later; one put there is read, never cached", async ({page}) => {
+    const dir = shapeBuild(test.info().outputPath("A"), "build A");
+    const server = await startServer(dir);
+    try {
+        const errors = [];
+        page.on("console", (m) => m.type() === "error" && errors.push(m.text()));
+        await openInstalled(page, server.url, dir);
+        await page.waitForFunction(() => window.pupcareShape);
+        expect((await shownBuild(page)).config).toBe("");
+        await page.reload();
+        await page.waitForFunction(() => window.pupcareShape);
+        expect((await shownBuild(page)).config).toBe("");
+        expect(errors).toEqual([]);
+        for (const config of ['{"platform": "android"}', '{"ads": "simulate"}']) {
+            fs.writeFileSync(path.join(dir, "config.json"), config);
+            await page.reload();
+            await page.waitForFunction(() => window.pupcareShape);
+            expect((await shownBuild(page)).config).toBe(config);
+        }
+    } finally {
+        await server.stop();
+    }
+});
+
 test("a first visit waits for its first packs only: the rooms come after the first frame, other languages last", async ({page}) => {
     const server = await startServer(shapeBuild(test.info().outputPath("A"), "build A"));
     try {

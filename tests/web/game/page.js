@@ -19,8 +19,9 @@ function serveBuild() {
 async function openGame(page, server, query = "", config = null) {
     const lines = [];
     page.on("console", (message) => lines.push(message.text()));
+    // (The context's route, which also answers the service worker: the page asks through it.)
     if (config)
-        await page.route("**/config.json", (route) =>
+        await page.context().route("**/config.json", (route) =>
             route.fulfill({status: 200, contentType: "application/json", body: JSON.stringify(config)}));
     await page.goto(server.url + (query ? "?" + query : ""));
     await page.waitForFunction(() => window.pupcare, null, {timeout: 30_000});

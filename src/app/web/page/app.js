@@ -106,20 +106,30 @@
         );
     }
 
+    // The downloads start once the loading picture is on the screen (its first contentful paint, or,
+    // where the browser does not tell, a frame after it is decoded): on a slow line they would share
+    // the line with it. A picture that does not come in time holds nothing back.
+    const PICTURE_WAIT_MS = 1000;
+    const picture = loading && loading.querySelector("img");
+    const painted = new Promise((resolve) => {
+        if ((window.PerformanceObserver && PerformanceObserver.supportedEntryTypes || []).includes("paint")) {
+            new PerformanceObserver((list) => list.getEntriesByName("first-contentful-paint").length && resolve())
+                .observe({type: "paint", buffered: true});
+        } else if (picture) {
+            picture.decode().then(() => requestAnimationFrame(() => setTimeout(resolve, 0)), () => {});
+        }
+    });
+    const shown = Promise.race([painted, new Promise((resolve) => setTimeout(resolve, PICTURE_WAIT_MS))]);
+
     // What the first frame waits on: the program (compiled as it arrives where the browser can), the
     // fonts, the start packs, and the packs of the game's language once it has said which.
     const item = (name) => ({size: build.files[name].size, arrived: 0});
     const program = item("pupcare.wasm");
     const faces = FACES.map((face) => item(face.name));
     waitedOn = [program, ...faces, ...ofStage("start")];
-    const wasm = counting(fileOf("pupcare.wasm"), program);
-    const fonts = fetchFonts(faces);
-    const start = loadAll(ofStage("start"));
-    // The installed configuration beside the page (whom parents write to, the promotion service, ...):
-    // the game reads it at its start; none, or none reachable, leaves the build's defaults.
-    const config = fetch("config.json", {cache: "no-store"})
-        .then((r) => (r.ok ? r.text() : ""))
-        .catch(() => "");
+    const wasm = shown.then(() => counting(fileOf("pupcare.wasm"), program));
+    const fonts = shown.then(() => fetchFonts(faces));
+    const start = shown.then(() => loadAll(ofStage("start")));
 
     Module.instantiateWasm = (imports, receive) => {
         wasm.then((response) =>
@@ -177,7 +187,8 @@
         const wait = missing.length > 0;
         if (!wait && !firstFrame) {
             firstFrame = true;
-            requestAnimationFrame(afterFirstFrame);
+            // In a task of its own, not in the frame's.
+            requestAnimationFrame(() => setTimeout(afterFirstFrame, 0));
         }
         if (firstFrame && wait) waitedOn = needed;
         if (firstFrame && loading) loading.classList.add("over-game");
@@ -191,6 +202,8 @@
     // A page that loads while another build takes over (the browser may let a waiting one take over
     // at a reload by itself) would ask for its files from the other build: it starts again instead.
     let started = false;
+    // Whether this page registered the first worker, which takes it over once installed.
+    let installing = false;
     const TAKE_OVER_WAIT_MS = 5000;
     async function startWorker() {
         if (!("serviceWorker" in navigator)) return true;
@@ -206,6 +219,7 @@
                 return false;
             }
             const current = registration || (await navigator.serviceWorker.register("sw.js"));
+            installing = !registration;
             const check = () => current.update().catch((e) => console.log("pupcare: no update check: " + e));
             if (registration) check();
             document.addEventListener("visibilitychange", () => document.visibilityState === "visible" && check());
@@ -215,6 +229,24 @@
         return true;
     }
     const worker = startWorker();
+
+    // The installed configuration beside the page (whom parents write to, the promotion service, ...):
+    // the game reads it at its start; none, or none reachable, leaves the build's defaults. It is
+    // asked through the worker, which answers a host's 404 as "none" (sw.js), so that the browser
+    // reports no failed load for a file that is meant to be missing; on a first visit that waits for
+    // the new worker to take the page over.
+    const CONTROL_WAIT_MS = 3000;
+    const controlled = () =>
+        new Promise((resolve) => {
+            if (!installing || navigator.serviceWorker.controller) return resolve();
+            navigator.serviceWorker.addEventListener("controllerchange", resolve, {once: true});
+            setTimeout(resolve, CONTROL_WAIT_MS);
+        });
+    const config = worker
+        .then(controlled)
+        .then(() => fetch("config.json", {cache: "no-store"}))
+        .then((r) => (r.ok ? r.text() : ""))
+        .catch(() => "");
 
     window.pupcareApp = {build, packs, mustWait};
 })();

@@ -96,6 +96,12 @@ async function fromCacheOrNetwork(request) {
     return response;
 }
 
+// The installed configuration is the host's and never cached. A host without one answers 404, which
+// the page takes as "none": it gets an empty answer instead, which a browser does not log as a failed load.
+function installedConfiguration(request) {
+    return fetch(request).then((response) => (response.status === 404 ? new Response(null, {status: 204}) : response));
+}
+
 self.addEventListener("fetch", (event) => {
     const request = event.request;
     if (request.method !== "GET" || !request.url.startsWith(self.registration.scope)) return;
@@ -110,5 +116,9 @@ self.addEventListener("fetch", (event) => {
     const url = new URL(request.url);
     url.search = "";
     if (url.href === address(PAGE) || url.href === address("sw.js")) return;
+    if (url.href === address("config.json")) {
+        event.respondWith(installedConfiguration(request));
+        return;
+    }
     event.respondWith(fromCacheOrNetwork(request));
 });

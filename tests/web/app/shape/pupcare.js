@@ -1,7 +1,8 @@
 // Stands in for the compiled game in the app tests: it starts the way the compiled module does (the
 // program through Module.instantiateWasm, preRun with run dependencies, then onRuntimeInitialized),
 // asks before each frame whether it must wait as the game's loop does (first on the launch screen,
-// then past it), and shows what it got, so a test can tell which build every file came from.
+// then past it), and shows what it got, so a test can tell which build every file came from, and the
+// installed configuration it was given.
 "use strict";
 (async function () {
     const Module = window.Module;
@@ -24,5 +25,5 @@
     let frames = 0;
     while (window.pupcareApp.mustWait("en_", frames > 2)) await frame();
     for (; frames < 4 || window.pupcareApp.mustWait("en_", true); frames++) await frame();
-    window.pupcareShape = {wasm: text(mark).trim(), files};
+    window.pupcareShape = {wasm: text(mark).trim(), files, config: Module.pupcareConfig};
 })();
