@@ -214,6 +214,31 @@ test("the page shows the dog and a progress bar while the files load, and writes
     }
 });
 
+test("the downloads start once the loading picture has painted, or a second on when it does not come", async ({page}) => {
+    const server = await startServer(shapeBuild(test.info().outputPath("A"), "build A"));
+    const release = server.hold(/^\/icons\/icon-192\./);
+    try {
+        const asked = [];
+        page.on("request", (r) => asked.push({path: new URL(r.url()).pathname, at: Date.now()}));
+        const opened = Date.now();
+        await page.goto(server.url, {waitUntil: "commit"});
+        await page.waitForFunction(() => window.pupcareShape);
+        const download = (a) => /\.wasm$|^\/packs\/|^\/fonts\//.test(a.path);
+        expect(asked.find(download).at - opened).toBeGreaterThanOrEqual(900);
+        release();
+        await page.reload();
+        await page.waitForFunction(() => window.pupcareShape);
+        const [painted, wasm] = await page.evaluate(() => [
+            performance.getEntriesByName("first-contentful-paint")[0].startTime,
+            performance.getEntriesByType("resource").find((r) => r.name.endsWith(".wasm")).startTime,
+        ]);
+        expect(wasm).toBeGreaterThanOrEqual(painted);
+    } finally {
+        release();
+        await server.stop();
+    }
+});
+
 test("the promotion page opens sandboxed in the asked rectangle over the canvas, links out only through turnToUrl, and closes", async ({page}) => {
     // Only its own frame's one kind of message is a link out: not another kind, not junk, not the page's own.
     const server = await startServer(shapeBuild(test.info().outputPath("A"), "build A"));
