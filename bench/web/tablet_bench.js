@@ -113,7 +113,8 @@ async function update(browser, firstVisit) {
     }
 }
 
-// Milliseconds from navigation to the loading picture, the first frame and the home screen.
+// Milliseconds from navigation to the loading picture, the first frame, and the home screen shown:
+// on top, and nothing the page still fetches covering it.
 async function startUp(page, cdp, reload) {
     const started = Date.now();
     await cdp.send("Network.emulateNetworkConditions", SLOW_LINE);
@@ -123,6 +124,8 @@ async function startUp(page, cdp, reload) {
     const firstFrame = Date.now() - started;
     const picture = await page.evaluate(() => (performance.getEntriesByName("first-contentful-paint")[0] || {}).startTime);
     await waitForTop(page, "MainLayer", 120_000);
+    await page.waitForFunction(() => window.pupcare.top() === "MainLayer" && document.getElementById("loading").hidden, null,
+        {timeout: 120_000, polling: 20});
     const home = Date.now() - started;
     await cdp.send("Network.emulateNetworkConditions", {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
     return {picture, firstFrame, home};

@@ -325,3 +325,45 @@ TEST(LaunchLayer, InAWindowTheRepliesComeWhileTheLogoPlays) {
     EXPECT_NE(launchLayer(), nullptr);
     tool.repliesAtLaterFrames(false);
 }
+
+// Where the home screen's files come after the first frame (the browser), they are read ahead once
+// they have come, so that building home reads none, and the way home waits for them, the launch
+// counted once.
+TEST(LaunchLayer, WhereTheHomeScreensFilesComeLaterTheWayHomeWaitsForThem) {
+    const struct {
+        double comeAt;  // seconds after the boot
+        double homeAt;
+    } cases[] = {{2, 5.4}, {7, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.comeAt);
+        test::GameHarness h;
+        storeLaunches("2");
+        bool here = false, askedInNeed = false;
+        struct Unset {
+            ~Unset() { game::LaunchLayer::setHomeArrived(nullptr); }
+        } unset;
+        game::LaunchLayer::setHomeArrived([&](bool needed) {
+            askedInNeed = askedInNeed || needed;
+            return here;
+        });
+        ASSERT_TRUE(h.boot());
+        const double boot = h.director().getTotalTime();
+        auto now = [&] { return h.director().getTotalTime() - boot; };
+        size_t readBefore = 0;
+        while (now() < 9 && launchLayer()) {
+            here = now() >= c.comeAt;
+            if (here && now() < 5 && readBefore == 0) {
+                h.settlePreloads();
+                readBefore = h.director().getTextureCache().filesRead();
+            }
+            h.advance(0.05f);
+        }
+        EXPECT_NEAR(now(), c.homeAt, 0.1);
+        EXPECT_TRUE(askedInNeed);  // the native side holds the game from then on
+        EXPECT_EQ(UILayerManager::instance().getRecentLayer()->getName(), "MainLayer");
+        EXPECT_EQ(storedLaunches(), "3");
+        if (c.comeAt < 5) {
+            EXPECT_EQ(h.director().getTextureCache().filesRead(), readBefore);
+        }
+    }
+}
