@@ -52,15 +52,19 @@ const bodies = (sent) => sent.reduce((n, s) => n + s.bytes, 0);
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const percentile = (xs, p) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * p))];
 
-// What the page waits on and what it downloads: the server's own count of gzip bodies.
+// What the first frame waits on and what a first visit downloads: the server's own count of gzip bodies.
 async function downloads(browser) {
     const server = await startServer(BUILD);
     const context = await browser.newContext(TABLET);
     try {
         const page = await context.newPage();
+        // Every pack but the start's is held back until the first frame has come: what was sent by
+        // then is what it waited on (a first frame that needed more would never come).
+        const release = server.hold(/^\/packs\/(?!start-)/);
         await openGame(page, server);
         await page.waitForFunction(() => window.pupcare.frames() > 0);
         const firstFrame = bodies(server.sent);
+        release();
         // Everything, the worker's completion of the offline copy included.
         await installedWhole(page);
         const first = bodies(server.sent);
