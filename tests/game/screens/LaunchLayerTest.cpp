@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -349,10 +350,10 @@ TEST(LaunchLayer, WhereTheHomeScreensFilesComeLaterTheWayHomeWaitsForThem) {
         ASSERT_TRUE(h.boot());
         const double boot = h.director().getTotalTime();
         auto now = [&] { return h.director().getTotalTime() - boot; };
-        size_t readBefore = 0;
+        std::optional<size_t> readBefore;  // once the read-ahead has had a frame to start
         while (now() < 9 && launchLayer()) {
             here = now() >= c.comeAt;
-            if (here && now() < 5 && readBefore == 0) {
+            if (now() >= c.comeAt + 0.5 && now() < 5 && !readBefore) {
                 h.settlePreloads();
                 readBefore = h.director().getTextureCache().filesRead();
             }
@@ -363,7 +364,8 @@ TEST(LaunchLayer, WhereTheHomeScreensFilesComeLaterTheWayHomeWaitsForThem) {
         EXPECT_EQ(UILayerManager::instance().getRecentLayer()->getName(), "MainLayer");
         EXPECT_EQ(storedLaunches(), "3");
         if (c.comeAt < 5) {
-            EXPECT_EQ(h.director().getTextureCache().filesRead(), readBefore);
+            ASSERT_TRUE(readBefore);
+            EXPECT_EQ(h.director().getTextureCache().filesRead(), *readBefore);
         }
     }
 }

@@ -186,8 +186,8 @@
             shownLanguage = language;
             if (!firstFrame) waitedOn = waitedOn.concat(ofStage("start", language).filter((pack) => pack.language));
         }
-        const stages = ["start", ...(pastLaunch ? ["home", "rooms"] : [...wanted])];
-        const needed = [...new Set(stages)].flatMap((stage) => ofStage(stage, language));
+        const stages = pastLaunch ? ["start", "home", "rooms"] : ["start", ...wanted];
+        const needed = stages.flatMap((stage) => ofStage(stage, language));
         const missing = needed.filter((pack) => !pack.placed);
         missing.forEach(loadPack);
         const wait = missing.length > 0;
