@@ -53,15 +53,19 @@ const bodies = (sent) => sent.reduce((n, s) => n + s.bytes, 0);
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const percentile = (xs, p) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * p))];
 
-// What the page waits on and what it downloads: the server's own count of gzip bodies.
+// What the first frame waits on and what a first visit downloads: the server's own count of gzip bodies.
 async function downloads(browser) {
     const server = await startServer(BUILD);
     const context = await browser.newContext(TABLET);
     try {
         const page = await context.newPage();
+        // Every pack but the start's is held back until the first frame has come: what was sent by
+        // then is what it waited on (a first frame that needed more would never come).
+        const release = server.hold(/^\/packs\/(?!start-)/);
         await openGame(page, server);
         await page.waitForFunction(() => window.pupcare.frames() > 0);
         const firstFrame = bodies(server.sent);
+        release();
         // Everything, the worker's completion of the offline copy included.
         await installedWhole(page);
         const first = bodies(server.sent);
@@ -114,7 +118,8 @@ async function update(browser, firstVisit) {
     }
 }
 
-// Milliseconds from navigation to the loading picture, the first frame and the home screen.
+// Milliseconds from navigation to the loading picture, the first frame, and the home screen shown:
+// on top, and nothing the page still fetches covering it.
 async function startUp(page, cdp, reload) {
     const started = Date.now();
     await cdp.send("Network.emulateNetworkConditions", SLOW_LINE);
@@ -124,6 +129,8 @@ async function startUp(page, cdp, reload) {
     const firstFrame = Date.now() - started;
     const picture = await page.evaluate(() => (performance.getEntriesByName("first-contentful-paint")[0] || {}).startTime);
     await waitForTop(page, "MainLayer", 120_000);
+    await page.waitForFunction(() => window.pupcare.top() === "MainLayer" && document.getElementById("loading").hidden, null,
+        {timeout: 120_000, polling: 20});
     const home = Date.now() - started;
     await cdp.send("Network.emulateNetworkConditions", {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1});
     return {picture, firstFrame, home};

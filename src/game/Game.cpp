@@ -1,9 +1,12 @@
 #include "game/Game.h"
 
+#include <utility>
+
 #include "engine/Director.h"
 #include "engine/nodes/Scene.h"
 #include "game/StartUp.h"
 #include "game/parents/GateLock.h"
+#include "game/screens/LaunchLayer.h"
 #include "game/store/PlayerEntity.h"
 #include "game/store/SQLManager.h"
 #include "game/ui/PopWinUiManager.h"
@@ -38,6 +41,10 @@ std::string Game::topScreenName() {
 
 int Game::launchCount() {
     return PlayerEntity::instance().enterGameTimes;
+}
+
+void Game::setHomeArrived(std::function<bool(bool needed)> arrived) {
+    LaunchLayer::setHomeArrived(std::move(arrived));
 }
 
 }  // namespace game

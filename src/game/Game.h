@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/Settings.h"
@@ -19,6 +20,9 @@ class Game {
     static std::string topScreenName();
     // How many launches the store has counted, this one included once its logo is over.
     static int launchCount();
+    // Where the home screen's files come after the first frame: whether they have (`needed` when the
+    // launch waits for them to make way for home). Set before start; unset, they are always there.
+    static void setHomeArrived(std::function<bool(bool needed)> arrived);
 };
 
 }  // namespace game

@@ -125,6 +125,17 @@ TEST_F(SdlAudioTest, AnEffectPlaysAnotherTakeAtAShiftedPitch) {
     EXPECT_EQ(log, std::vector<std::string>{"missing sound: " + missing});
 }
 
+// The browser build downloads its sounds after the game starts: an effect played before its file came
+// is silence, and plays once the file is there.
+TEST_F(SdlAudioTest, AnEffectPlayedBeforeItsFileCamePlaysOnceItHas) {
+    SdlAudio audio;
+    const std::string later = (folder / "later.wav").string();
+    EXPECT_EQ(audio.playEffect(later, false), 0);
+    writeWav(later);
+    EXPECT_NE(audio.playEffect(later, false), 0);
+    EXPECT_EQ(log, std::vector<std::string>{"missing sound: " + later});
+}
+
 }  // namespace
 
 // The browser build downloads its music after the game starts: a tune asked for before its file came

@@ -156,11 +156,11 @@ TEST_F(GameSounds, NoneClicksAtItsEndsAndTheLoopsAreSeamless) {
     }
 }
 
-TEST_F(GameSounds, TheMusicLastsFortyToNinetySeconds) {
+TEST_F(GameSounds, TheMusicIsMonoAndLastsFortyToNinetySeconds) {
     for (const auto& [name, d] : sounds_) {
         if (!name.starts_with("music_")) continue;
         SCOPED_TRACE(name);
-        EXPECT_EQ(d.channels, 2);
+        EXPECT_EQ(d.channels, 1);
         EXPECT_GE(d.frames(), size_t(d.rate) * 40);
         EXPECT_LE(d.frames(), size_t(d.rate) * 90);
     }

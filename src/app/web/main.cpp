@@ -33,6 +33,7 @@ char* pupcare_page_flags();
 char* pupcare_page_config();
 void pupcare_install_test_hook();
 int pupcare_packs_wait(const char* language, int pastLaunch);
+int pupcare_stage_here(const char* stage, int needed);
 }
 
 namespace {
@@ -53,8 +54,9 @@ struct Page {
 Page page;
 
 // The page fetches the game's resources in packs, a pack's files landing in the resource folder as it
-// arrives (page/app.js): the game waits while the pack of the language it shows is missing, and once
-// past the launch screen (whose logo plays while they download) while the rooms' are.
+// arrives (page/app.js): the game waits while the start packs of the language it shows are missing,
+// when the launch makes way for home while the home screen's are (they download while its logo
+// plays), and once past the launch while those or the rooms' are.
 bool mustWait() {
     const std::string top = game::Game::topScreenName();
     const bool pastLaunch = !top.empty() && top != "LaunchLayer";
@@ -98,6 +100,7 @@ void start(bool kept) {
     page.native = std::make_unique<platform::WebPlatform>(page.settings);
     platform::PlatformUtil::setInstance(page.native.get());
     engine::Director::getInstance().setSafeInsets(engine::WebCanvas::safeInsets());
+    game::Game::setHomeArrived([](bool needed) { return pupcare_stage_here("home", needed ? 1 : 0) != 0; });
     startGame(*page.backend, page.settings);
     // As on the desktop: Escape is the back key only where the game plays as on Android.
     page.input = std::make_unique<engine::SdlInput>(*page.canvas, engine::Director::getInstance(),

@@ -49,14 +49,27 @@ LANGUAGES = ["cn_", "tw_", "en_"]
 # page's button): they travel with the language-free packs.
 EVERY_LANGUAGE = ["images/layer/MainLayer/cn_/homepage.*", "images/layer/ParentControl/en_/facebook.png"]
 
-# When each pack is fetched, first match wins (README.md): "start" before the first frame, "rooms"
-# during the launch logo (the game waits for them once it is past it), "music" after the first frame
-# (the game plays on without its tune). Language packs come as the game shows their language.
+# When each pack is fetched, first match wins (README.md): "start" before the first frame; "home"
+# right after it, during the launch logo (the launch waits for it before it hands over to home);
+# "rooms" after that (the game waits for them once it is past the launch); "sounds" and "music" last
+# (the game plays on without them until they come). A language folder's files make packs of their
+# language in the same stages.
 STAGES = [
     ("music", "musics/music_*"),
     ("start", "musics/logoLaunch.*"),
-    ("start", "musics/effect_click*"),
-    ("rooms", "musics/*"),
+    ("home", "musics/effect_click*"),
+    ("home", "musics/switchLayer.*"),
+    ("home", "musics/effect_happy_dog*"),
+    ("home", "musics/effect_tap_sparkle.*"),
+    ("home", "musics/effect_cheer.*"),
+    ("sounds", "musics/*"),
+    ("home", "images/layer/MainLayer/*"),
+    ("home", "images/mainLayer/*"),
+    ("home", "images/layer/RateLayer/*"),
+    # What the home screen borrows of the parents' area and the rooms (ResManager's list).
+    ("home", "images/layer/ParentControl/holdDot.png"),
+    ("home", "images/layer/ParentControl/lockAsleep.png"),
+    ("home", "images/layer/gameLayer/Common/spr_hint_hand.png"),
     ("rooms", "images/layer/chooseLayer/*"),
     ("rooms", "images/layer/gameLayer/*"),
     ("rooms", "images/layer/ParentControl/*"),
@@ -108,7 +121,7 @@ def pack_of(path):
     """The pack a resource goes in: (stage, language, folder). One per folder down to four levels (a
     room, a screen's language folder), one per tune, so a changed picture costs its folder only."""
     language = language_of(path)
-    stage = "" if language else next(s for s, pattern in STAGES if fnmatch.fnmatch(path, pattern))
+    stage = next(s for s, pattern in STAGES if fnmatch.fnmatch(path, pattern))
     folder = path if fnmatch.fnmatch(path, "musics/music_*") else "/".join(path.split("/")[:-1][:4]) or "res"
     if language and not folder.endswith(language):
         folder += "/" + language
@@ -117,19 +130,24 @@ def pack_of(path):
 
 def write_packs(res, folder):
     """Each pack as its files' bytes one after the other; its entry in the page: where it is, when it
-    is fetched (its stage, or its language), and each file's path under /res and size. Every file of
-    res is packed but the ones the browser never opens."""
+    is fetched (its stage, and its language or none), and each file's path under /res and size. Every file of
+    res is packed but the ones the browser never opens. Packs of the same bytes (a folder alike in
+    every language) are one file."""
     packs = {}
     for file in sorted(p for p in res.rglob("*") if p.is_file()):
         path = file.relative_to(res).as_posix()
         if not any(fnmatch.fnmatch(path, pattern) for pattern in NOT_PACKED):
             packs.setdefault(pack_of(path), []).append(path)
     entries = []
+    written = {}
     for (stage, language, key), files in sorted(packs.items(), key=lambda item: item[0][2]):
         blobs = [(res / path).read_bytes() for path in files]
-        name = f"packs/{stage or language.rstrip('_')}-" + key.replace("/", "-").replace(".", "-").replace("_-", "-").strip("_-")
+        name = f"packs/{stage}-{language.rstrip('_') + '-' if language else ''}" + key.replace("/", "-").replace(".", "-").replace("_-", "-").strip("_-")
+        data = b"".join(blobs)
+        if data not in written:
+            written[data] = folder.write(name + ".pack", data)
         entries.append({
-            "file": folder.write(name + ".pack", b"".join(blobs)),
+            "file": written[data],
             "stage": stage,
             "language": language,
             "files": [[path, len(blob)] for path, blob in zip(files, blobs)],

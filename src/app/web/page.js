@@ -19,6 +19,13 @@ mergeInto(LibraryManager.library, {
         return app && app.mustWait ? (app.mustWait(UTF8ToString(language), pastLaunch !== 0) ? 1 : 0) : 0;
     },
 
+    // Whether the packs of a stage have all come (page/app.js); `needed`: the game waits for them. All
+    // have when the page has no packs.
+    pupcare_stage_here: function (stage, needed) {
+        const app = window.pupcareApp;
+        return app && app.stageHere ? (app.stageHere(UTF8ToString(stage), needed !== 0) ? 1 : 0) : 1;
+    },
+
     // The installed configuration (config.json beside the page, as app.js fetched it), or "".
     pupcare_page_config__deps: ["$pupcareText"],
     pupcare_page_config: function () {

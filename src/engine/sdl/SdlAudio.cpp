@@ -100,9 +100,12 @@ void SdlAudio::setMusicVolume(float volume) {
 
 Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
+    // A file not there yet (a build that downloads its sounds after the game starts) is looked for
+    // again at the next play; one that is there and unreadable is not.
     const std::string file = locate(path);
-    Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
-    if (!file.empty() && !chunk) reportMissing(path);
+    if (file.empty()) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) reportMissing(path);
     chunks_[path] = chunk;
     return chunk;
 }

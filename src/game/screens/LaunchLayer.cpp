@@ -1,10 +1,12 @@
 #include "game/screens/LaunchLayer.h"
 
 #include <exception>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 #include "engine/Director.h"
 #include "engine/actions/CallFunc.h"
@@ -41,6 +43,15 @@ std::string logoPath(const char* extension) {
     return "images/layer/LaunchLayer/" + GameTools::getInstance().getCurLanguageDict() + kLogo + extension;
 }
 
+LaunchLayer::HomeArrived& homeArrived() {
+    static LaunchLayer::HomeArrived arrived;
+    return arrived;
+}
+
+bool homeHere(bool needed) {
+    return !homeArrived() || homeArrived()(needed);
+}
+
 std::string appQuery() {
     using platform::GameTool;
     return "appId=" + GameTool::urlEncode(GlobalV.gameid) +
@@ -48,6 +59,10 @@ std::string appQuery() {
 }
 
 }  // namespace
+
+void LaunchLayer::setHomeArrived(HomeArrived arrived) {
+    homeArrived() = std::move(arrived);
+}
 
 LaunchLayer::LaunchLayer() : engine::LayerColor({175, 200, 80, 255}) {
     auto& tools = GameTools::getInstance();
@@ -62,7 +77,7 @@ LaunchLayer::LaunchLayer() : engine::LayerColor({175, 200, 80, 255}) {
     // The parents' choice of language, read just now, names the logo's folder and the home screen's.
     ParentEntity::instance().useChosenLanguage();
     // Read during the logo: the home screen it hands over to, and the choose screen its start leads to.
-    ResManager::getInstance().preloadScreen(E_AREA_TYPE::HOME_LAYER);
+    onceHomeHere(false, [] { ResManager::getInstance().preloadScreen(E_AREA_TYPE::HOME_LAYER); });
     ResManager::getInstance().preloadScreen(E_AREA_TYPE::CHOOSE_LAYER);
     registerLogo();
     SoundManager::instance();
@@ -99,6 +114,19 @@ void LaunchLayer::onEnterTransitionDidFinish() {
             startLogo();
         },
         kLogoTimer);
+}
+
+void LaunchLayer::onceHomeHere(bool needed, std::function<void()> then) {
+    if (homeHere(needed)) {
+        then();
+        return;
+    }
+    auto handle = std::make_shared<engine::Scheduler::Handle>();
+    *handle = schedule([this, handle, needed, then = std::move(then)](float) {
+        if (!homeHere(needed)) return;
+        unschedule(*handle);
+        then();
+    });
 }
 
 void LaunchLayer::registerLogo() {
@@ -157,9 +185,13 @@ void LaunchLayer::finishLogo() {
         if (player.enterGameTimes < std::numeric_limits<int>::max()) player.enterGameTimes += 1;
         engine::Log::print("LaunchLayer: enterGameTimes not saved: ", e.what());
     }
-    auto& stack = UILayerManager::instance();
-    stack.popTargetLayer(this);
-    stack.pushLayer(MainLayer::create());
+    // While the home screen's files are missing the native side holds the game; it goes on once they
+    // have come.
+    onceHomeHere(true, [this] {
+        auto& stack = UILayerManager::instance();
+        stack.popTargetLayer(this);
+        stack.pushLayer(MainLayer::create());
+    });
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -324,4 +325,47 @@ TEST(LaunchLayer, InAWindowTheRepliesComeWhileTheLogoPlays) {
     EXPECT_TRUE(GlobalV.promoteMsg.empty());
     EXPECT_NE(launchLayer(), nullptr);
     tool.repliesAtLaterFrames(false);
+}
+
+// Where the home screen's files come after the first frame (the browser), they are read ahead once
+// they have come, so that building home reads none, and the way home waits for them, the launch
+// counted once.
+TEST(LaunchLayer, WhereTheHomeScreensFilesComeLaterTheWayHomeWaitsForThem) {
+    const struct {
+        double comeAt;  // seconds after the boot
+        double homeAt;
+    } cases[] = {{2, 5.4}, {7, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.comeAt);
+        test::GameHarness h;
+        storeLaunches("2");
+        bool here = false, askedInNeed = false;
+        struct Unset {
+            ~Unset() { game::LaunchLayer::setHomeArrived(nullptr); }
+        } unset;
+        game::LaunchLayer::setHomeArrived([&](bool needed) {
+            askedInNeed = askedInNeed || needed;
+            return here;
+        });
+        ASSERT_TRUE(h.boot());
+        const double boot = h.director().getTotalTime();
+        auto now = [&] { return h.director().getTotalTime() - boot; };
+        std::optional<size_t> readBefore;  // once the read-ahead has had a frame to start
+        while (now() < 9 && launchLayer()) {
+            here = now() >= c.comeAt;
+            if (now() >= c.comeAt + 0.5 && now() < 5 && !readBefore) {
+                h.settlePreloads();
+                readBefore = h.director().getTextureCache().filesRead();
+            }
+            h.advance(0.05f);
+        }
+        EXPECT_NEAR(now(), c.homeAt, 0.1);
+        EXPECT_TRUE(askedInNeed);  // the native side holds the game from then on
+        EXPECT_EQ(UILayerManager::instance().getRecentLayer()->getName(), "MainLayer");
+        EXPECT_EQ(storedLaunches(), "3");
+        if (c.comeAt < 5) {
+            ASSERT_TRUE(readBefore);
+            EXPECT_EQ(h.director().getTextureCache().filesRead(), *readBefore);
+        }
+    }
 }

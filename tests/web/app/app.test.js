@@ -100,7 +100,7 @@ test("after one visit the page starts and plays with the network gone, every pac
     expect(shown.wasm).toBe("build A");
     expect(shown.files).toMatchObject({
         "/res/images/layer/MainLayer/mark.txt": "build A",
-        [ROOM_PICTURE]: "build A",
+        [ROOM_PICTURE]: "picture of build A",
         "/res/images/layer/MainLayer/en_/title.txt": "en",
     });
     expect(Object.keys(shown.files).filter((f) => f.startsWith("/usr/share/fonts/"))).toHaveLength(2);
@@ -130,30 +130,31 @@ test("a host without an installed configuration: no failed load reported, first 
     }
 });
 
-test("a first visit waits for its first packs only: the rooms come after the first frame, other languages last", async ({page}) => {
+test("a first visit waits for what each step needs: the first frame for the start, the way home for home's packs; the rest comes after", async ({page}) => {
     const server = await startServer(shapeBuild(test.info().outputPath("A"), "build A"));
     try {
         const asked = [];
         page.on("request", (r) => asked.push(new URL(r.url()).pathname.slice(1)));
-        // The rooms' pack is held back: the game still draws its first frame, then waits past the launch.
-        const release = server.hold(/^\/packs\/rooms-/);
+        // The home screen's packs are held back: the game still draws its first frame, then waits as
+        // the launch makes way for home.
+        const release = server.hold(/^\/packs\/home-/);
         await page.goto(server.url);
-        const placed = () => page.evaluate(() => pupcareApp.packs.filter((p) => p.placed).map((p) => p.stage || p.language).sort());
-        await expect.poll(placed).toEqual(["en_", "start"]);
-        expect(await page.evaluate(() => pupcareApp.mustWait("en_", false))).toBe(false);
-        expect(await page.evaluate(() => pupcareApp.mustWait("en_", true))).toBe(true);
+        const placed = () => page.evaluate(() => pupcareApp.packs.filter((p) => p.placed).map((p) => p.stage + ":" + p.language).sort());
+        // Both languages' launch packs came at once, as one file: their bytes are the same.
+        await expect.poll(placed).toEqual(["start:cn_", "start:en_"]);
+        await expect.poll(() => page.evaluate(() => pupcareApp.mustWait("en_", false))).toBe(true);
         await expect(page.locator("#loading")).toBeVisible();
-        // The bar is now that of the packs the game waits on: its language's, in, and the held rooms'.
+        // The bar is now that of the packs the game waits on: its start, in, and the held home's.
         const shown = await page.evaluate(() => {
-            const size = (stage) => pupcareApp.packs.filter((p) => (p.stage || p.language) === stage).reduce((n, p) => n + p.size, 0);
-            return {bar: document.getElementById("loading-bar").style.width, wanted: Math.round((100 * size("en_")) / (size("en_") + size("rooms"))) + "%"};
+            const size = (stage) => pupcareApp.packs.filter((p) => p.stage === stage && p.language !== "cn_").reduce((n, p) => n + p.size, 0);
+            return {bar: document.getElementById("loading-bar").style.width, wanted: Math.round((100 * size("start")) / (size("start") + size("home"))) + "%"};
         });
         expect(shown.bar).toBe(shown.wanted);
         release();
         await page.waitForFunction(() => window.pupcareShape);
         await expect(page.locator("#loading")).toBeHidden();
         const packs = () => asked.filter((a) => a.startsWith("packs/")).map((a) => a.split("-")[0]);
-        await expect.poll(packs).toEqual(["packs/start", "packs/en", "packs/rooms", "packs/music"]);
+        await expect.poll(packs).toEqual(["packs/start", "packs/home", "packs/home", "packs/rooms", "packs/sounds", "packs/music"]);
     } finally {
         await server.stop();
     }

@@ -18,18 +18,22 @@ function markedWasm(mark) {
     return Buffer.concat([Buffer.from([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0, 0, body.length]), body]);
 }
 
-// Resources of the build's shape: one file in a pack the first frame waits on, one in a room's, one of
-// a language, one tune; `picture` is the room's picture's content.
+// Resources of the build's shape: the launch screen's in two languages, alike (the first frame waits
+// on them), the home screen's with one of a language, one in a room's pack, a sound and a tune; `picture`
+// is the room's picture's content.
 const SHAPE_RES = {
+    "images/layer/LaunchLayer/en_/logo.txt": () => "logo",
+    "images/layer/LaunchLayer/cn_/logo.txt": () => "logo",
     "images/layer/MainLayer/mark.txt": (mark) => mark,
-    "images/layer/gameLayer/ParlourRoom/picture.png": (mark, picture) => picture,
     "images/layer/MainLayer/en_/title.txt": () => "en",
+    "images/layer/gameLayer/ParlourRoom/picture.png": (mark, picture) => picture,
+    "musics/effect_bark.ogg": () => "bark",
     "musics/music_mainBGM.ogg": () => "tune",
 };
 
 // A folder of the build's shape in dir whose program and first pack say `mark`; its room's picture
-// is `picture` (by default the mark as well). Returns the folder to serve.
-function shapeBuild(dir, mark, picture = mark) {
+// is `picture` (by default "picture of" the mark). Returns the folder to serve.
+function shapeBuild(dir, mark, picture = "picture of " + mark) {
     const program = path.join(dir, "program"), res = path.join(dir, "res"), out = path.join(dir, "web");
     fs.mkdirSync(program, {recursive: true});
     fs.copyFileSync(path.join(__dirname, "shape/pupcare.js"), path.join(program, "pupcare.js"));

@@ -57,6 +57,13 @@ void foldLoop(std::vector<float>& mono, size_t frames) {
     mono.resize(frames);
 }
 
+// Left and right as one channel.
+std::vector<float> mono(const std::vector<float>& stereo) {
+    std::vector<float> out(stereo.size() / 2);
+    for (size_t i = 0; i < out.size(); ++i) out[i] = 0.5f * (stereo[2 * i] + stereo[2 * i + 1]);
+    return out;
+}
+
 // Cuts what follows the last audible sample, then fades the ends so nothing clicks.
 void trimAndFade(std::vector<float>& samples, int channels) {
     const float audible = 0.002f * samplePeak(samples);  // -54 dB under the peak
@@ -123,12 +130,16 @@ std::string SoundWriter::write(const std::vector<SoundRow>& rows, std::vector<st
             samples = gm.render(std::get<Score>(row.source), row.loop);
             addRoom(samples, row.loop, 0.35f);
             channels = 2;
+            // The music is heard from a tablet's speakers a hand's width apart, or from one: in mono,
+            // at the quality each of its channels had, it keeps every note and the same encoding noise
+            // (README.md) for 0.6 of the bytes. The short tunes keep their stereo.
+            if (row.loop) samples = mono(samples), channels = 1;
         }
         if (!row.loop) trimAndFade(samples, channels);
         if (!std::isfinite(integratedLoudness(samples, channels, kRate)))
             return "sound " + row.name + " is silent";
         normalise(samples, channels);
-        const bool music = channels == 2 && row.loop;
+        const bool music = std::holds_alternative<Score>(row.source) && row.loop;
         if (auto failure =
                 writeOgg(outDir_ / path(row), samples, channels, kRate, music ? 0.3f : 0.5f, row.loop);
             !failure.empty())

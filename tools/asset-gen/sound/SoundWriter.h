@@ -12,9 +12,9 @@ namespace assetgen {
 inline constexpr double kTargetLoudness = -20;  // LUFS
 inline constexpr float kPeakCeiling = 0.89f;    // -1 dBFS
 
-// Renders the sound table's rows and writes them as Ogg Vorbis files into musics/: music in stereo,
-// effects in mono, 44100 Hz, each normalised to kTargetLoudness. A sound that does not loop rises
-// from and falls back to silence; a loop's end runs into its start.
+// Renders the sound table's rows and writes them as Ogg Vorbis files into musics/: the short tunes in
+// stereo, the music and the effects in mono, 44100 Hz, each normalised to kTargetLoudness. A sound that does
+// not loop rises from and falls back to silence; a loop's end runs into its start.
 class SoundWriter {
   public:
     SoundWriter(std::filesystem::path outDir, std::string soundFont)

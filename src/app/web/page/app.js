@@ -2,11 +2,13 @@
 // Loaded before the game's script; everything the game's module reads is set up here.
 //
 // The page names every file of its build by content (the build's table, in the page). The program,
-// the fonts and the "start" packs come first: the first frame waits on them, with the loading picture
-// showing their progress. The packs of the language the game shows come as soon as the game has said
-// which; the "rooms" packs after the first frame, then the music, then the other languages. A pack's
-// files go into /res as it arrives. The game waits (the loading picture over it) only where it needs a
-// pack that has not come: its language anywhere, the rooms once it is past the launch screen.
+// the fonts and the "start" packs come first, every language's with them (the launch screen's are one
+// file): the first frame waits on them and on the shown language's, with the loading picture showing
+// their progress. After the first frame, one stage after the other in the shown language: "home"
+// (while the launch logo plays), "rooms", "sounds", "music", then the other languages. A pack's files
+// go into /res as it arrives. The game waits (the loading picture over it) only where it needs a pack
+// that has not come: the start in its language anywhere, home when the launch hands over to it, home
+// and the rooms once past the launch. Sounds and music play when they come.
 (function () {
     "use strict";
 
@@ -71,26 +73,34 @@
             at += length;
         }
         pack.placed = true;
+        pack.arrived = pack.size;
         if (pack.stage === "music" && Module._pupcare_music_arrived) Module._pupcare_music_arrived();
     }
 
-    // Fetched once; resolves when its files are in /res.
+    // Fetched once; resolves when its files are in /res. Packs of the same content (a folder alike in
+    // every language) are one file, fetched once.
+    const fetched = new Map();
     function loadPack(pack) {
-        if (!pack.loading)
-            pack.loading = download(pack.file, pack)
+        if (!pack.loading) {
+            if (!fetched.has(pack.file)) fetched.set(pack.file, download(pack.file, pack));
+            pack.loading = fetched
+                .get(pack.file)
                 .then((bytes) => fileSystem.then(() => writeFiles(pack, bytes)))
                 .catch((why) => {
                     // Tried again when next asked: a pack that never comes keeps the game waiting
                     // where it needs it, and offline play needs what it has.
                     console.log("pupcare: " + pack.file + " not loaded (" + why + ")");
+                    fetched.delete(pack.file);
                     pack.loading = null;
                     pack.arrived = 0;
                 });
+        }
         return pack.loading;
     }
     const loadAll = (list) => Promise.all(list.map(loadPack));
-    const ofStage = (stage) => packs.filter((pack) => !pack.language && pack.stage === stage);
-    const ofLanguage = (language) => packs.filter((pack) => pack.language === language);
+    // A stage's packs of no language and of `language` ("en_"), or of every language when it is null.
+    const ofStage = (stage, language) =>
+        packs.filter((pack) => pack.stage === stage && (!pack.language || language === null || pack.language === language));
 
     function fetchFonts(items) {
         return Promise.all(
@@ -122,14 +132,16 @@
     const shown = Promise.race([painted, new Promise((resolve) => setTimeout(resolve, PICTURE_WAIT_MS))]);
 
     // What the first frame waits on: the program (compiled as it arrives where the browser can), the
-    // fonts, the start packs, and the packs of the game's language once it has said which.
+    // fonts, the start packs, and those of the game's language once it has said which. Every
+    // language's start packs come at once, not after the program has said which it shows.
     const item = (name) => ({size: build.files[name].size, arrived: 0});
     const program = item("pupcare.wasm");
     const faces = FACES.map((face) => item(face.name));
-    waitedOn = [program, ...faces, ...ofStage("start")];
+    waitedOn = [program, ...faces, ...ofStage("start", "")];
     const wasm = shown.then(() => counting(fileOf("pupcare.wasm"), program));
     const fonts = shown.then(() => fetchFonts(faces));
-    const start = shown.then(() => loadAll(ofStage("start")));
+    const start = shown.then(() => loadAll(ofStage("start", "")));
+    shown.then(() => loadAll(ofStage("start", null)));
 
     Module.instantiateWasm = (imports, receive) => {
         wasm.then((response) =>
@@ -156,14 +168,14 @@
         });
     });
 
-    // After the first frame, one after the other: the rooms, the music, the other languages; then the
-    // worker is told to complete the offline copy.
+    // After the first frame, one stage after the other in the shown language, then the other languages;
+    // then the worker is told to complete the offline copy.
+    const AFTER_FIRST_FRAME = ["home", "rooms", "sounds", "music"];
     let shownLanguage = null;
     let firstFrame = false;
     function afterFirstFrame() {
-        loadAll(ofStage("rooms"))
-            .then(() => loadAll(ofStage("music")))
-            .then(() => loadAll(packs.filter((pack) => pack.language && pack.language !== shownLanguage)))
+        AFTER_FIRST_FRAME.reduce((previous, stage) => previous.then(() => loadAll(ofStage(stage, shownLanguage))), Promise.resolve())
+            .then(() => loadAll(packs))
             .then(() => navigator.serviceWorker && navigator.serviceWorker.ready)
             .then((registration) => registration && registration.active && registration.active.postMessage("complete"));
     }
@@ -174,14 +186,18 @@
         if (on) showProgress();
     }
 
+    // Stages the game has said it cannot go on without (stageHere).
+    const wanted = new Set();
+
     // Asked by the game before each frame: whether it must wait, and for what. `language` is the
     // folder of the language it shows ("en_"), `pastLaunch` true once the launch screen has gone.
     function mustWait(language, pastLaunch) {
         if (language !== shownLanguage) {
             shownLanguage = language;
-            if (!firstFrame) waitedOn = waitedOn.concat(ofLanguage(language));
+            if (!firstFrame) waitedOn = waitedOn.concat(ofStage("start", language).filter((pack) => pack.language));
         }
-        const needed = ofLanguage(language).concat(pastLaunch ? ofStage("rooms") : []);
+        const stages = pastLaunch ? ["start", "home", "rooms"] : ["start", ...wanted];
+        const needed = stages.flatMap((stage) => ofStage(stage, language));
         const missing = needed.filter((pack) => !pack.placed);
         missing.forEach(loadPack);
         const wait = missing.length > 0;
@@ -248,5 +264,13 @@
         .then((r) => (r.ok ? r.text() : ""))
         .catch(() => "");
 
-    window.pupcareApp = {build, packs, mustWait};
+    // Asked by the game: whether a stage's packs have all come, in the shown language. `needed`: it
+    // cannot go on without them, so it waits for them from the next frame on.
+    function stageHere(stage, needed) {
+        const missing = ofStage(stage, shownLanguage).filter((pack) => !pack.placed);
+        if (needed && missing.length > 0) wanted.add(stage);
+        return missing.length === 0;
+    }
+
+    window.pupcareApp = {build, packs, mustWait, stageHere};
 })();

@@ -1,8 +1,8 @@
 // Stands in for the compiled game in the app tests: it starts the way the compiled module does (the
 // program through Module.instantiateWasm, preRun with run dependencies, then onRuntimeInitialized),
 // asks before each frame whether it must wait as the game's loop does (first on the launch screen,
-// then past it), and shows what it got, so a test can tell which build every file came from, and the
-// installed configuration it was given.
+// then for home as the launch makes way for it, then past it), and shows what it got, so a test can
+// tell which build every file came from, and the installed configuration it was given.
 "use strict";
 (async function () {
     const Module = window.Module;
@@ -22,8 +22,13 @@
     await allThere;
     Module.onRuntimeInitialized && Module.onRuntimeInitialized();
     const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
-    let frames = 0;
-    while (window.pupcareApp.mustWait("en_", frames > 2)) await frame();
-    for (; frames < 4 || window.pupcareApp.mustWait("en_", true); frames++) await frame();
+    const app = window.pupcareApp;
+    // The launch screen: its first frame, two more, then it makes way for home once the home screen's
+    // packs are in (the game goes on only in frames it need not wait).
+    while (app.mustWait("en_", false)) await frame();
+    for (let frames = 0; frames < 2; frames++) await frame();
+    while (!app.stageHere("home", true)) do await frame(); while (app.mustWait("en_", false));
+    // Past the launch.
+    for (let frames = 0; frames < 2 || app.mustWait("en_", true); frames++) await frame();
     window.pupcareShape = {wasm: text(mark).trim(), files, config: Module.pupcareConfig};
 })();
