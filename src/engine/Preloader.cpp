@@ -98,10 +98,6 @@ std::shared_ptr<const Picture> Preloader::decode(const Job& job) {
     return decoded;
 }
 
-size_t Preloader::bytesOf(const Picture* decoded) {
-    return decoded ? decoded->argb.size() * sizeof(uint32_t) : 0;
-}
-
 void Preloader::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -136,16 +132,31 @@ void Preloader::decodeHere(std::chrono::steady_clock::duration share) {
     }
 }
 
-void Preloader::adopt(const Job& job, const Picture* decoded) {
+size_t Preloader::makeFirst(size_t bytes) {
+    const auto& [job, decoded] = arrived_.front();
+    auto& cache = Director::getInstance().getTextureCache();
+    // One loaded meanwhile is dropped; one that no longer fits (others came first) is left for addImage
+    // to refuse, with its one line.
+    if (!making_ && decoded && !cache.getTextureForKey(job.name) &&
+        cache.fitsBudget(uint64_t(decoded->width), uint64_t(decoded->height)))
+        making_ = Director::getInstance().getBackend().makeTexture(*decoded, job.name);
+    const size_t done = making_ ? making_->step(bytes) : 0;
+    if (making_ && !making_->done()) return done;
+    if (making_ && making_->texture() && !cache.getTextureForKey(job.name) &&
+        cache.addTexture(job.name, making_->texture()))
+        kept_.emplace_back(making_->texture().get());
+    making_.reset();
     --outstanding_;
     // In the cache from now on, or failed: either way it may be asked for again once the cache lets
     // it go.
     asked_.erase(job.name);
-    auto& cache = Director::getInstance().getTextureCache();
-    // One that no longer fits (others came first) is left for addImage to refuse, with its one line.
-    if (decoded && !cache.getTextureForKey(job.name) &&
-        cache.fitsBudget(uint64_t(decoded->width), uint64_t(decoded->height)))
-        if (auto texture = cache.addPicture(job.name, *decoded)) kept_.emplace_back(texture.get());
+    if (kWorkerThread) {
+        std::lock_guard lock(mutex_);
+        waitingBytes_ -= std::min(waitingBytes_, bytesOf(decoded.get()));
+    }
+    arrived_.pop_front();
+    wake_.notify_one();
+    return done;
 }
 
 void Preloader::tick() {
@@ -153,18 +164,11 @@ void Preloader::tick() {
     const auto start = Clock::now();
     if (!kWorkerThread) decodeHere(kShare);
     if (!arrived_.empty()) {
-        // Textures of the pictures that have come, as many as fit in the frame's share; a skeleton
+        // Textures of the pictures that have come, as much as fits in the frame's share; a skeleton
         // waits for a frame of its own.
-        do {
-            auto [job, decoded] = std::move(arrived_.front());
-            arrived_.pop_front();
-            adopt(job, decoded.get());
-            if (kWorkerThread) {
-                std::lock_guard lock(mutex_);
-                waitingBytes_ -= std::min(waitingBytes_, bytesOf(decoded.get()));
-            }
-            wake_.notify_one();
-        } while (!arrived_.empty() && Clock::now() - start < kShare);
+        size_t copied = 0;
+        do copied += makeFirst(kPieceBytes - copied);
+        while (!arrived_.empty() && copied < kPieceBytes && Clock::now() - start < kShare);
         return;
     }
     if (outstanding_ > 0 || skeletons_.empty()) return;
@@ -191,6 +195,7 @@ void Preloader::cancel() {
     done_.wait(lock, [this] { return !busy_; });
     waitingBytes_ = 0;
     outstanding_ = 0;
+    making_.reset();
     arrived_.clear();
     asked_.clear();
     skeletons_.clear();

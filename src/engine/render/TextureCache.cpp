@@ -85,6 +85,13 @@ Ptr<Texture> TextureCache::addPicture(const std::string& key, const Picture& pic
     return texture;
 }
 
+bool TextureCache::addTexture(const std::string& key, const Ptr<Texture>& texture) {
+    if (!texture || !admits(key, uint64_t(texture->getPixelsWide()), uint64_t(texture->getPixelsHigh())))
+        return false;
+    put(key, texture);
+    return true;
+}
+
 Texture* TextureCache::getTextureForKey(const std::string& name) const {
     auto it = textures_.find(name);
     return it == textures_.end() ? nullptr : it->second.get();

@@ -26,6 +26,9 @@ class TextureCache {
     Ptr<Texture> addImageFromData(const std::string& key, const std::vector<uint8_t>& bytes);
     // A picture decoded elsewhere (a download, on its own thread); null, logged, beyond the budget.
     Ptr<Texture> addPicture(const std::string& key, const Picture& picture);
+    // A texture made elsewhere from such a picture (the read-ahead's, a piece a frame); false, logged,
+    // beyond the budget.
+    bool addTexture(const std::string& key, const Ptr<Texture>& texture);
     Texture* getTextureForKey(const std::string& name) const;
     void removeTextureForKey(const std::string& name);
     void removeAllTextures();
