@@ -57,8 +57,10 @@ void Preloader::preload(const std::vector<std::string>& items) {
 void Preloader::picture(const std::string& name) {
     auto& director = Director::getInstance();
     if (Texture* cached = director.getTextureCache().getTextureForKey(name)) {
+        cached->want(director.getTotalFrames());
         kept_.emplace_back(cached);
-        return;
+        // One whose pixels went while it was hidden is read again, to be shown again.
+        if (cached->hasPixels()) return;
     }
     if (!asked_.insert(name).second) return;
     // Absolute, as every search path is: the worker reads it with no search paths.
@@ -135,16 +137,24 @@ void Preloader::decodeHere(std::chrono::steady_clock::duration share) {
 size_t Preloader::makeFirst(size_t bytes) {
     const auto& [job, decoded] = arrived_.front();
     auto& cache = Director::getInstance().getTextureCache();
-    // One loaded meanwhile is dropped; one that no longer fits (others came first) is left for addImage
-    // to refuse, with its one line.
-    if (!making_ && decoded && !cache.getTextureForKey(job.name) &&
-        cache.fitsBudget(uint64_t(decoded->width), uint64_t(decoded->height)))
+    // Cached without its pixels: read again for it. One loaded meanwhile (or drawn again) is dropped;
+    // one that no longer fits (others came first) is left for addImage to refuse, with its one line.
+    auto needed = [&cache, &job] {
+        const Texture* cached = cache.getTextureForKey(job.name);
+        return cached ? !cached->hasPixels() : true;
+    };
+    if (!making_ && decoded && needed() &&
+        (cache.getTextureForKey(job.name) ||
+         cache.fitsBudget(uint64_t(decoded->width), uint64_t(decoded->height))))
         making_ = Director::getInstance().getBackend().makeTexture(*decoded, job.name);
     const size_t done = making_ ? making_->step(bytes) : 0;
     if (making_ && !making_->done()) return done;
-    if (making_ && making_->texture() && !cache.getTextureForKey(job.name) &&
-        cache.addTexture(job.name, making_->texture()))
-        kept_.emplace_back(making_->texture().get());
+    if (making_ && making_->texture() && needed()) {
+        if (Texture* cached = cache.getTextureForKey(job.name))
+            cached->takePixels(*making_->texture());
+        else if (cache.addTexture(job.name, making_->texture()))
+            kept_.emplace_back(making_->texture().get());
+    }
     making_.reset();
     --outstanding_;
     // In the cache from now on, or failed: either way it may be asked for again once the cache lets

@@ -35,6 +35,11 @@ class TextureCache {
     // Lets go of the pictures nothing else holds that can be read again from their files: not a
     // placeholder (its log line was said once), nor a picture that came as bytes (a download).
     void removeUnusedTextures();
+    // Of the pictures something still holds (a screen under the one on top) that can be read again from
+    // their files and take at least kSmallestReleased, lets go of the pixels of those nothing wanted in
+    // `frame`: they are read again when drawn or read ahead. Counted in the budget all the same.
+    void releaseHiddenPixels(uint64_t frame);
+    static constexpr uint64_t kSmallestReleased = 256 << 10;
     size_t size() const { return textures_.size(); }
     // Pictures addImage has looked for in their files so far, found or not (the read-ahead's come
     // through addPicture).

@@ -9,8 +9,8 @@
 
 namespace engine {
 
-SdlTextureUpload::SdlTextureUpload(std::shared_ptr<SdlCanvas> canvas, std::shared_ptr<const SdlPicture> picture,
-                                   std::string path)
+SdlTextureUpload::SdlTextureUpload(std::shared_ptr<SdlCanvas> canvas,
+                                   std::shared_ptr<const SdlPicture> picture, std::string path)
     : canvas_(std::move(canvas)), picture_(std::move(picture)), path_(std::move(path)) {
     finished_ = !picture_ || !picture_->surface;
 }
