@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/Director.h"
 #include "engine/Preloader.h"
 #include "engine/files/FileUtils.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/TextureCache.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonDataCache.h"
 #include "support/SdlHarness.h"
 
 namespace {
@@ -24,7 +28,8 @@ TEST(HiddenPictures, LetTheirPixelsGoUntilDrawnOrReadAheadAgain) {
 
     auto screen = engine::Node::create();  // under the screen on top
     h.scene()->addChild(screen);
-    for (const char* name : {"hidden.png", "ahead.png", "small.png"}) screen->addChild(engine::Sprite::create(name));
+    for (const char* name : {"hidden.png", "ahead.png", "small.png"})
+        screen->addChild(engine::Sprite::create(name));
     auto shown = engine::Sprite::create("shown.png");
     shown->setPosition(600, 600);  // off the canvas: the screen's pictures alone draw on it
     h.scene()->addChild(shown);
@@ -59,6 +64,26 @@ TEST(HiddenPictures, LetTheirPixelsGoUntilDrawnOrReadAheadAgain) {
     for (int frames = 0; !hasPixels("hidden.png") && frames < 10; ++frames) director.tick(1 / 60.f);
     EXPECT_TRUE(hasPixels("hidden.png"));
     EXPECT_TRUE(preloader.isIdle());
+}
+
+// A skeleton made from cached data in the frame of a sweep (a screen built but not yet shown) keeps
+// its page's pixels, as a picture asked for by name in that frame does.
+TEST(HiddenPictures, APageOfASkeletonMadeInTheSweepsFrameKeepsItsPixels) {
+    test::SdlHarness h;
+    h.writePng("big.png", 512, 512, {20, 200, 40, 255});
+    std::ofstream(h.folder() / "big.atlas") << "page big.png\nbody 0 0 100 60\n";
+    std::ofstream(h.folder() / "big.json")
+        << R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root","attachment":"body"}],)"
+        << R"("skins":{"default":{"s":{"body":{"width":100,"height":60}}}}})";
+    auto& director = engine::Director::getInstance();
+    director.getFileUtils().addSearchPath(h.folder().string());
+    auto make = [] { return engine::SkeletonAnimation::createWithJsonFile("big.json", "big.atlas"); };
+    auto first = make();  // read, and held by a hidden screen
+    ASSERT_TRUE(first->getSkeleton());
+    director.tick(1 / 60.f);
+    auto next = make();  // the next screen's, from the cache
+    director.removeUnusedPictures();
+    EXPECT_TRUE(director.getTextureCache().getTextureForKey("big.png")->hasPixels());
 }
 
 }  // namespace
