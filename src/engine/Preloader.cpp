@@ -10,6 +10,7 @@
 #include "engine/render/PngHeader.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonDataCache.h"
+#include "engine/skeleton/SkeletonReader.h"
 
 namespace engine {
 
@@ -67,23 +68,46 @@ void Preloader::picture(const std::string& name) {
     std::string path = director.getFileUtils().fullPathForFilename(name);
     if (path.empty()) return;
     ++outstanding_;
+    queue({name, path, {}, {}, &director.getBackend(), &director.getTextureCache(), 0});
+}
+
+void Preloader::skeleton(const std::string& json) {
+    const std::string atlas = stem(json) + ".atlas";
+    auto& director = Director::getInstance();
+    if (auto cached = director.getSkeletonDataCache().find(json, atlas)) {
+        kept_.emplace_back(cached.get());
+        return;
+    }
+    if (!asked_.insert(json).second) return;
+    const std::string path = director.getFileUtils().fullPathForFilename(json);
+    const std::string atlasPath = director.getFileUtils().fullPathForFilename(atlas);
+    if (path.empty() || atlasPath.empty()) return;
+    ++skeletonsOut_;
+    queue({json, path, atlas, atlasPath, &director.getBackend(), &director.getTextureCache(), 0});
+}
+
+void Preloader::queue(Job job) {
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back({name, path, &director.getBackend(), &director.getTextureCache(), generation_});
+        job.generation = generation_;
+        jobs_.push_back(std::move(job));
         if (kWorkerThread && !worker_.joinable()) worker_ = std::thread([this] { work(); });
     }
     wake_.notify_one();
 }
 
-void Preloader::skeleton(const std::string& json) {
-    const std::string atlas = stem(json) + ".atlas";
-    auto& skeletons = Director::getInstance().getSkeletonDataCache();
-    if (auto cached = skeletons.find(json, atlas)) {
-        kept_.emplace_back(cached.get());
-        return;
-    }
-    if (asked_.insert(json).second && Director::getInstance().getFileUtils().isFileExist(atlas))
-        skeletons_.emplace_back(json, atlas);
+std::shared_ptr<Preloader::Parsed> Preloader::parse(const Job& job) {
+    auto parsed = std::make_shared<Parsed>();
+    std::string fault;  // the load that needs it reports it
+    parsed->data = SkeletonReader::parse(job.name, job.atlas, job.path, job.atlasPath, fault);
+    return parsed;
+}
+
+void Preloader::parsedArrived(const Job& job, Parsed& parsed) {
+    // Moved out here, so that the hand-over's last owner, on whichever thread, holds nothing.
+    Ptr<SkeletonData> data = std::move(parsed.data);
+    if (job.generation != generation_) return;
+    parsed_.emplace_back(job, std::move(data));
 }
 
 std::shared_ptr<const Picture> Preloader::decode(const Job& job) {
@@ -111,6 +135,15 @@ void Preloader::work() {
         jobs_.pop_front();
         busy_ = true;
         lock.unlock();
+        if (!job.atlas.empty()) {
+            // Shared: the engine's queue takes tasks it can copy.
+            auto parsed = parse(job);
+            Director::getInstance().runOnEngineThread([this, job, parsed] { parsedArrived(job, *parsed); });
+            lock.lock();
+            busy_ = false;
+            done_.notify_all();
+            continue;
+        }
         auto decoded = decode(job);
         lock.lock();
         waitingBytes_ += bytesOf(decoded.get());  // before the engine's thread can count it off
@@ -130,7 +163,10 @@ void Preloader::decodeHere(std::chrono::steady_clock::duration share) {
     while (!jobs_.empty() && std::chrono::steady_clock::now() - start < share) {
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
-        arrived_.emplace_back(job, decode(job));
+        if (job.atlas.empty())
+            arrived_.emplace_back(job, decode(job));
+        else
+            parsedArrived(job, *parse(job));
     }
 }
 
@@ -181,12 +217,17 @@ void Preloader::tick() {
         while (!arrived_.empty() && copied < kPieceBytes && Clock::now() - start < kShare);
         return;
     }
-    if (outstanding_ > 0 || skeletons_.empty()) return;
-    auto [json, atlas] = std::move(skeletons_.front());
-    skeletons_.pop_front();
-    asked_.erase(json);
-    if (auto data = Director::getInstance().getSkeletonDataCache().get(json, atlas))
-        kept_.emplace_back(data.get());
+    // A skeleton parsed on the worker gets its pages, cached by now, and joins the cache.
+    if (outstanding_ > 0 || parsed_.empty()) return;
+    auto [job, data] = std::move(parsed_.front());
+    parsed_.pop_front();
+    --skeletonsOut_;
+    asked_.erase(job.name);
+    auto& skeletons = Director::getInstance().getSkeletonDataCache();
+    if (!data || skeletons.find(job.name, job.atlas)) return;
+    SkeletonReader::addPages(*data, job.atlas);
+    skeletons.add(job.name, job.atlas, data);
+    kept_.emplace_back(data.get());
 }
 
 void Preloader::waitForPictures() {
@@ -208,7 +249,8 @@ void Preloader::cancel() {
     making_.reset();
     arrived_.clear();
     asked_.clear();
-    skeletons_.clear();
+    parsed_.clear();
+    skeletonsOut_ = 0;
     kept_.clear();
 }
 

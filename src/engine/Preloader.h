@@ -15,6 +15,7 @@
 #include "engine/base/Ref.h"
 #include "engine/render/Picture.h"
 #include "engine/render/TextureMaking.h"
+#include "engine/skeleton/SkeletonData.h"
 
 namespace engine {
 
@@ -25,8 +26,9 @@ class TextureCache;
 // that building it finds everything ready. Pictures are decoded on a worker thread into the form the
 // backend's textures take, come back through the engine's queue and are copied into textures on the
 // engine's thread, a share of their pixels a frame (a build without threads, the browser's, decodes them on
-// the engine's thread within the same share of a frame); skeleton files are read
-// on the engine's thread, one a frame, once no picture is on its way. Only when the work is done changes:
+// the engine's thread within the same share of a frame); skeleton files are parsed on the worker too and
+// join the cache with their pages on the engine's thread, one a frame, once no picture is on its way.
+// Only when the work is done changes:
 // what is asked for before it is ready loads as it always did, and a missing or unreadable file is left for
 // that load to report.
 class Preloader {
@@ -53,7 +55,7 @@ class Preloader {
     // Blocks until the worker has decoded everything asked of it (its textures come with the next tick).
     void waitForPictures();
     // Nothing left to do.
-    bool isIdle() const { return outstanding_ == 0 && skeletons_.empty(); }
+    bool isIdle() const { return outstanding_ == 0 && skeletonsOut_ == 0; }
     // Drops what has not started and waits for what has: the engine is being reset.
     void cancel();
     // What it was asked to read, cached already or not, is kept for the screen it is read for: a sweep of
@@ -63,10 +65,18 @@ class Preloader {
   private:
     struct Job {
         std::string name, path;
+        std::string atlas, atlasPath;  // a skeleton's; empty for a picture
         const Backend* backend;
         const TextureCache* cache;  // whose budget a picture must fit before it is decoded
         uint64_t generation;
     };
+    // A skeleton parsed on the worker, handed to the engine's thread (whose counts its Ptr keeps).
+    struct Parsed {
+        Ptr<SkeletonData> data;
+    };
+    void queue(Job job);
+    static std::shared_ptr<Parsed> parse(const Job& job);
+    void parsedArrived(const Job& job, Parsed& parsed);
     void picture(const std::string& name);
     void skeleton(const std::string& json);
     void work();
@@ -82,8 +92,9 @@ class Preloader {
     size_t outstanding_ = 0;  // pictures asked for and not yet textures
     std::deque<std::pair<Job, std::shared_ptr<const Picture>>> arrived_;  // null: not a picture
     std::unique_ptr<TextureMaking> making_;                               // of arrived_.front()
-    std::unordered_set<std::string> asked_;  // pictures and skeletons on their way
-    std::deque<std::pair<std::string, std::string>> skeletons_;
+    std::unordered_set<std::string> asked_;                 // pictures and skeletons on their way
+    size_t skeletonsOut_ = 0;                               // skeletons asked for and not yet cached
+    std::deque<std::pair<Job, Ptr<SkeletonData>>> parsed_;  // null: not a skeleton
     std::vector<Ptr<const Ref>> kept_;  // textures and skeletons asked for since releaseKept
 
     std::mutex mutex_;

@@ -23,6 +23,12 @@ Ptr<SkeletonData> SkeletonDataCache::find(const std::string& jsonFile, const std
     return it == entries_.end() ? nullptr : it->second;
 }
 
+void SkeletonDataCache::add(const std::string& jsonFile, const std::string& atlasFile,
+                            Ptr<SkeletonData> data) {
+    ++filesRead_;
+    entries_[jsonFile + '\n' + atlasFile] = std::move(data);
+}
+
 void SkeletonDataCache::removeUnused() {
     std::erase_if(entries_,
                   [](const auto& entry) { return entry.second && entry.second->referenceCount() == 1; });
