@@ -12,6 +12,7 @@
 #include "game/ui/AreaType.h"
 #include "game/ui/GameTools.h"
 #include "game/ui/ListButtonMotion.h"
+#include "game/ui/ResManager.h"
 #include "game/ui/ScreenMakers.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/UILayerManager.h"
@@ -153,6 +154,8 @@ void FuncListNode::clickBack() {
 void FuncListNode::clickChoose() {
     engine::Log::line("FuncListNode:clickChoose");
     SoundManager::instance().playEffect(kRoomChangeSound);
+    // Read while the loading overlay shows: the choose screen's pictures went while it was hidden.
+    ResManager::getInstance().preloadScreen(E_AREA_TYPE::CHOOSE_LAYER);
     runAction(engine::Sequence::create(
         {engine::CallFunc::create([] { UILayerManager::instance().showLoading(kChangeSeconds); }),
          engine::DelayTime::create(kChangeSeconds),
