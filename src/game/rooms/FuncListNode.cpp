@@ -154,10 +154,13 @@ void FuncListNode::clickBack() {
 void FuncListNode::clickChoose() {
     engine::Log::line("FuncListNode:clickChoose");
     SoundManager::instance().playEffect(kRoomChangeSound);
-    // Read while the loading overlay shows: the choose screen's pictures went while it was hidden.
-    ResManager::getInstance().preloadScreen(E_AREA_TYPE::CHOOSE_LAYER);
     runAction(engine::Sequence::create(
-        {engine::CallFunc::create([] { UILayerManager::instance().showLoading(kChangeSeconds); }),
+        {engine::CallFunc::create([] {
+             UILayerManager::instance().showLoading(kChangeSeconds);
+             // Read while the overlay shows (once it holds its own pictures, which reading ahead would
+             // otherwise let go): the choose screen's pictures went while it was hidden.
+             ResManager::getInstance().preloadScreen(E_AREA_TYPE::CHOOSE_LAYER);
+         }),
          engine::DelayTime::create(kChangeSeconds),
          engine::CallFunc::create([] { UILayerManager::instance().pushLayer(screenMakers().choose()); })}));
     fold();
