@@ -23,6 +23,7 @@
 #include "engine/Preloader.h"
 #include "game/rooms/AreaLayer.h"
 #include "game/rooms/FuncListNode.h"
+#include "game/ui/ResManager.h"
 #include "support/SdlGame.h"
 #include "support/SdlGameScreens.h"
 
@@ -121,6 +122,9 @@ const Build kChooseToParlour{test::kPastTheLaunch,
 game::FuncListNode* barList = nullptr;
 const Build kBarStart{test::kPastTheLaunch,
                       [](SdlGame& g) {
+                          // Read ahead first, as the choose screen does for the parlour.
+                          game::ResManager::getInstance().preloadScreen(game::E_AREA_TYPE::PARLOUR_ROOM);
+                          g.h.settlePreloads();
                           barList = g.enter(game::E_AREA_TYPE::PARLOUR_ROOM).mFuncListNode;
                           g.h.settlePreloads();
                       },

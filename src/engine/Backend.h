@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Picture.h"
+#include "engine/render/TextureMaking.h"
 
 namespace engine {
 
@@ -39,6 +41,10 @@ class Backend {
     virtual bool decodePicture(const std::vector<uint8_t>& bytes, Picture& out) const = 0;
     // Engine thread: the texture of a picture decodePicture made.
     virtual Ptr<Texture> createTexture(const Picture& picture, const std::string& path) = 0;
+    // Engine thread: the same, made a piece at a time (at once unless the backend copies pixels).
+    virtual std::unique_ptr<TextureMaking> makeTexture(const Picture& picture, const std::string& path) {
+        return std::make_unique<MadeTexture>(createTexture(picture, path));
+    }
     // Something plainly visible that stands for a missing picture.
     virtual Ptr<Texture> createPlaceholderTexture(int width, int height) = 0;
     virtual Size measureText(const std::string& text, const TextStyle& style) = 0;

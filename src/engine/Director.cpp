@@ -189,10 +189,31 @@ Preloader& Director::getPreloader() {
     return *preloader_;
 }
 
+namespace {
+// Draws nothing: marks each texture the scene would draw now as wanted in this frame.
+class ShownTextures : public Renderer {
+  public:
+    explicit ShownTextures(uint64_t frame) : frame_(frame) {}
+    void drawQuad(const Quad& quad) override {
+        if (quad.texture) quad.texture->want(frame_);
+    }
+
+  private:
+    uint64_t frame_;
+};
+}  // namespace
+
 void Director::removeUnusedPictures() {
     // Skeletons first: their pages are then held by nothing else either.
     skeletonDataCache_->removeUnused();
     textureCache_->removeUnusedTextures();
+    // The screens under the one on top hold their pictures but show none: those let their pixels go,
+    // save what shows now, what was asked for in this frame and what is read ahead (the next screen's).
+    if (scene_) {
+        ShownTextures shown(frames_);
+        scene_->visit(shown, Affine{}, 1.f);
+    }
+    textureCache_->releaseHiddenPixels(frames_);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/render/PngHeader.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonDataCache.h"
+#include "engine/skeleton/SkeletonReader.h"
 
 namespace engine {
 
@@ -57,31 +58,56 @@ void Preloader::preload(const std::vector<std::string>& items) {
 void Preloader::picture(const std::string& name) {
     auto& director = Director::getInstance();
     if (Texture* cached = director.getTextureCache().getTextureForKey(name)) {
+        cached->want(director.getTotalFrames());
         kept_.emplace_back(cached);
-        return;
+        // One whose pixels went while it was hidden is read again, to be shown again.
+        if (cached->hasPixels()) return;
     }
     if (!asked_.insert(name).second) return;
     // Absolute, as every search path is: the worker reads it with no search paths.
     std::string path = director.getFileUtils().fullPathForFilename(name);
     if (path.empty()) return;
     ++outstanding_;
+    queue({name, path, {}, {}, &director.getBackend(), &director.getTextureCache(), 0});
+}
+
+void Preloader::skeleton(const std::string& json) {
+    const std::string atlas = stem(json) + ".atlas";
+    auto& director = Director::getInstance();
+    if (auto cached = director.getSkeletonDataCache().find(json, atlas)) {
+        kept_.emplace_back(cached.get());
+        return;
+    }
+    if (!asked_.insert(json).second) return;
+    const std::string path = director.getFileUtils().fullPathForFilename(json);
+    const std::string atlasPath = director.getFileUtils().fullPathForFilename(atlas);
+    if (path.empty() || atlasPath.empty()) return;
+    ++skeletonsOut_;
+    queue({json, path, atlas, atlasPath, &director.getBackend(), &director.getTextureCache(), 0});
+}
+
+void Preloader::queue(Job job) {
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back({name, path, &director.getBackend(), &director.getTextureCache(), generation_});
+        job.generation = generation_;
+        jobs_.push_back(std::move(job));
         if (kWorkerThread && !worker_.joinable()) worker_ = std::thread([this] { work(); });
     }
     wake_.notify_one();
 }
 
-void Preloader::skeleton(const std::string& json) {
-    const std::string atlas = stem(json) + ".atlas";
-    auto& skeletons = Director::getInstance().getSkeletonDataCache();
-    if (auto cached = skeletons.find(json, atlas)) {
-        kept_.emplace_back(cached.get());
-        return;
-    }
-    if (asked_.insert(json).second && Director::getInstance().getFileUtils().isFileExist(atlas))
-        skeletons_.emplace_back(json, atlas);
+std::shared_ptr<Preloader::Parsed> Preloader::parse(const Job& job) {
+    auto parsed = std::make_shared<Parsed>();
+    std::string fault;  // the load that needs it reports it
+    parsed->data = SkeletonReader::parse(job.name, job.atlas, job.path, job.atlasPath, fault);
+    return parsed;
+}
+
+void Preloader::parsedArrived(const Job& job, Parsed& parsed) {
+    // Moved out here, so that the hand-over's last owner, on whichever thread, holds nothing.
+    Ptr<SkeletonData> data = std::move(parsed.data);
+    if (job.generation != generation_) return;
+    parsed_.emplace_back(job, std::move(data));
 }
 
 std::shared_ptr<const Picture> Preloader::decode(const Job& job) {
@@ -98,10 +124,6 @@ std::shared_ptr<const Picture> Preloader::decode(const Job& job) {
     return decoded;
 }
 
-size_t Preloader::bytesOf(const Picture* decoded) {
-    return decoded ? decoded->argb.size() * sizeof(uint32_t) : 0;
-}
-
 void Preloader::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -113,6 +135,15 @@ void Preloader::work() {
         jobs_.pop_front();
         busy_ = true;
         lock.unlock();
+        if (!job.atlas.empty()) {
+            // Shared: the engine's queue takes tasks it can copy.
+            auto parsed = parse(job);
+            Director::getInstance().runOnEngineThread([this, job, parsed] { parsedArrived(job, *parsed); });
+            lock.lock();
+            busy_ = false;
+            done_.notify_all();
+            continue;
+        }
         auto decoded = decode(job);
         lock.lock();
         waitingBytes_ += bytesOf(decoded.get());  // before the engine's thread can count it off
@@ -132,20 +163,46 @@ void Preloader::decodeHere(std::chrono::steady_clock::duration share) {
     while (!jobs_.empty() && std::chrono::steady_clock::now() - start < share) {
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
-        arrived_.emplace_back(job, decode(job));
+        if (job.atlas.empty())
+            arrived_.emplace_back(job, decode(job));
+        else
+            parsedArrived(job, *parse(job));
     }
 }
 
-void Preloader::adopt(const Job& job, const Picture* decoded) {
+size_t Preloader::makeFirst(size_t bytes) {
+    const auto& [job, decoded] = arrived_.front();
+    auto& cache = Director::getInstance().getTextureCache();
+    // Cached without its pixels: read again for it. One loaded meanwhile (or drawn again) is dropped;
+    // one that no longer fits (others came first) is left for addImage to refuse, with its one line.
+    auto needed = [&cache, &job] {
+        const Texture* cached = cache.getTextureForKey(job.name);
+        return cached ? !cached->hasPixels() : true;
+    };
+    if (!making_ && decoded && needed() &&
+        (cache.getTextureForKey(job.name) ||
+         cache.fitsBudget(uint64_t(decoded->width), uint64_t(decoded->height))))
+        making_ = Director::getInstance().getBackend().makeTexture(*decoded, job.name);
+    const size_t done = making_ ? making_->step(bytes) : 0;
+    if (making_ && !making_->done()) return done;
+    if (making_ && making_->texture() && needed()) {
+        if (Texture* cached = cache.getTextureForKey(job.name))
+            cached->takePixels(*making_->texture());
+        else if (cache.addTexture(job.name, making_->texture()))
+            kept_.emplace_back(making_->texture().get());
+    }
+    making_.reset();
     --outstanding_;
     // In the cache from now on, or failed: either way it may be asked for again once the cache lets
     // it go.
     asked_.erase(job.name);
-    auto& cache = Director::getInstance().getTextureCache();
-    // One that no longer fits (others came first) is left for addImage to refuse, with its one line.
-    if (decoded && !cache.getTextureForKey(job.name) &&
-        cache.fitsBudget(uint64_t(decoded->width), uint64_t(decoded->height)))
-        if (auto texture = cache.addPicture(job.name, *decoded)) kept_.emplace_back(texture.get());
+    if (kWorkerThread) {
+        std::lock_guard lock(mutex_);
+        waitingBytes_ -= std::min(waitingBytes_, bytesOf(decoded.get()));
+    }
+    arrived_.pop_front();
+    wake_.notify_one();
+    return done;
 }
 
 void Preloader::tick() {
@@ -153,26 +210,24 @@ void Preloader::tick() {
     const auto start = Clock::now();
     if (!kWorkerThread) decodeHere(kShare);
     if (!arrived_.empty()) {
-        // Textures of the pictures that have come, as many as fit in the frame's share; a skeleton
+        // Textures of the pictures that have come, as much as fits in the frame's share; a skeleton
         // waits for a frame of its own.
-        do {
-            auto [job, decoded] = std::move(arrived_.front());
-            arrived_.pop_front();
-            adopt(job, decoded.get());
-            if (kWorkerThread) {
-                std::lock_guard lock(mutex_);
-                waitingBytes_ -= std::min(waitingBytes_, bytesOf(decoded.get()));
-            }
-            wake_.notify_one();
-        } while (!arrived_.empty() && Clock::now() - start < kShare);
+        size_t copied = 0;
+        do copied += makeFirst(kPieceBytes - copied);
+        while (!arrived_.empty() && copied < kPieceBytes && Clock::now() - start < kShare);
         return;
     }
-    if (outstanding_ > 0 || skeletons_.empty()) return;
-    auto [json, atlas] = std::move(skeletons_.front());
-    skeletons_.pop_front();
-    asked_.erase(json);
-    if (auto data = Director::getInstance().getSkeletonDataCache().get(json, atlas))
-        kept_.emplace_back(data.get());
+    // A skeleton parsed on the worker gets its pages, cached by now, and joins the cache.
+    if (outstanding_ > 0 || parsed_.empty()) return;
+    auto [job, data] = std::move(parsed_.front());
+    parsed_.pop_front();
+    --skeletonsOut_;
+    asked_.erase(job.name);
+    auto& skeletons = Director::getInstance().getSkeletonDataCache();
+    if (!data || skeletons.find(job.name, job.atlas)) return;
+    SkeletonReader::addPages(*data, job.atlas);
+    skeletons.add(job.name, job.atlas, data);
+    kept_.emplace_back(data.get());
 }
 
 void Preloader::waitForPictures() {
@@ -191,9 +246,11 @@ void Preloader::cancel() {
     done_.wait(lock, [this] { return !busy_; });
     waitingBytes_ = 0;
     outstanding_ = 0;
+    making_.reset();
     arrived_.clear();
     asked_.clear();
-    skeletons_.clear();
+    parsed_.clear();
+    skeletonsOut_ = 0;
     kept_.clear();
 }
 

@@ -13,24 +13,30 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/render/Picture.h"
+#include "engine/render/TextureMaking.h"
+#include "engine/skeleton/SkeletonData.h"
 
 namespace engine {
 
 class Backend;
 class TextureCache;
-struct Picture;
 
 // Reads what a screen is about to need while another still shows (a launch logo, a transition bar), so
-// that building it finds everything ready. Pictures are decoded on a worker thread, come back through the
-// engine's queue and become textures on the engine's thread, a few a frame (a build without threads, the
-// browser's, decodes them on the engine's thread within the same share of a frame); skeleton files are read
-// on the engine's thread, one a frame, once no picture is on its way. Only when the work is done changes:
+// that building it finds everything ready. Pictures are decoded on a worker thread into the form the
+// backend's textures take, come back through the engine's queue and are copied into textures on the
+// engine's thread, a share of their pixels a frame (a build without threads, the browser's, decodes them on
+// the engine's thread within the same share of a frame); skeleton files are parsed on the worker too and
+// join the cache with their pages on the engine's thread, one a frame, once no picture is on its way.
+// Only when the work is done changes:
 // what is asked for before it is ready loads as it always did, and a missing or unreadable file is left for
 // that load to report.
 class Preloader {
   public:
-    // Of a frame, for making textures of pictures that have come; at least one is made a frame.
+    // Of a frame, for making textures of pictures that have come: at most this long, and about this many
+    // bytes of pixels copied (a big picture's texture takes several frames; at least a piece a frame).
     static constexpr std::chrono::milliseconds kShare{2};
+    static constexpr size_t kPieceBytes = 1 << 20;
     // Decoded pixels waiting for their textures, beyond which the worker waits: it decodes a screen's
     // pictures faster than a few a frame become textures, and all of them at once would be a spike of
     // tens of MB.
@@ -49,7 +55,7 @@ class Preloader {
     // Blocks until the worker has decoded everything asked of it (its textures come with the next tick).
     void waitForPictures();
     // Nothing left to do.
-    bool isIdle() const { return outstanding_ == 0 && skeletons_.empty(); }
+    bool isIdle() const { return outstanding_ == 0 && skeletonsOut_ == 0; }
     // Drops what has not started and waits for what has: the engine is being reset.
     void cancel();
     // What it was asked to read, cached already or not, is kept for the screen it is read for: a sweep of
@@ -59,10 +65,18 @@ class Preloader {
   private:
     struct Job {
         std::string name, path;
+        std::string atlas, atlasPath;  // a skeleton's; empty for a picture
         const Backend* backend;
         const TextureCache* cache;  // whose budget a picture must fit before it is decoded
         uint64_t generation;
     };
+    // A skeleton parsed on the worker, handed to the engine's thread (whose counts its Ptr keeps).
+    struct Parsed {
+        Ptr<SkeletonData> data;
+    };
+    void queue(Job job);
+    static std::shared_ptr<Parsed> parse(const Job& job);
+    void parsedArrived(const Job& job, Parsed& parsed);
     void picture(const std::string& name);
     void skeleton(const std::string& json);
     void work();
@@ -70,14 +84,17 @@ class Preloader {
     static std::shared_ptr<const Picture> decode(const Job& job);
     // Without a worker thread: decodes waiting pictures on this thread for at most `share`.
     void decodeHere(std::chrono::steady_clock::duration share);
-    void adopt(const Job& job, const Picture* decoded);
-    static size_t bytesOf(const Picture* decoded);
+    // Works on the texture of the first picture that came, about `bytes` of it; says how many it did.
+    size_t makeFirst(size_t bytes);
+    static size_t bytesOf(const Picture* decoded) { return decoded ? decoded->bytes() : 0; }
 
     // Engine thread only.
     size_t outstanding_ = 0;  // pictures asked for and not yet textures
     std::deque<std::pair<Job, std::shared_ptr<const Picture>>> arrived_;  // null: not a picture
-    std::unordered_set<std::string> asked_;  // pictures and skeletons on their way
-    std::deque<std::pair<std::string, std::string>> skeletons_;
+    std::unique_ptr<TextureMaking> making_;                               // of arrived_.front()
+    std::unordered_set<std::string> asked_;                 // pictures and skeletons on their way
+    size_t skeletonsOut_ = 0;                               // skeletons asked for and not yet cached
+    std::deque<std::pair<Job, Ptr<SkeletonData>>> parsed_;  // null: not a skeleton
     std::vector<Ptr<const Ref>> kept_;  // textures and skeletons asked for since releaseKept
 
     std::mutex mutex_;

@@ -10,6 +10,8 @@
 #include "engine/Preloader.h"
 #include "engine/armature/ArmatureDataManager.h"
 #include "engine/files/FileUtils.h"
+#include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/PngHeader.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -195,7 +197,8 @@ TEST(SdlPictureDecode, AFailedDecodeOnAThreadLeavesNothingBehind) {
     }
 }
 
-// A download is decoded on its own thread; the engine thread only makes the texture of its pixels.
+// A download is decoded on its own thread; the engine thread only makes the texture of its pixels, which
+// draws the picture.
 TEST(SdlPictureDecode, DecodesOffTheEngineThreadIntoPixels) {
     test::SdlHarness h;
     std::string file = h.writePng("red.png", 5, 3, {255, 0, 0, 255});
@@ -207,11 +210,16 @@ TEST(SdlPictureDecode, DecodesOffTheEngineThreadIntoPixels) {
     ASSERT_TRUE(decoded);
     EXPECT_EQ(picture.width, 5);
     EXPECT_EQ(picture.height, 3);
-    ASSERT_EQ(picture.argb.size(), 15u);
-    for (uint32_t p : picture.argb) EXPECT_EQ(p, 0xFFFF0000u);
+    EXPECT_GE(picture.bytes(), 15u * 3);
     auto texture = engine::Director::getInstance().getTextureCache().addPicture("red", picture);
     ASSERT_TRUE(texture);
     EXPECT_EQ(texture->getContentSize(), engine::Size(5, 3));
+    auto sprite = engine::Sprite::createWithTexture(texture);
+    sprite->setAnchorPoint({0, 0});
+    h.scene()->addChild(sprite);
+    const auto pixels = h.draw();
+    for (int x : {0, 4})
+        for (int y : {0, 2}) EXPECT_EQ(pixels.at(x, y), (engine::Color4B{255, 0, 0, 255})) << x << "," << y;
     EXPECT_FALSE(h.backend().decodePicture(bytesOf("not a picture"), picture));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Preloader.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/TextureCache.h"
+#include "engine/skeleton/SkeletonDataCache.h"
 #include "support/EngineHarness.h"
 #include "support/PngBytes.h"
 
@@ -81,6 +82,29 @@ TEST(Preloader, UnusedPicturesGoOnceNothingShowsThemOrIsToShowThem) {
 
     read({"ahead.png"});
     EXPECT_TRUE(cache.getTextureForKey("ahead.png")) << "read ahead again";
+    fs::remove_all(dir);
+}
+
+// A skeleton read ahead is parsed on the worker: once the worker is done its files may go, and the
+// engine thread still caches it, with its page, at the next frames.
+TEST(Preloader, ParsesSkeletonsOnTheWorker) {
+    const fs::path dir = fs::temp_directory_path() / ("pupcare-skeleton-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (const char* file : {"pup.json", "pup.atlas", "pup.png"})
+        fs::copy_file(fs::path(PUPCARE_SOURCE_DIR "/tests/data/skeleton") / file, dir / file);
+    test::EngineHarness h;
+    h.director().getFileUtils().addSearchPath(dir.string());
+    auto& preloader = h.director().getPreloader();
+    preloader.preload({"pup.json"});
+    preloader.waitForPictures();
+    fs::remove(dir / "pup.json");
+    fs::remove(dir / "pup.atlas");
+    for (int frames = 0; !preloader.isIdle() && frames < 10; ++frames) h.frame();
+    EXPECT_TRUE(preloader.isIdle());
+    auto data = h.director().getSkeletonDataCache().find("pup.json", "pup.atlas");
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->pages.size(), 1u);
+    EXPECT_EQ(data->pages[0].get(), h.director().getTextureCache().getTextureForKey("pup.png"));
     fs::remove_all(dir);
 }
 

@@ -1,15 +1,26 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include <cstddef>
+#include <memory>
 
 namespace engine {
 
+// Pixels a backend decoded, already in the form its textures take, so that the engine thread only
+// copies them. Made on any thread.
+class PicturePixels {
+  public:
+    virtual ~PicturePixels() = default;
+    // What the pixels take in memory.
+    virtual size_t bytes() const = 0;
+};
+
 // A decoded picture on its way to becoming a texture: made on any thread, turned into a texture on
-// the engine thread. 0xAARRGGBB row by row from the top; empty in a backend that draws nothing.
+// the engine thread.
 struct Picture {
     int width = 0, height = 0;
-    std::vector<uint32_t> argb;
+    std::shared_ptr<const PicturePixels> pixels;  // null in a backend that draws nothing
+
+    size_t bytes() const { return pixels ? pixels->bytes() : 0; }
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -22,10 +23,26 @@ class Texture : public Ref {
     bool isPlaceholder() const { return placeholder_; }
     void markPlaceholder() { placeholder_ = true; }
 
+    // Whether it holds its pixels: one let go while nothing showed it holds none until it is drawn (then
+    // read again from its file at once) or read ahead again.
+    virtual bool hasPixels() const { return true; }
+    // Lets go of the pixels, to be read again from `file` when drawn; false where there are none to let go.
+    virtual bool releasePixels(const std::string& file) {
+        (void)file;
+        return false;
+    }
+    // Takes over the pixels of `fresh`, the same picture made again (read ahead), when it has none.
+    virtual void takePixels(Texture& fresh) { (void)fresh; }
+    // The engine frame in which it was last asked for, read ahead or shown: the cache lets go of the
+    // pixels of held pictures that nothing wanted in the frame it sweeps.
+    uint64_t lastWanted() const { return wanted_; }
+    void want(uint64_t frame) const { wanted_ = frame; }
+
   private:
     int wide_, high_;
     std::string path_;
     bool placeholder_ = false;
+    mutable uint64_t wanted_ = 0;
 };
 
 }  // namespace engine

@@ -43,13 +43,17 @@ Ptr<Texture> TextureCache::checkedTexture(const std::string& path, const std::ve
 
 void TextureCache::put(const std::string& key, const Ptr<Texture>& texture) {
     removeTextureForKey(key);
+    texture->want(Director::getInstance().getTotalFrames());
     used_ += bytesOf(*texture);
     textures_[key] = texture;
 }
 
 Ptr<Texture> TextureCache::addImage(const std::string& name) {
-    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
     auto& director = Director::getInstance();
+    if (auto it = textures_.find(name); it != textures_.end()) {
+        it->second->want(director.getTotalFrames());
+        return it->second;
+    }
     ++filesRead_;
     Ptr<Texture> texture;
     std::string path = director.getFileUtils().fullPathForFilename(name);
@@ -85,6 +89,13 @@ Ptr<Texture> TextureCache::addPicture(const std::string& key, const Picture& pic
     return texture;
 }
 
+bool TextureCache::addTexture(const std::string& key, const Ptr<Texture>& texture) {
+    if (!texture || !admits(key, uint64_t(texture->getPixelsWide()), uint64_t(texture->getPixelsHigh())))
+        return false;
+    put(key, texture);
+    return true;
+}
+
 Texture* TextureCache::getTextureForKey(const std::string& name) const {
     auto it = textures_.find(name);
     return it == textures_.end() ? nullptr : it->second.get();
@@ -111,6 +122,16 @@ void TextureCache::removeUnusedTextures() {
         if (unused) used_ -= bytesOf(*texture);
         return unused;
     });
+}
+
+void TextureCache::releaseHiddenPixels(uint64_t frame) {
+    FileUtils& files = Director::getInstance().getFileUtils();
+    for (const auto& [name, texture] : textures_) {
+        if (texture->referenceCount() == 1 || texture->lastWanted() == frame || texture->isPlaceholder() ||
+            !texture->hasPixels() || bytesOf(*texture) < kSmallestReleased)
+            continue;
+        if (std::string file = files.fullPathForFilename(name); !file.empty()) texture->releasePixels(file);
+    }
 }
 
 }  // namespace engine

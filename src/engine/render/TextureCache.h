@@ -26,12 +26,20 @@ class TextureCache {
     Ptr<Texture> addImageFromData(const std::string& key, const std::vector<uint8_t>& bytes);
     // A picture decoded elsewhere (a download, on its own thread); null, logged, beyond the budget.
     Ptr<Texture> addPicture(const std::string& key, const Picture& picture);
+    // A texture made elsewhere from such a picture (the read-ahead's, a piece a frame); false, logged,
+    // beyond the budget.
+    bool addTexture(const std::string& key, const Ptr<Texture>& texture);
     Texture* getTextureForKey(const std::string& name) const;
     void removeTextureForKey(const std::string& name);
     void removeAllTextures();
     // Lets go of the pictures nothing else holds that can be read again from their files: not a
     // placeholder (its log line was said once), nor a picture that came as bytes (a download).
     void removeUnusedTextures();
+    // Of the pictures something still holds (a screen under the one on top) that can be read again from
+    // their files and take at least kSmallestReleased, lets go of the pixels of those nothing wanted in
+    // `frame`: they are read again when drawn or read ahead. Counted in the budget all the same.
+    void releaseHiddenPixels(uint64_t frame);
+    static constexpr uint64_t kSmallestReleased = 256 << 10;
     size_t size() const { return textures_.size(); }
     // Pictures addImage has looked for in their files so far, found or not (the read-ahead's come
     // through addPicture).

@@ -3,12 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
+#include <cstdint>
 
 #include "engine/base/Log.h"
 #include "engine/render/PngHeader.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlTexture.h"
+#include "engine/sdl/SdlTextureUpload.h"
 
 namespace engine {
 
@@ -32,6 +33,8 @@ SdlBackend::SdlBackend(std::shared_ptr<SdlCanvas> canvas, std::unique_ptr<AudioE
       renderer_(canvas, shortcuts),
       text_(canvas) {
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) Log::print("SDL_image: ", IMG_GetError());
+    if (SDL_RendererInfo info; SDL_GetRendererInfo(canvas->renderer(), &info) == 0)
+        textureFormats_.assign(info.texture_formats, info.texture_formats + info.num_texture_formats);
 }
 
 SdlBackend::~SdlBackend() {
@@ -39,43 +42,45 @@ SdlBackend::~SdlBackend() {
 }
 
 Ptr<Texture> SdlBackend::loadTexture(const std::string& path, const std::vector<uint8_t>& bytes) {
-    return textureOf(SdlPicture::decode(bytes, drawFormat_), path);
+    return textureOf(std::make_shared<SdlPicture>(SdlPicture::decode(bytes, drawFormat_, textureFormats_)),
+                     path);
 }
 
-Ptr<Texture> SdlBackend::textureOf(SdlPicture picture, const std::string& path) {
-    if (!picture.surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(canvas_->renderer(), picture.surface.get());
-    if (!texture) return nullptr;
-    return make<SdlTexture>(canvas_, texture, picture.surface->w, picture.surface->h, path, picture.opaque);
+Ptr<Texture> SdlBackend::textureOf(std::shared_ptr<const SdlPicture> picture, const std::string& path) {
+    SdlTextureUpload upload(canvas_, std::move(picture), path);
+    upload.step(SIZE_MAX);
+    return upload.texture();
 }
 
 bool SdlBackend::decodePicture(const std::vector<uint8_t>& bytes, Picture& out) const {
-    auto decoded = SdlPicture::read(bytes, kMostPictureSide);
-    if (!decoded) return false;
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0);
-    decoded.reset();
-    if (!surface) return false;
-    out.width = surface->w, out.height = surface->h;
-    out.argb.resize(size_t(out.width) * size_t(out.height));
-    SDL_LockSurface(surface);
-    for (int row = 0; row < out.height; ++row)
-        std::memcpy(&out.argb[size_t(row) * size_t(out.width)],
-                    static_cast<const uint8_t*>(surface->pixels) + size_t(row) * size_t(surface->pitch),
-                    size_t(out.width) * sizeof(uint32_t));
-    SDL_UnlockSurface(surface);
-    SDL_FreeSurface(surface);
+    // Decoded as loadTexture decodes, so that a picture read ahead or downloaded draws the same pixels
+    // as one loaded from its file.
+    auto picture = std::make_shared<SdlPicture>(SdlPicture::decode(bytes, drawFormat_, textureFormats_));
+    if (!picture->surface) return false;
+    out = {picture->surface->w, picture->surface->h, std::move(picture)};
     return true;
 }
 
-Ptr<Texture> SdlBackend::createTexture(const Picture& picture, const std::string& path) {
-    if (picture.width <= 0 || picture.height <= 0 ||
-        picture.argb.size() < size_t(picture.width) * size_t(picture.height))
+namespace {
+// The SDL pixels of a picture of that size that this backend decoded; null for any other.
+std::shared_ptr<const SdlPicture> sdlPixels(const Picture& picture) {
+    auto pixels = std::dynamic_pointer_cast<const SdlPicture>(picture.pixels);
+    if (!pixels || !pixels->surface || pixels->surface->w != picture.width ||
+        pixels->surface->h != picture.height)
         return nullptr;
-    // A picture that blends is kept as SDL_image decodes an 8-bit RGBA PNG, so that one decoded ahead or
-    // downloaded blends to the same pixels as one loaded from its file.
-    return textureOf(SdlPicture::fromArgb(picture.width, picture.height, picture.argb.data(), drawFormat_,
-                                          SDL_PIXELFORMAT_RGBA32),
-                     path);
+    return pixels;
+}
+}  // namespace
+
+Ptr<Texture> SdlBackend::createTexture(const Picture& picture, const std::string& path) {
+    auto pixels = sdlPixels(picture);
+    return pixels ? textureOf(std::move(pixels), path) : nullptr;
+}
+
+std::unique_ptr<TextureMaking> SdlBackend::makeTexture(const Picture& picture, const std::string& path) {
+    auto pixels = sdlPixels(picture);
+    if (!pixels) return std::make_unique<MadeTexture>(nullptr);
+    return std::make_unique<SdlTextureUpload>(canvas_, std::move(pixels), path);
 }
 
 Ptr<Texture> SdlBackend::createPlaceholderTexture(int width, int height) {
@@ -91,7 +96,9 @@ Ptr<Texture> SdlBackend::createPlaceholderTexture(int width, int height) {
 Ptr<Texture> SdlBackend::createTexture(int width, int height, const std::vector<uint32_t>& argb) {
     if (width <= 0 || height <= 0 || argb.size() < size_t(width) * size_t(height)) return nullptr;
     if (auto texture = textureOf(
-            SdlPicture::fromArgb(width, height, argb.data(), drawFormat_, SDL_PIXELFORMAT_ARGB8888), {}))
+            std::make_shared<SdlPicture>(SdlPicture::fromArgb(width, height, argb.data(), drawFormat_,
+                                                              SDL_PIXELFORMAT_ARGB8888, textureFormats_)),
+            {}))
         return texture;
     Log::print("cannot make a texture: ", SDL_GetError());
     return make<Texture>(width, height);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Backend.h"
 #include "engine/audio/AudioEngine.h"
@@ -34,6 +35,7 @@ class SdlBackend : public Backend {
     Ptr<Texture> loadTexture(const std::string& path, const std::vector<uint8_t>& bytes) override;
     bool decodePicture(const std::vector<uint8_t>& bytes, Picture& out) const override;
     Ptr<Texture> createTexture(const Picture& picture, const std::string& path) override;
+    std::unique_ptr<TextureMaking> makeTexture(const Picture& picture, const std::string& path) override;
     Ptr<Texture> createPlaceholderTexture(int width, int height) override;
     Size measureText(const std::string& text, const TextStyle& style) override;
     Ptr<Texture> renderText(const std::string& text, const TextStyle& style) override;
@@ -50,10 +52,12 @@ class SdlBackend : public Backend {
     bool savePng(const std::string& path) const;
 
   private:
-    Ptr<Texture> textureOf(SdlPicture picture, const std::string& path);
+    // At once (null when `picture` holds nothing).
+    Ptr<Texture> textureOf(std::shared_ptr<const SdlPicture> picture, const std::string& path);
 
     std::shared_ptr<SdlCanvas> canvas_;
-    uint32_t drawFormat_;  // 0: as decoded
+    uint32_t drawFormat_;                   // 0: as decoded
+    std::vector<uint32_t> textureFormats_;  // the renderer's, which pictures are decoded into
     std::unique_ptr<AudioEngine> audio_;
     SdlRenderer renderer_;
     SdlTextRenderer text_;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/render/PngHeader.h"
@@ -30,8 +31,45 @@ Surface inFormat(Surface surface, uint32_t format) {
     return Surface(SDL_ConvertSurfaceFormat(surface.get(), format, 0));
 }
 
-// Opaque into `drawFormat`; otherwise, or with no `drawFormat`, in `blendFormat` (0: as decoded).
-SdlPicture forDrawing(SDL_Surface* decoded, uint32_t drawFormat, uint32_t blendFormat) {
+// SDL_CreateTextureFromSurface's choice of the texture's format among the renderer's, and its copy of
+// the pixels into it (a conversion where the formats differ or a colour key becomes alpha), made here so
+// that creating the texture is a plain copy.
+Surface inTextureFormat(Surface surface, const std::vector<uint32_t>& formats) {
+    if (formats.empty()) return surface;
+    const SDL_PixelFormat& own = *surface->format;
+    const bool key = SDL_HasColorKey(surface.get());
+    bool alpha = own.Amask != 0 || key;
+    if (own.palette)
+        alpha = alpha || std::any_of(own.palette->colors, own.palette->colors + own.palette->ncolors,
+                                     [](const SDL_Color& c) { return c.a != SDL_ALPHA_OPAQUE; });
+    auto offered = [&formats](uint32_t format) {
+        return std::find(formats.begin(), formats.end(), format) != formats.end();
+    };
+    uint32_t format = SDL_PIXELFORMAT_UNKNOWN;
+    if (own.Amask == 0 && key) {
+        if (own.format == SDL_PIXELFORMAT_RGB888 && offered(SDL_PIXELFORMAT_ARGB8888))
+            format = SDL_PIXELFORMAT_ARGB8888;
+        else if (own.format == SDL_PIXELFORMAT_BGR888 && offered(SDL_PIXELFORMAT_ABGR8888))
+            format = SDL_PIXELFORMAT_ABGR8888;
+    } else if (offered(own.format)) {
+        format = own.format;
+    }
+    if (format == SDL_PIXELFORMAT_UNKNOWN) {
+        format = formats.front();
+        for (uint32_t f : formats)
+            if (!SDL_ISPIXELFORMAT_FOURCC(f) && bool(SDL_ISPIXELFORMAT_ALPHA(f)) == alpha) {
+                format = f;
+                break;
+            }
+    }
+    if (format == own.format && !(own.Amask != 0 && key)) return surface;
+    return Surface(SDL_ConvertSurfaceFormat(surface.get(), format, 0));
+}
+
+// Opaque into `drawFormat`; otherwise, or with no `drawFormat`, in `blendFormat` (0: as decoded); then
+// in its texture's format.
+SdlPicture forDrawing(SDL_Surface* decoded, uint32_t drawFormat, uint32_t blendFormat,
+                      const std::vector<uint32_t>& textureFormats) {
     SdlPicture picture;
     Surface surface(decoded);
     if (!surface) return picture;
@@ -41,12 +79,11 @@ SdlPicture forDrawing(SDL_Surface* decoded, uint32_t drawFormat, uint32_t blendF
                            : Surface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
         const SDL_Surface* read = argb ? argb.get() : surface.get();
         picture.opaque = read->format->format == SDL_PIXELFORMAT_ARGB8888 && allOpaque(*read);
-        if (picture.opaque) {
-            picture.surface = inFormat(argb ? std::move(argb) : std::move(surface), drawFormat);
-            return picture;
-        }
+        if (picture.opaque) surface = inFormat(argb ? std::move(argb) : std::move(surface), drawFormat);
     }
-    picture.surface = inFormat(std::move(surface), blendFormat);
+    if (!picture.opaque) surface = inFormat(std::move(surface), blendFormat);
+    if (surface) surface = inTextureFormat(std::move(surface), textureFormats);
+    picture.surface = std::move(surface);
     return picture;
 }
 
@@ -54,6 +91,10 @@ SdlPicture forDrawing(SDL_Surface* decoded, uint32_t drawFormat, uint32_t blendF
 
 void SdlPicture::FreeSurface::operator()(SDL_Surface* surface) const {
     SDL_FreeSurface(surface);
+}
+
+size_t SdlPicture::bytes() const {
+    return surface ? size_t(surface->h) * size_t(surface->pitch) : 0;
 }
 
 // SDL keeps a thread's error text in storage it frees only for threads it made itself: a worker or a
@@ -70,18 +111,19 @@ Surface SdlPicture::read(const std::vector<uint8_t>& bytes, uint32_t maxSide) {
     return Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1));
 }
 
-SdlPicture SdlPicture::decode(const std::vector<uint8_t>& bytes, uint32_t drawFormat) {
-    return forDrawing(read(bytes, kMostPictureSide).release(), drawFormat, 0);
+SdlPicture SdlPicture::decode(const std::vector<uint8_t>& bytes, uint32_t drawFormat,
+                              const std::vector<uint32_t>& textureFormats) {
+    return forDrawing(read(bytes, kMostPictureSide).release(), drawFormat, 0, textureFormats);
 }
 
 SdlPicture SdlPicture::fromArgb(int width, int height, const uint32_t* argb, uint32_t drawFormat,
-                                uint32_t blendFormat) {
+                                uint32_t blendFormat, const std::vector<uint32_t>& textureFormats) {
     SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!copy) return {};
     for (int y = 0; y < height; ++y)
         SDL_memcpy(static_cast<Uint8*>(copy->pixels) + y * copy->pitch, argb + size_t(y) * size_t(width),
                    size_t(width) * sizeof(uint32_t));
-    return forDrawing(copy, drawFormat, blendFormat);
+    return forDrawing(copy, drawFormat, blendFormat, textureFormats);
 }
 
 }  // namespace engine

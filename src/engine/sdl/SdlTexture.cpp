@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include "engine/Backend.h"
+#include "engine/Director.h"
+#include "engine/base/Log.h"
+#include "engine/files/FileUtils.h"
 #include "engine/sdl/SdlCanvas.h"
 
 namespace engine {
@@ -16,7 +20,44 @@ SdlTexture::SdlTexture(std::shared_ptr<SdlCanvas> canvas, SDL_Texture* texture, 
 }
 
 SdlTexture::~SdlTexture() {
+    if (texture_) SDL_DestroyTexture(texture_);
+}
+
+SDL_Texture* SdlTexture::sdlTexture() const {
+    if (!texture_ && !file_.empty()) readAgain();
+    return texture_;
+}
+
+bool SdlTexture::releasePixels(const std::string& file) {
+    if (!texture_ || file.empty()) return false;
     SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    file_ = file;
+    return true;
+}
+
+void SdlTexture::takePixels(Texture& fresh) {
+    moveFrom(fresh);
+}
+
+void SdlTexture::moveFrom(Texture& fresh) const {
+    auto* other = dynamic_cast<SdlTexture*>(&fresh);
+    if (texture_ || !other || !other->texture_ || other->getPixelsWide() != getPixelsWide() ||
+        other->getPixelsHigh() != getPixelsHigh())
+        return;
+    texture_ = other->texture_;
+    opaque_ = other->opaque_;
+    other->texture_ = nullptr;
+    file_.clear();
+}
+
+void SdlTexture::readAgain() const {
+    const std::string file = std::move(file_);
+    file_.clear();
+    auto bytes = FileUtils().getDataFromFile(file);
+    if (Ptr<Texture> fresh = bytes ? Director::getInstance().getBackend().loadTexture(file, *bytes) : nullptr)
+        moveFrom(*fresh);
+    if (!texture_) Log::print("unreadable picture: ", file, " (cannot be read again)");
 }
 
 }  // namespace engine

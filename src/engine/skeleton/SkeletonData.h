@@ -29,7 +29,8 @@ class SkeletonData : public Ref {
     struct Attachment {
         std::string name;
         const Texture* texture = nullptr;
-        Rect source;  // texture pixels; the turned footprint when `rotated`
+        size_t page = 0;  // of `pages`
+        Rect source;      // texture pixels; the turned footprint when `rotated`
         bool rotated = false;
         Size size;
         Affine local;  // maps (0,0)-(size) into the bone's space
@@ -45,6 +46,7 @@ class SkeletonData : public Ref {
     std::vector<Slot> slots;  // in drawing order
     std::vector<Skin> skins;  // the first is the default skin
     std::vector<SkeletonAnimationData> animations;
+    std::vector<std::string> pageFiles;  // as the atlas names them
     std::vector<Ptr<Texture>> pages;
 
     int findBone(std::string_view name) const;

@@ -16,6 +16,8 @@ class SkeletonDataCache {
     Ptr<SkeletonData> get(const std::string& jsonFile, const std::string& atlasFile);
     // The pair if it has been read (null when it has not, or is broken).
     Ptr<SkeletonData> find(const std::string& jsonFile, const std::string& atlasFile) const;
+    // A pair read elsewhere (ahead, on a worker) and given its pages, kept as get would keep it.
+    void add(const std::string& jsonFile, const std::string& atlasFile, Ptr<SkeletonData> data);
     void clear() { entries_.clear(); }
     // Forgets the pairs no skeleton uses (broken ones stay known as broken), and with them their hold on
     // their pages' textures.

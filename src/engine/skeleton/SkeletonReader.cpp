@@ -153,7 +153,7 @@ class Builder {
                         inQuotes(atlasFile_));
         SkeletonData::Attachment a;
         a.name = name;
-        a.texture = data_.pages[region->page];
+        a.page = region->page;
         a.rotated = region->rotated;
         const Rect& r = region->rect;
         a.source = {r.origin, region->rotated ? Size(r.size.height, r.size.width) : r.size};
@@ -279,13 +279,14 @@ class Builder {
 
 }  // namespace
 
-Ptr<SkeletonData> SkeletonReader::read(const std::string& jsonFile, const std::string& atlasFile) {
-    auto& director = Director::getInstance();
-    auto& files = director.getFileUtils();
+Ptr<SkeletonData> SkeletonReader::parse(const std::string& jsonFile, const std::string& atlasFile,
+                                        const std::string& jsonPath, const std::string& atlasPath,
+                                        std::string& fault) {
+    FileUtils files;  // the paths are whole: no search paths
     auto data = make<SkeletonData>();
     data->file = jsonFile;
     try {
-        auto atlasText = files.getStringFromFile(atlasFile);
+        auto atlasText = atlasPath.empty() ? std::nullopt : files.getStringFromFile(atlasPath);
         if (!atlasText) throw Fault("has no atlas: " + inQuotes(atlasFile) + " is missing");
         SkeletonAtlas atlas;
         try {
@@ -293,19 +294,41 @@ Ptr<SkeletonData> SkeletonReader::read(const std::string& jsonFile, const std::s
         } catch (const SkeletonAtlas::Error& e) {
             throw Fault("has a broken atlas: " + inQuotes(atlasFile) + " " + e.what());
         }
-        auto jsonText = files.getStringFromFile(jsonFile);
+        auto jsonText = jsonPath.empty() ? std::nullopt : files.getStringFromFile(jsonPath);
         if (!jsonText) throw Fault("is missing");
         SkeletonJson root = jsonfields::parse<SkeletonJson>(*jsonText);
-        for (const auto& page : atlas.getPages())
-            data->pages.push_back(director.getTextureCache().addImage(jsonfields::besides(atlasFile, page)));
+        data->pageFiles = atlas.getPages();
         Builder(*data, atlas, atlasFile).build(root);
     } catch (const Fault& f) {
-        Log::print("skeleton ", inQuotes(jsonFile), " ", f.what());
+        fault = f.what();
         return nullptr;
     } catch (const nlohmann::json::exception& e) {
-        Log::print("skeleton ", inQuotes(jsonFile), " is malformed: ", e.what());
+        fault = std::string("is malformed: ") + e.what();
         return nullptr;
     }
+    return data;
+}
+
+void SkeletonReader::addPages(SkeletonData& data, const std::string& atlasFile) {
+    auto& cache = Director::getInstance().getTextureCache();
+    data.pages.clear();
+    for (const std::string& page : data.pageFiles)
+        data.pages.push_back(cache.addImage(jsonfields::besides(atlasFile, page)));
+    for (auto& skin : data.skins)
+        for (auto& slot : skin.slots)
+            for (auto& attachment : slot) attachment.texture = data.pages.at(attachment.page).get();
+}
+
+Ptr<SkeletonData> SkeletonReader::read(const std::string& jsonFile, const std::string& atlasFile) {
+    auto& files = Director::getInstance().getFileUtils();
+    std::string fault;
+    auto data = parse(jsonFile, atlasFile, files.fullPathForFilename(jsonFile),
+                      files.fullPathForFilename(atlasFile), fault);
+    if (!data) {
+        Log::print("skeleton ", inQuotes(jsonFile), " ", fault);
+        return nullptr;
+    }
+    addPages(*data, atlasFile);
     return data;
 }
 

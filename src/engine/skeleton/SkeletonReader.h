@@ -12,6 +12,13 @@ namespace engine {
 class SkeletonReader {
   public:
     static Ptr<SkeletonData> read(const std::string& jsonFile, const std::string& atlasFile);
+    // The same read on any thread, from the files at `jsonPath` and `atlasPath` (absolute), with no
+    // textures for its pages yet and no log line: null, with `fault` saying why, for a broken pair.
+    static Ptr<SkeletonData> parse(const std::string& jsonFile, const std::string& atlasFile,
+                                   const std::string& jsonPath, const std::string& atlasPath,
+                                   std::string& fault);
+    // Engine thread: the textures of its pages (pictures beside `atlasFile`), in its attachments.
+    static void addPages(SkeletonData& data, const std::string& atlasFile);
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "game/ui/AreaType.h"
 #include "game/ui/GameTools.h"
 #include "game/ui/ListButtonMotion.h"
+#include "game/ui/ResManager.h"
 #include "game/ui/ScreenMakers.h"
 #include "game/ui/SoundManager.h"
 #include "game/ui/UILayerManager.h"
@@ -154,7 +155,12 @@ void FuncListNode::clickChoose() {
     engine::Log::line("FuncListNode:clickChoose");
     SoundManager::instance().playEffect(kRoomChangeSound);
     runAction(engine::Sequence::create(
-        {engine::CallFunc::create([] { UILayerManager::instance().showLoading(kChangeSeconds); }),
+        {engine::CallFunc::create([] {
+             UILayerManager::instance().showLoading(kChangeSeconds);
+             // Read while the overlay shows (once it holds its own pictures, which reading ahead would
+             // otherwise let go): the choose screen's pictures went while it was hidden.
+             ResManager::getInstance().preloadScreen(E_AREA_TYPE::CHOOSE_LAYER);
+         }),
          engine::DelayTime::create(kChangeSeconds),
          engine::CallFunc::create([] { UILayerManager::instance().pushLayer(screenMakers().choose()); })}));
     fold();
