@@ -171,7 +171,9 @@ void Preloader::decodeHere(std::chrono::steady_clock::duration share) {
 }
 
 size_t Preloader::makeFirst(size_t bytes) {
-    const auto& [job, decoded] = arrived_.front();
+    // Not a structured binding: the browser's compiler cannot capture one.
+    const Job& job = arrived_.front().first;
+    const std::shared_ptr<const Picture>& decoded = arrived_.front().second;
     auto& cache = Director::getInstance().getTextureCache();
     // Cached without its pixels: read again for it. One loaded meanwhile (or drawn again) is dropped;
     // one that no longer fits (others came first) is left for addImage to refuse, with its one line.
