@@ -55,6 +55,7 @@ void SdlDrawList::draw(SDL_Renderer* renderer, const Command& c) {
     // An opaque picture copied upright needs no blending; a turned one keeps it for its corners.
     const bool upright = p.angle == 0 && !p.flipped;
     const bool plain = shortcuts_ && p.opaque && p.color.a == 255 && upright;
+    if (upright && !plain && scaled_.blend(renderer, p.texture, p.source, p.target, p.color)) return;
     SDL_SetTextureBlendMode(p.texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(p.texture, p.color.r, p.color.g, p.color.b);
     SDL_SetTextureAlphaMod(p.texture, p.color.a);

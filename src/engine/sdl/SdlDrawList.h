@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/sdl/SdlColourStrip.h"
+#include "engine/sdl/SdlScaledBlend.h"
 
 namespace engine {
 
@@ -51,7 +52,8 @@ class SdlDrawList {
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
-    SdlColourStrip strip_;  // for fills that blend
+    SdlColourStrip strip_;   // for fills that blend
+    SdlScaledBlend scaled_;  // for pictures that blend at another size
 };
 
 }  // namespace engine
