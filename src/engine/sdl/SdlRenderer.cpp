@@ -40,11 +40,12 @@ void SdlRenderer::beginFrame() {
     clip_ = {int(std::lround(box.x)), int(std::lround(box.y)), int(std::lround(picture.width)),
              int(std::lround(picture.height))};
     SDL_RenderSetClipRect(canvas_->renderer(), &clip_);
+    list_.begin(clip_);
 }
 
 void SdlRenderer::endFrame() {
     const Size pixels = canvas_->sizeInPixels();
-    list_.drawAndClear(canvas_->renderer(), clip_, int(pixels.width), int(pixels.height),
+    list_.drawAndClear(canvas_->renderer(), int(pixels.width), int(pixels.height),
                        toSdl(canvas_->background()));
 }
 
