@@ -12,6 +12,8 @@
 namespace engine {
 
 namespace {
+constexpr float kHalfTurn = std::numbers::pi_v<float>;
+
 SDL_Color toSdl(Color4B c) {
     return {c.r, c.g, c.b, c.a};
 }
@@ -94,13 +96,18 @@ void SdlRenderer::drawQuad(const Quad& quad) {
         source = {int(std::lround(quad.source.origin.x)), int(std::lround(quad.source.origin.y)),
                   int(std::lround(quad.source.size.width)), int(std::lround(quad.source.size.height))};
 
-    const float lenX = std::hypot(m.a, m.b), lenY = std::hypot(m.c, m.d);
+    // Upright, mirrored or turned half round (most sprites): no square roots, no skew.
+    const bool square = m.b == 0 && m.c == 0;
+    const float lenX = square ? std::fabs(m.a) : std::hypot(m.a, m.b);
+    const float lenY = square ? std::fabs(m.d) : std::hypot(m.c, m.d);
     const float det = m.a * m.d - m.b * m.c;
     if (lenX == 0 || lenY == 0 || det == 0) return;
 
-    if (cornerShift(m, dh) <= skewTolerance_) {
+    if (square || cornerShift(m, dh) <= skewTolerance_) {
         const bool flipped = det < 0;
-        const float angle = flipped ? std::atan2(-m.b, -m.a) : std::atan2(m.b, m.a);
+        const float angle = square    ? ((flipped ? -m.a : m.a) < 0 ? kHalfTurn : 0)
+                            : flipped ? std::atan2(-m.b, -m.a)
+                                      : std::atan2(m.b, m.a);
         const Vec2 centre = m.apply({dw / 2, dh / 2});
         const SDL_FRect target{centre.x - lenX * dw / 2, centre.y - lenY * dh / 2, lenX * dw, lenY * dh};
         // Plain colour: a fill gives the pixels the stretched white texture would, and the software
