@@ -2,15 +2,17 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 namespace engine {
 
-// Blends a picture drawn at another size in two passes: scaled unblended into a scratch picture, then
-// blended from it 1:1. SDL's software renderer blends while it scales pixel by pixel through its
-// slowest path (2.5 times the two passes for a 150 x 136 picture), and does the same two passes itself
-// where a scaled picture crosses the canvas's edge.
+// Blends a picture drawn at another size in two passes: scaled unblended into a scratch picture of its
+// own pixel format (SDL's quick stretch), then blended from it 1:1. SDL's software renderer blends while
+// it scales pixel by pixel through its slowest path (three times the two passes for a 150 x 136
+// picture), and does the same two passes itself where a scaled picture crosses the canvas's edge.
 class SdlScaledBlend {
   public:
-    static constexpr int kMostSide = 512;  // the scratch picture's, so that it stays 1 MB at most
+    static constexpr int kMostSide = 512;  // a scratch picture's, so that each stays 1 MB at most
 
     SdlScaledBlend() = default;
     SdlScaledBlend(const SdlScaledBlend&) = delete;
@@ -25,12 +27,16 @@ class SdlScaledBlend {
                SDL_Color color);
 
   private:
-    // A scratch picture at least `width` x `height`; false when SDL cannot make one.
-    bool prepare(SDL_Renderer* renderer, int width, int height);
+    struct Scratch {
+        Uint32 format;
+        SDL_Texture* texture;
+        int width, height;
+    };
+    // A scratch picture in `format` at least `width` x `height`; null when SDL cannot make one.
+    SDL_Texture* scratch(SDL_Renderer* renderer, Uint32 format, int width, int height);
 
-    SDL_Texture* scratch_ = nullptr;
-    int width_ = 0, height_ = 0;
-    int software_ = -1;  // whether the renderer is SDL's software one, once asked
+    std::vector<Scratch> scratches_;  // one a format
+    int software_ = -1;               // whether the renderer is SDL's software one, once asked
 };
 
 }  // namespace engine
