@@ -73,7 +73,9 @@ void SdlDrawList::draw(SDL_Renderer* renderer, const Command& c) {
     // An opaque picture copied upright needs no blending; a turned one keeps it for its corners.
     const bool upright = p.angle == 0 && !p.flipped;
     const bool plain = shortcuts_ && p.opaque && p.color.a == 255 && upright;
-    if (upright && !plain && scaled_.blend(renderer, p.texture, p.source, p.target, p.color)) {
+    // The software renderer's whole pixels, as the two passes take them.
+    const bool scaled = int(p.target.w) != p.source.w || int(p.target.h) != p.source.h;
+    if (upright && !plain && scaled && scaled_.blend(renderer, p.texture, p.source, p.target, p.color)) {
         stateOf_ = nullptr;  // the two passes leave the texture as they need it
         return;
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <typeinfo>
 
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlTexture.h"
@@ -68,8 +69,9 @@ float SdlRenderer::cornerShift(const Affine& m, float height) {
 SDL_Texture* SdlRenderer::sdlTextureOf(const Texture* texture, bool& opaque) const {
     opaque = false;
     if (!texture) return white_;
-    auto* sdl = dynamic_cast<const SdlTexture*>(texture);
-    if (!sdl) return nullptr;
+    // SdlTexture has no kinds of its own: comparing the type is exact and cheaper than a dynamic cast.
+    if (typeid(*texture) != typeid(SdlTexture)) return nullptr;
+    auto* sdl = static_cast<const SdlTexture*>(texture);
     opaque = sdl->isOpaque();
     return sdl->sdlTexture();
 }
