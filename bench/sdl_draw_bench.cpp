@@ -1,8 +1,8 @@
 // Frames of N sprites (64 x 64, half of them tinted) drawn offscreen at 1024 x 768 on SDL's software
 // renderer: through the engine's scene, and by a bare loop of the SDL calls the engine makes for them.
-// Each iteration is a pair, one frame of each, in turns of order, so that both meet the same machine;
-// a repetition's ratio is the engine's time over the bare loop's, and the summary gives the median of
-// the repetitions. Plain sprites (upright, unscaled) show what the engine adds to a copy; rotated,
+// Each iteration is two frames of each, engine, bare, bare, engine, so that both meet the same machine
+// in either order; a repetition's ratio is the engine's time over the bare loop's, and the summary gives the
+// median of the repetitions. Plain sprites (upright, unscaled) show what the engine adds to a copy; rotated,
 // scaled ones what it adds to SDL's rotation. The goals, as ratios to two places: plain sprites at most
 // 1.00 times the bare loop, rotated ones within 1.25, at every size.
 #include <SDL.h>
@@ -67,9 +67,16 @@ class BareFrame {
         const SDL_Rect source{0, 0, kSide, kSide};
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
+        // The texture's state once, then its tint where it changes, as the engine sets them.
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(texture_, 255);
+        Color3B tint = draws_.front().tint;
+        SDL_SetTextureColorMod(texture_, tint.r, tint.g, tint.b);
         for (const Draw& d : draws_) {
-            SDL_SetTextureColorMod(texture_, d.tint.r, d.tint.g, d.tint.b);
-            SDL_SetTextureAlphaMod(texture_, 255);
+            if (d.tint != tint) {
+                tint = d.tint;
+                SDL_SetTextureColorMod(texture_, tint.r, tint.g, tint.b);
+            }
             if (d.angle == 0)
                 SDL_RenderCopyF(renderer_, texture_, &source, &d.target);
             else
@@ -114,19 +121,18 @@ void Pair(benchmark::State& state, bool rotated) {
                          static_cast<SdlTexture*>(texture.get())->sdlTexture(), sprites);
     auto engineFrame = [] { Director::getInstance().drawScene(); };
     auto bareFrame = [&bare] { bare.draw(); };
+    // Untimed, the first frames size SDL's and the engine's lists.
+    engineFrame();
+    bareFrame();
     double engineSeconds = 0, bareSeconds = 0;
-    bool engineFirst = true;
+    // Engine, bare, bare, engine: each comes first and last equally often, however few the iterations.
     for (auto _ : state) {
-        if (engineFirst) {
-            engineSeconds += timed(engineFrame);
-            bareSeconds += timed(bareFrame);
-        } else {
-            bareSeconds += timed(bareFrame);
-            engineSeconds += timed(engineFrame);
-        }
-        engineFirst = !engineFirst;
+        engineSeconds += timed(engineFrame);
+        bareSeconds += timed(bareFrame);
+        bareSeconds += timed(bareFrame);
+        engineSeconds += timed(engineFrame);
     }
-    const double frames = double(state.iterations());
+    const double frames = 2.0 * double(state.iterations());
     state.counters["engine_ms"] = engineSeconds / frames * 1e3;
     state.counters["bare_ms"] = bareSeconds / frames * 1e3;
     state.counters["ratio"] = engineSeconds / bareSeconds;

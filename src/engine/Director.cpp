@@ -62,6 +62,7 @@ void Director::reset() {
     cover_ = nullptr;
     willEnterForeground_ = nullptr;
     frameObserver_ = nullptr;
+    presentPacer_ = nullptr;
     std::lock_guard lock(queueMutex_);
     queue_.clear();
 }
@@ -143,15 +144,15 @@ void Director::tick(float dt) {
     }
     FrameTimes times;
     if (timed) times.tick = secondsSince(start);
-    if (drawEveryTick_) draw(timed ? &times : nullptr);
+    if (drawEveryTick_) draw(timed ? &times : nullptr, true);
     if (timed && frameObserver_) frameObserver_(times);
 }
 
 void Director::drawScene() {
-    draw(nullptr);
+    draw(nullptr, false);
 }
 
-void Director::draw(FrameTimes* times) {
+void Director::draw(FrameTimes* times, bool paced) {
     if (!scene_ || !backend_) return;
     Renderer* renderer = backend_->getRenderer();
     if (!renderer) return;
@@ -159,8 +160,9 @@ void Director::draw(FrameTimes* times) {
     renderer->beginFrame();
     scene_->visit(*renderer, Affine{}, 1.f);
     renderer->endFrame();
+    if (times) times->draw = secondsSince(start);
+    if (paced && presentPacer_) presentPacer_();
     if (!times) return renderer->present();
-    times->draw = secondsSince(start);
     const Clock::time_point shown = Clock::now();
     renderer->present();
     times->present = secondsSince(shown);

@@ -71,6 +71,10 @@ class Director {
     void setFrameObserver(std::function<void(const FrameTimes&)> observer) {
         frameObserver_ = std::move(observer);
     }
+    // Called by each tick between drawing its frame and showing it, outside the frame's times: a
+    // window's loop waits there for the next tick of its schedule, so that the frame is shown on the tick
+    // however long drawing it took or was held up. None (the default) shows a frame once it is drawn.
+    void setPresentPacer(std::function<void()> pacer) { presentPacer_ = std::move(pacer); }
 
     // Thread-safe: the task runs on the engine's thread at the start of the next tick.
     void runOnEngineThread(std::function<void()> task);
@@ -118,7 +122,7 @@ class Director {
   private:
     Director();
     ~Director();
-    void draw(FrameTimes* times);
+    void draw(FrameTimes* times, bool paced);
 
     Backend* backend_ = nullptr;
     Size winSize_{1024, 768};
@@ -143,6 +147,7 @@ class Director {
     std::function<void(Size)> windowShapeHandler_;
     Ptr<Node> cover_;
     std::function<void(const FrameTimes&)> frameObserver_;
+    std::function<void()> presentPacer_;
 
     std::mutex queueMutex_;
     std::vector<std::function<void()>> queue_;

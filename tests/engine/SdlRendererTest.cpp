@@ -213,6 +213,33 @@ TEST_F(SdlRendererTest, OpacityAndColourTintTheSprite) {
     EXPECT_TRUE(near(p.at(35, 200), kRed));
 }
 
+// One picture drawn in turn with each tint, opacity and size: each draw sets what the one before changed.
+TEST_F(SdlRendererTest, APictureDrawnInTurnTintedClearedAndScaledKeepsEachDrawsLook) {
+    const std::string white = h.writePng("white.png", 20, 20, kWhite);
+    const Color4B kHalf{128, 128, 128, 255}, kGreen{0, 255, 0, 255};
+    struct Draw {
+        Color3B tint;
+        uint8_t opacity;
+        float scale;
+        Color4B seen;
+    } draws[] = {
+        {{255, 255, 255}, 255, 1, kWhite}, {{0, 255, 0}, 255, 1, kGreen},
+        {{255, 255, 255}, 128, 1, kHalf},  {{255, 255, 255}, 128, 1.5f, kHalf},
+        {{255, 255, 255}, 128, 1, kHalf},  {{255, 255, 255}, 255, 1, kWhite},
+    };
+    for (int i = 0; i < int(std::size(draws)); ++i) {
+        auto sprite = add(white, {20.f + 32 * i, 100});
+        sprite->setColor(draws[i].tint);
+        sprite->setOpacity(draws[i].opacity);
+        sprite->setScale(draws[i].scale);
+    }
+    auto p = h.draw();
+    for (int i = 0; i < int(std::size(draws)); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(near(p.at(20 + 32 * i, 100), draws[i].seen));
+    }
+}
+
 // Opaque pictures skip blending and hide what lies wholly under them; what blends still shows through.
 TEST_F(SdlRendererTest, OpaqueFullCanvasPicturesHideWhatIsUnderThemAndNothingElse) {
     std::string red = h.writePng("red.png", 256, 256, kRed), blue = h.writePng("blue.png", 256, 256, kBlue);

@@ -2,36 +2,54 @@
 
 namespace engine {
 
+void SdlDrawList::begin(const SDL_Rect& clip) {
+    clip_ = clip;
+}
+
+void SdlDrawList::add(const Command& c) {
+    if (shortcuts_ && covers(c)) hiddenBefore_ = commands_.size(), covered_ = true;
+    commands_.push_back(c);
+}
+
 void SdlDrawList::copy(const Copy& copy) {
-    commands_.push_back({Kind::Copy, copy, 0, 0, 0, 0});
+    add({copy, Kind::Copy, 0});
 }
 
 void SdlDrawList::fill(const SDL_FRect& rect, SDL_Color color) {
-    commands_.push_back({Kind::Fill, Copy{nullptr, {}, rect, 0, false, color, false}, 0, 0, 0, 0});
+    add({Copy{nullptr, {}, rect, 0, false, color, false}, Kind::Fill, 0});
 }
 
 void SdlDrawList::geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
                            int indexCount) {
-    Command c{Kind::Geometry, Copy{texture, {}, {}, 0, false, {}, false}, int(vertices_.size()),
-              count,          indices ? int(indices_.size()) : -1,        indexCount};
+    geometries_.push_back({int(vertices_.size()), count, indices ? int(indices_.size()) : -1, indexCount});
     vertices_.insert(vertices_.end(), vertices, vertices + count);
     if (indices) indices_.insert(indices_.end(), indices, indices + indexCount);
-    commands_.push_back(c);
+    add({Copy{texture, {}, {}, 0, false, {}, false}, Kind::Geometry, int(geometries_.size()) - 1});
 }
 
-// An upright opaque copy or fill over every pixel of `area`, in SDL's float and whole-pixel placements
-// alike.
-bool SdlDrawList::covers(const Command& c, const SDL_Rect& area) const {
+// An upright opaque copy or fill over every pixel of the drawing area, in SDL's float and whole-pixel
+// placements alike.
+bool SdlDrawList::covers(const Command& c) const {
     const Copy& p = c.copy;
     if (c.kind == Kind::Geometry || p.color.a != 255 || p.angle != 0 || p.flipped) return false;
     if (c.kind == Kind::Copy && !p.opaque) return false;
     const SDL_FRect& t = p.target;
+    const SDL_Rect& area = clip_;
     const float right = float(area.x + area.w), bottom = float(area.y + area.h);
     const bool exact =
         t.x <= float(area.x) && t.y <= float(area.y) && t.x + t.w >= right && t.y + t.h >= bottom;
     const int x = int(t.x), y = int(t.y);
     return exact && x <= area.x && y <= area.y && x + int(t.w) >= area.x + area.w &&
            y + int(t.h) >= area.y + area.h;
+}
+
+void SdlDrawList::prepare(SDL_Texture* texture, SDL_BlendMode blend, SDL_Color color) {
+    const bool same = texture == stateOf_;
+    if (!same || blend != blend_) SDL_SetTextureBlendMode(texture, blend);
+    if (!same || color.r != tint_.r || color.g != tint_.g || color.b != tint_.b)
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    if (!same || color.a != tint_.a) SDL_SetTextureAlphaMod(texture, color.a);
+    stateOf_ = texture, blend_ = blend, tint_ = color;
 }
 
 void SdlDrawList::draw(SDL_Renderer* renderer, const Command& c) {
@@ -42,22 +60,26 @@ void SdlDrawList::draw(SDL_Renderer* renderer, const Command& c) {
             SDL_SetRenderDrawColor(renderer, p.color.r, p.color.g, p.color.b, p.color.a);
             SDL_RenderFillRectF(renderer, &p.target);
             return;
-        case Kind::Geometry:
-            SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureColorMod(p.texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(p.texture, 255);
-            SDL_RenderGeometry(renderer, p.texture, vertices_.data() + c.first, c.count,
-                               c.firstIndex < 0 ? nullptr : indices_.data() + c.firstIndex, c.indexCount);
+        case Kind::Geometry: {
+            const Geometry& g = geometries_[size_t(c.geometry)];
+            prepare(p.texture, SDL_BLENDMODE_BLEND, {255, 255, 255, 255});
+            SDL_RenderGeometry(renderer, p.texture, vertices_.data() + g.first, g.count,
+                               g.firstIndex < 0 ? nullptr : indices_.data() + g.firstIndex, g.indexCount);
             return;
+        }
         case Kind::Copy:
             break;
     }
     // An opaque picture copied upright needs no blending; a turned one keeps it for its corners.
     const bool upright = p.angle == 0 && !p.flipped;
     const bool plain = shortcuts_ && p.opaque && p.color.a == 255 && upright;
-    SDL_SetTextureBlendMode(p.texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(p.texture, p.color.r, p.color.g, p.color.b);
-    SDL_SetTextureAlphaMod(p.texture, p.color.a);
+    // The software renderer's whole pixels, as the two passes take them.
+    const bool scaled = int(p.target.w) != p.source.w || int(p.target.h) != p.source.h;
+    if (upright && !plain && scaled && scaled_.blend(renderer, p.texture, p.source, p.target, p.color)) {
+        stateOf_ = nullptr;  // the two passes leave the texture as they need it
+        return;
+    }
+    prepare(p.texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, p.color);
     if (upright)
         SDL_RenderCopyF(renderer, p.texture, &p.source, &p.target);
     else
@@ -65,29 +87,25 @@ void SdlDrawList::draw(SDL_Renderer* renderer, const Command& c) {
                           p.flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
-void SdlDrawList::drawAndClear(SDL_Renderer* renderer, const SDL_Rect& clip, int width, int height,
-                               SDL_Color background) {
+void SdlDrawList::drawAndClear(SDL_Renderer* renderer, int width, int height, SDL_Color background) {
     // The last picture that covers the drawing area hides all before it.
-    size_t from = commands_.size();
-    if (shortcuts_)
-        for (size_t i = commands_.size(); i-- > 0;)
-            if (covers(commands_[i], clip)) {
-                from = i;
-                break;
-            }
-    const bool hidden = from < commands_.size();
-    if (!hidden) from = 0;
+    const size_t from = covered_ ? hiddenBefore_ : 0;
     // The clear fills the bars beside the drawing area too (it ignores the clip).
-    if (!hidden || clip.x > 0 || clip.y > 0 || clip.x + clip.w < width || clip.y + clip.h < height) {
+    const SDL_Rect& clip = clip_;
+    if (!covered_ || clip.x > 0 || clip.y > 0 || clip.x + clip.w < width || clip.y + clip.h < height) {
         SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
         SDL_RenderClear(renderer);
     }
+    // Other code may have changed a texture since the last frame.
+    stateOf_ = nullptr;
     for (size_t i = from; i < commands_.size(); ++i) draw(renderer, commands_[i]);
     // SDL queues the drawing; done now, a frame's drawing is not counted as its present.
     SDL_RenderFlush(renderer);
     commands_.clear();
+    geometries_.clear();
     vertices_.clear();
     indices_.clear();
+    covered_ = false, hiddenBefore_ = 0;
 }
 
 }  // namespace engine

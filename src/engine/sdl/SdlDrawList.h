@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "engine/sdl/SdlColourStrip.h"
+#include "engine/sdl/SdlScaledBlend.h"
 
 namespace engine {
 
 // One frame's drawing on an SDL renderer, held until the frame ends and then drawn in order. What lies
 // wholly under a later opaque picture that covers the whole drawing area (a room's background over the
 // home screen's) is not drawn, nor is the clear beneath it when the area is the whole canvas (no bars
-// around it): the pixels are the same, the work is not.
+// around it): the pixels are the same, the work is not. A texture's blend mode and tint are set only
+// where they change from its draw before.
 class SdlDrawList {
   public:
     struct Copy {
@@ -27,31 +29,47 @@ class SdlDrawList {
     // With shortcuts off, every picture is drawn and blended, as a plain renderer would.
     explicit SdlDrawList(bool shortcuts) : shortcuts_(shortcuts) {}
 
+    // Starts a frame whose pictures `clip` holds (the drawing area).
+    void begin(const SDL_Rect& clip);
     void copy(const Copy& copy);
     void fill(const SDL_FRect& rect, SDL_Color color);
     void geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
                   int indexCount);
     // Draws the frame on `renderer` and empties the list: the canvas, `width` x `height` pixels, cleared
-    // to `background`, then the pictures, which `clip` holds.
-    void drawAndClear(SDL_Renderer* renderer, const SDL_Rect& clip, int width, int height,
-                      SDL_Color background);
+    // to `background`, then the pictures.
+    void drawAndClear(SDL_Renderer* renderer, int width, int height, SDL_Color background);
 
   private:
-    enum class Kind { Copy, Fill, Geometry };
+    enum class Kind : unsigned char { Copy, Fill, Geometry };
     struct Command {
-        Kind kind;
         Copy copy;
+        Kind kind;
+        int geometry;  // a geometry's place in geometries_
+    };
+    struct Geometry {
         int first, count, firstIndex, indexCount;  // into the vertex and index lists
     };
 
-    bool covers(const Command& c, const SDL_Rect& area) const;
+    void add(const Command& c);
+    bool covers(const Command& c) const;
     void draw(SDL_Renderer* renderer, const Command& c);
+    // Sets what differs from the texture's last draw.
+    void prepare(SDL_Texture* texture, SDL_BlendMode blend, SDL_Color color);
 
     bool shortcuts_;
+    SDL_Rect clip_{};
     std::vector<Command> commands_;
+    size_t hiddenBefore_ = 0;  // the last command that covers the drawing area, found as they come
+    bool covered_ = false;
+    std::vector<Geometry> geometries_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
-    SdlColourStrip strip_;  // for fills that blend
+    // The last drawn texture's state, as this list set it (none at a frame's start).
+    SDL_Texture* stateOf_ = nullptr;
+    SDL_BlendMode blend_ = SDL_BLENDMODE_INVALID;
+    SDL_Color tint_{};
+    SdlColourStrip strip_;   // for fills that blend
+    SdlScaledBlend scaled_;  // for pictures that blend at another size
 };
 
 }  // namespace engine

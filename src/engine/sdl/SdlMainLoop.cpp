@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/Director.h"
+#include "engine/sdl/PromptWakeups.h"
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlInput.h"
 
@@ -40,6 +41,19 @@ SdlMainLoop::SdlMainLoop(SdlInput& input) : input_(input), schedule_(kFrameTime)
     // SDL's software renderer claims vsync on a window and does not wait for it.
     vsync_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
              (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE);
+    // With vsync the present waits for the display. Otherwise the drawn frame waits for its tick: drawn
+    // first, a frame that the scheduler holds up for a few milliseconds (other programs busy on every
+    // core) is still shown on time.
+    if (vsync_) return;
+    askForPromptWakeups();
+    Director::getInstance().setPresentPacer([this] {
+        std::this_thread::sleep_until(Clock::time_point(std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(schedule_.nextDeadline(secondsNow())))));
+    });
+}
+
+SdlMainLoop::~SdlMainLoop() {
+    if (!vsync_) Director::getInstance().setPresentPacer(nullptr);
 }
 
 float SdlMainLoop::frame() {
@@ -61,12 +75,6 @@ float SdlMainLoop::frame() {
     if (input_.isInBackground()) return 0;
     const float dt = clampFrameTime(elapsed);
     director.tick(dt);
-    // With vsync the present has already waited for the display.
-    if (!vsync_ && !director.isEnded()) {
-        const double deadline = schedule_.nextDeadline(secondsNow());
-        std::this_thread::sleep_until(Clock::time_point(
-            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(deadline))));
-    }
     return dt;
 }
 

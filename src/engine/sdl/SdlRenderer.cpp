@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <typeinfo>
 
 #include "engine/sdl/SdlCanvas.h"
 #include "engine/sdl/SdlTexture.h"
@@ -12,6 +13,8 @@
 namespace engine {
 
 namespace {
+constexpr float kHalfTurn = std::numbers::pi_v<float>;
+
 SDL_Color toSdl(Color4B c) {
     return {c.r, c.g, c.b, c.a};
 }
@@ -40,11 +43,12 @@ void SdlRenderer::beginFrame() {
     clip_ = {int(std::lround(box.x)), int(std::lround(box.y)), int(std::lround(picture.width)),
              int(std::lround(picture.height))};
     SDL_RenderSetClipRect(canvas_->renderer(), &clip_);
+    list_.begin(clip_);
 }
 
 void SdlRenderer::endFrame() {
     const Size pixels = canvas_->sizeInPixels();
-    list_.drawAndClear(canvas_->renderer(), clip_, int(pixels.width), int(pixels.height),
+    list_.drawAndClear(canvas_->renderer(), int(pixels.width), int(pixels.height),
                        toSdl(canvas_->background()));
 }
 
@@ -65,8 +69,9 @@ float SdlRenderer::cornerShift(const Affine& m, float height) {
 SDL_Texture* SdlRenderer::sdlTextureOf(const Texture* texture, bool& opaque) const {
     opaque = false;
     if (!texture) return white_;
-    auto* sdl = dynamic_cast<const SdlTexture*>(texture);
-    if (!sdl) return nullptr;
+    // SdlTexture has no kinds of its own: comparing the type is exact and cheaper than a dynamic cast.
+    if (typeid(*texture) != typeid(SdlTexture)) return nullptr;
+    auto* sdl = static_cast<const SdlTexture*>(texture);
     opaque = sdl->isOpaque();
     return sdl->sdlTexture();
 }
@@ -93,13 +98,18 @@ void SdlRenderer::drawQuad(const Quad& quad) {
         source = {int(std::lround(quad.source.origin.x)), int(std::lround(quad.source.origin.y)),
                   int(std::lround(quad.source.size.width)), int(std::lround(quad.source.size.height))};
 
-    const float lenX = std::hypot(m.a, m.b), lenY = std::hypot(m.c, m.d);
+    // Upright, mirrored or turned half round (most sprites): no square roots, no skew.
+    const bool square = m.b == 0 && m.c == 0;
+    const float lenX = square ? std::fabs(m.a) : std::hypot(m.a, m.b);
+    const float lenY = square ? std::fabs(m.d) : std::hypot(m.c, m.d);
     const float det = m.a * m.d - m.b * m.c;
     if (lenX == 0 || lenY == 0 || det == 0) return;
 
-    if (cornerShift(m, dh) <= skewTolerance_) {
+    if (square || cornerShift(m, dh) <= skewTolerance_) {
         const bool flipped = det < 0;
-        const float angle = flipped ? std::atan2(-m.b, -m.a) : std::atan2(m.b, m.a);
+        const float angle = square    ? ((flipped ? -m.a : m.a) < 0 ? kHalfTurn : 0)
+                            : flipped ? std::atan2(-m.b, -m.a)
+                                      : std::atan2(m.b, m.a);
         const Vec2 centre = m.apply({dw / 2, dh / 2});
         const SDL_FRect target{centre.x - lenX * dw / 2, centre.y - lenY * dh / 2, lenX * dw, lenY * dh};
         // Plain colour: a fill gives the pixels the stretched white texture would, and the software
