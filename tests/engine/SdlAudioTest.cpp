@@ -175,3 +175,23 @@ TEST_F(SdlAudioTest, MusicAskedForBeforeItsFileCameStartsWhenItComes) {
         audio.stopMusic();
     }
 }
+
+// A browser's audio device opens at the first touch: effects before it are silence, the tune asked for
+// starts when it opens (held paused if a pause came in between), and a second open changes nothing.
+TEST_F(SdlAudioTest, ADeviceOpenedLaterStartsTheMusicAskedForBefore) {
+    const std::string tune = writeWav(folder / "tune.wav");
+    for (bool pausedBefore : {false, true}) {
+        SCOPED_TRACE(pausedBefore ? "paused before" : "asked for");
+        SdlAudio audio(SdlAudio::Opening::AtOpen);
+        EXPECT_EQ(audio.playEffect(tune, false), 0);
+        audio.playMusic(tune, true);
+        if (pausedBefore) audio.pauseMusic();
+        EXPECT_FALSE(audio.isMusicPlaying());
+        audio.open(0);
+        EXPECT_EQ(audio.isMusicPlaying(), !pausedBefore);
+        audio.resumeMusic();
+        audio.open(0);
+        EXPECT_TRUE(audio.isMusicPlaying());
+        EXPECT_NE(audio.playEffect(tune, false), 0);
+    }
+}

@@ -34,12 +34,15 @@ char* pupcare_page_config();
 void pupcare_install_test_hook();
 int pupcare_packs_wait(const char* language, int pastLaunch);
 int pupcare_stage_here(const char* stage, int needed);
+int pupcare_sound_before_touch();
 }
 
 namespace {
 
 constexpr const char* kDataDir = "/data";
 constexpr const char* kResDir = "/res";
+// How a tune that starts late (its pack arrived, or the audio device opened at the first touch) comes in.
+constexpr int kFadeInMs = 1500;
 
 // What lives as long as the page: the browser keeps calling the loop after main returns.
 struct Page {
@@ -94,7 +97,10 @@ void start(bool kept) {
     page.canvas = engine::SdlCanvas::createWindow(options);
     if (!page.canvas) return;
     engine::WebCanvas::keepWhole(viewport);
-    auto audio = std::make_unique<engine::SdlAudio>();
+    // Making the browser's audio context is some 60 ms of the start-up; where the page may not sound
+    // before a touch anyway, it is made at the first (firsttouch.js, pupcare_open_audio).
+    auto audio = std::make_unique<engine::SdlAudio>(
+        pupcare_sound_before_touch() ? engine::SdlAudio::Opening::Now : engine::SdlAudio::Opening::AtOpen);
     page.audio = audio.get();
     page.backend = std::make_unique<engine::SdlBackend>(page.canvas, std::move(audio));
     page.native = std::make_unique<platform::WebPlatform>(page.settings);
@@ -138,8 +144,14 @@ EMSCRIPTEN_KEEPALIVE double pupcare_tick_ms() {
 }
 // A music pack has landed: the tune the game asked for before it came fades in.
 EMSCRIPTEN_KEEPALIVE void pupcare_music_arrived() {
-    constexpr int kFadeInMs = 1500;
     if (page.audio) page.audio->playArrivedMusic(kFadeInMs);
+}
+// The first touch (firsttouch.js, within the gesture): the audio device opens if it waited for it, the
+// tune asked for meanwhile fading in. Whether there is an audio context now.
+EMSCRIPTEN_KEEPALIVE int pupcare_open_audio() {
+    if (!page.audio) return 0;
+    page.audio->open(kFadeInMs);
+    return 1;
 }
 }
 

@@ -32,6 +32,15 @@ mergeInto(LibraryManager.library, {
         return pupcareText(Module.pupcareConfig || "");
     },
 
+    // Whether the page's sound plays before the first touch: in an installed app (Chrome lets it
+    // autoplay), or where the browser says it may. Elsewhere an audio context made earlier stays
+    // silent until then anyway.
+    pupcare_sound_before_touch: function () {
+        const installed = ["standalone", "fullscreen"].some((mode) => matchMedia(`(display-mode: ${mode})`).matches);
+        const policy = navigator.getAutoplayPolicy ? navigator.getAutoplayPolicy("audiocontext") : "";
+        return installed || policy === "allowed" ? 1 : 0;
+    },
+
     pupcare_install_test_hook: function () {
         window.pupcare = {
             // The name of the top screen.

@@ -22,7 +22,18 @@ int toMixVolume(float volume) {
 
 }  // namespace
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio(Opening opening) {
+    if (opening == Opening::Now) openDevice();
+}
+
+void SdlAudio::open(int fadeMs) {
+    if (asked_) return;
+    openDevice();
+    playArrivedMusic(fadeMs);
+}
+
+void SdlAudio::openDevice() {
+    asked_ = true;
     std::string error;
     {
         QuietStderr quiet;
@@ -42,6 +53,8 @@ SdlAudio::SdlAudio() {
     }
     open_ = true;
     channelEffect_.assign(size_t(Mix_AllocateChannels(kInitialChannels)), 0);
+    Mix_Volume(-1, effectsVolume_);
+    Mix_VolumeMusic(musicVolume_);
 }
 
 SdlAudio::~SdlAudio() {
@@ -57,11 +70,12 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::playMusic(const std::string& path, bool loop) {
+    // Waiting until its file is there, and the device if it opens later.
+    missingMusic_ = {path, loop, false};
     if (!open_) return;
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
     music_ = nullptr;
-    missingMusic_ = {path, loop, false};
     const std::string file = locate(path);
     if (file.empty()) return;
     missingMusic_.reset();
@@ -95,7 +109,8 @@ bool SdlAudio::isMusicPlaying() const {
     return open_ && Mix_PlayingMusic() && !Mix_PausedMusic();
 }
 void SdlAudio::setMusicVolume(float volume) {
-    if (open_) Mix_VolumeMusic(toMixVolume(volume));
+    musicVolume_ = toMixVolume(volume);
+    if (open_) Mix_VolumeMusic(musicVolume_);
 }
 
 Mix_Chunk* SdlAudio::chunk(const std::string& path) {

@@ -15,10 +15,12 @@ namespace engine {
 
 // Sound through SDL2_mixer: one music stream and as many effect channels as are asked for at once.
 // Without an audio device everything is silence (one log line); a missing file is silence and one log
-// line per file.
+// line per file. A browser starts a page's sound only at a touch, so there the device may open then:
+// until it does, effects are silence and the music asked for waits for it.
 class SdlAudio : public AudioEngine {
   public:
-    SdlAudio();
+    enum class Opening { Now, AtOpen };
+    explicit SdlAudio(Opening opening = Opening::Now);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -41,23 +43,27 @@ class SdlAudio : public AudioEngine {
     // (a build that downloads its music after the game starts), fading in over `fadeMs`; paused if a
     // pause came in between. Does nothing otherwise.
     void playArrivedMusic(int fadeMs);
+    // Opens the device of an SdlAudio made to open later, once; the music asked for before fades in
+    // over `fadeMs` (if its file is there).
+    void open(int fadeMs);
 
   private:
     struct MissingMusic {
         std::string path;
         bool loop = false, paused = false;
     };
+    void openDevice();
     Mix_Chunk* chunk(const std::string& path);
     // The chunk played `pitch` times as fast, made once per path and hundredth of pitch.
     Mix_Chunk* pitched(const std::string& path, float pitch);
 
-    bool open_ = false;
+    bool asked_ = false, open_ = false;
     Mix_Music* music_ = nullptr;
     std::optional<MissingMusic> missingMusic_;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
     std::vector<EffectId> channelEffect_;  // which effect each channel plays
     EffectId nextEffect_ = 1;
-    int effectsVolume_ = 128;
+    int effectsVolume_ = 128, musicVolume_ = 128;
 };
 
 }  // namespace engine

@@ -39,6 +39,9 @@ std::shared_ptr<SdlCanvas> SdlCanvas::createWindow(const WindowOptions& options)
         Log::print("SDL video: ", SDL_GetError());
         return nullptr;
     }
+    // The 2D drawing never tests depth: a GL window (a WebGL canvas) without a depth buffer has one
+    // buffer fewer to allocate and clear each frame. Read when SDL chooses the window's GL setup.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     std::shared_ptr<SdlCanvas> canvas(new SdlCanvas);
     // A window to open in full screen is shown once it is: which way that goes needs the window.
     Uint32 flags =

@@ -61,16 +61,15 @@ test("the promotion page opens in the asked rectangle over the canvas, cannot na
     }
 });
 
-test("audio held back until a gesture runs from the first touch on", async ({page}) => {
+test("the audio device opens at the first touch, and runs from it on", async ({page}) => {
     const server = await serveBuild();
     try {
         await openGame(page, server);
         await waitForTop(page, "MainLayer");
-        // Headless Chromium lets audio start by itself; a tablet's browser holds it back like this.
-        const audio = () => page.evaluate(() => Module.SDL2.audioContext.state);
-        await page.evaluate(() => Module.SDL2.audioContext.suspend());
-        expect(await audio()).toBe("suspended");
-        // SDL's mixer moves on only while the context runs, so what the touch starts plays from its start.
+        // A tab's page may not sound before a touch: the game makes no audio context until then.
+        const audio = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"));
+        expect(await audio()).toBe("none");
+        // Made within the touch, before the game sees it: what the touch starts plays from its start.
         await (await Finger.on(page)).tap(512, 174);
         await expect.poll(audio).toBe("running");
     } finally {

@@ -23,6 +23,9 @@ target_link_options(pupcare PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/sdl-library-funcs.json
   -lidbfs.js
   -lGL
+  # SDL's drawing uses WebGL 1's core alone: enabling every extension the browser offers, as emscripten
+  # would, costs a round trip to the GPU process each, 30 to 40 ms of the start-up here.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   # The page writes the resources into the file system itself.
   -sFORCE_FILESYSTEM=1)
 

@@ -15,9 +15,11 @@
             .catch(() => {});
     }
 
-    // SDL keeps its audio context on the module; it is created suspended until a gesture.
+    // The game opens its audio device at the first gesture (SDL makes its audio context then, running);
+    // one made before, suspended until a gesture, is resumed. False until the game has started.
     function startAudio() {
-        const audio = window.Module && Module.SDL2 && Module.SDL2.audioContext;
+        if (!window.Module || !Module._pupcare_open_audio || !Module._pupcare_open_audio()) return false;
+        const audio = Module.SDL2 && Module.SDL2.audioContext;
         if (audio && audio.state === "suspended") audio.resume().catch(() => {});
         return !!audio;
     }
