@@ -54,7 +54,7 @@ function printDownloads(sent) {
 
 test("figures of the browser build", async ({page}) => {
     const figures = {};
-    if (!fs.existsSync(path.join(BUILD, "pupcare.wasm"))) {
+    if (!fs.existsSync(path.join(BUILD, "sw.js"))) {
         printGoals(figures, `no browser build in ${BUILD}: make web`);
         test.skip(true, `no browser build in ${BUILD} (make web)`);
     }
