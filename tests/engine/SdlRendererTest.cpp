@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Sprite.h"
@@ -263,6 +264,41 @@ TEST_F(SdlRendererTest, OpaqueFullCanvasPicturesHideWhatIsUnderThemAndNothingEls
     EXPECT_TRUE(near(p.at(0, 200), kRed));
     EXPECT_TRUE(near(p.at(128, 200), kBlue));
     under->removeFromParent();
+}
+
+// A frame that would draw what the canvas shows already is not drawn again; anything that changes its
+// pixels is. Between frames the canvas is painted green from outside: a frame left undrawn keeps it.
+TEST_F(SdlRendererTest, AFrameLikeTheOneShownIsNotDrawnAgain) {
+    constexpr Color4B kGreen{0, 255, 0, 255};
+    auto sprite = add(h.writePng("red.png", 40, 40, kRed), {100, 60});
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool drawn;
+    } cases[] = {
+        {"nothing changed", [] {}, false},
+        {"a picture moved", [&] { sprite->setPosition(101, 60); }, true},
+        {"a picture tinted",
+         [&] {
+             sprite->setColor({255, 255, 0});
+         },
+         true},
+        {"a picture made", [&] { h.writePng("blue.png", 8, 8, kBlue), Sprite::create("blue.png"); }, true},
+        {"the window covering the display or not", [&] { h.backend().canvas().picturesChanged(); }, true},
+        {"nothing changed again", [] {}, false},
+    };
+    h.draw();
+    for (const Case& c : cases) {
+        SDL_Renderer* renderer = h.backend().canvas().renderer();
+        SDL_SetRenderDrawColor(renderer, kGreen.r, kGreen.g, kGreen.b, 255);
+        SDL_RenderClear(renderer);
+        c.change();
+        const auto p = h.draw();
+        EXPECT_EQ(near(p.at(0, 0), kGreen), !c.drawn) << c.what;
+        if (c.drawn) {
+            EXPECT_FALSE(near(p.at(100, 60), kGreen)) << c.what;
+        }
+    }
 }
 
 TEST_F(SdlRendererTest, MissingPictureShowsAPlaceholder) {

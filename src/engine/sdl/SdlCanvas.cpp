@@ -104,6 +104,7 @@ void SdlCanvas::setFullscreen(bool on) {
 
 void SdlCanvas::setFullscreen(bool on, bool byWindowManager) {
     if (!window_ || on == isFullscreen()) return;
+    picturesChanged();  // the window's pixels go with its old size
     // Left the way it was entered.
     if (coveringDisplay_ || (on && !byWindowManager)) return coverDisplay(on);
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)

@@ -57,6 +57,11 @@ class SdlCanvas {
     // The same with who does it given: the window manager (through SDL), or the window itself.
     void setFullscreen(bool on, bool byWindowManager);
     bool isFullscreen() const;
+    // Counts each change a frame's list of drawing cannot show: a texture made, filled or let go (a new
+    // one may take a freed one's address), the window's pixels lost (uncovered, resized). A frame whose
+    // list and count are those of the frame shown need not be drawn again.
+    void picturesChanged() { ++changes_; }
+    uint64_t changes() const { return changes_; }
 
   private:
     SdlCanvas() = default;
@@ -64,6 +69,7 @@ class SdlCanvas {
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
+    uint64_t changes_ = 0;
     SDL_Renderer* renderer_ = nullptr;
     Size design_;
     bool coveringDisplay_ = false;

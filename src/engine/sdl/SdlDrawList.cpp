@@ -1,6 +1,34 @@
 #include "engine/sdl/SdlDrawList.h"
 
+#include <algorithm>
+
 namespace engine {
+
+namespace {
+// Field by field: the structs have padding.
+bool same(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+bool same(const SDL_FRect& a, const SDL_FRect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+bool same(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+bool same(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && same(a.color, b.color) &&
+           a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
+}
+bool same(const SdlDrawList::Copy& a, const SdlDrawList::Copy& b) {
+    return a.texture == b.texture && same(a.source, b.source) && same(a.target, b.target) &&
+           a.angle == b.angle && a.flipped == b.flipped && same(a.color, b.color) && a.opaque == b.opaque;
+}
+template <class T>
+bool same(const std::vector<T>& a, const std::vector<T>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const T& x, const T& y) { return same(x, y); });
+}
+}  // namespace
 
 void SdlDrawList::begin(const SDL_Rect& clip) {
     clip_ = clip;
@@ -87,7 +115,49 @@ void SdlDrawList::draw(SDL_Renderer* renderer, const Command& c) {
                           p.flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
-void SdlDrawList::drawAndClear(SDL_Renderer* renderer, int width, int height, SDL_Color background) {
+bool SdlDrawList::sameAsShown(const Canvas& canvas) const {
+    const Canvas* shown = shownCanvas_ ? &*shownCanvas_ : nullptr;
+    if (!shown || !same(shown->clip, canvas.clip) || shown->width != canvas.width ||
+        shown->height != canvas.height || !same(shown->background, canvas.background) ||
+        shown->changes != canvas.changes || commands_.size() != shown_.size() ||
+        !same(vertices_, shownVertices_) || indices_ != shownIndices_ ||
+        geometries_.size() != shownGeometries_.size())
+        return false;
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        const Command &a = commands_[i], &b = shown_[i];
+        if (a.kind != b.kind || !same(a.copy, b.copy)) return false;
+        if (a.kind == Kind::Geometry) {
+            const Geometry &g = geometries_[size_t(a.geometry)], &h = shownGeometries_[size_t(b.geometry)];
+            if (g.first != h.first || g.count != h.count || g.firstIndex != h.firstIndex ||
+                g.indexCount != h.indexCount)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool SdlDrawList::drawAndClear(SDL_Renderer* renderer, int width, int height, SDL_Color background,
+                               uint64_t changes) {
+    const Canvas canvas{clip_, width, height, background, changes};
+    const bool draw = !shortcuts_ || !sameAsShown(canvas);
+    if (draw) drawList(renderer, canvas);
+    // Kept as the frame shown, the vectors' room reused by the next frame.
+    std::swap(commands_, shown_);
+    std::swap(geometries_, shownGeometries_);
+    std::swap(vertices_, shownVertices_);
+    std::swap(indices_, shownIndices_);
+    if (draw) shownCanvas_ = canvas;
+    commands_.clear();
+    geometries_.clear();
+    vertices_.clear();
+    indices_.clear();
+    covered_ = false, hiddenBefore_ = 0;
+    return draw;
+}
+
+void SdlDrawList::drawList(SDL_Renderer* renderer, const Canvas& canvas) {
+    const int width = canvas.width, height = canvas.height;
+    const SDL_Color& background = canvas.background;
     // The last picture that covers the drawing area hides all before it.
     const size_t from = covered_ ? hiddenBefore_ : 0;
     // The clear fills the bars beside the drawing area too (it ignores the clip).
@@ -101,11 +171,6 @@ void SdlDrawList::drawAndClear(SDL_Renderer* renderer, int width, int height, SD
     for (size_t i = from; i < commands_.size(); ++i) draw(renderer, commands_[i]);
     // SDL queues the drawing; done now, a frame's drawing is not counted as its present.
     SDL_RenderFlush(renderer);
-    commands_.clear();
-    geometries_.clear();
-    vertices_.clear();
-    indices_.clear();
-    covered_ = false, hiddenBefore_ = 0;
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/sdl/SdlColourStrip.h"
@@ -36,8 +38,10 @@ class SdlDrawList {
     void geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
                   int indexCount);
     // Draws the frame on `renderer` and empties the list: the canvas, `width` x `height` pixels, cleared
-    // to `background`, then the pictures.
-    void drawAndClear(SDL_Renderer* renderer, int width, int height, SDL_Color background);
+    // to `background`, then the pictures. With shortcuts on, a frame the same as the one drawn before
+    // (the same list, canvas and `changes`, the canvas's count of what a list cannot show) is not drawn
+    // again: false then, and the canvas still holds it.
+    bool drawAndClear(SDL_Renderer* renderer, int width, int height, SDL_Color background, uint64_t changes);
 
   private:
     enum class Kind : unsigned char { Copy, Fill, Geometry };
@@ -49,6 +53,16 @@ class SdlDrawList {
     struct Geometry {
         int first, count, firstIndex, indexCount;  // into the vertex and index lists
     };
+    // What makes a frame's pixels besides its list.
+    struct Canvas {
+        SDL_Rect clip;
+        int width, height;
+        SDL_Color background;
+        uint64_t changes;
+    };
+
+    bool sameAsShown(const Canvas& canvas) const;
+    void drawList(SDL_Renderer* renderer, const Canvas& canvas);
 
     void add(const Command& c);
     bool covers(const Command& c) const;
@@ -62,8 +76,14 @@ class SdlDrawList {
     size_t hiddenBefore_ = 0;  // the last command that covers the drawing area, found as they come
     bool covered_ = false;
     std::vector<Geometry> geometries_;
+    std::vector<Geometry> shownGeometries_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    // The frame drawn last, kept to tell a frame that would draw the same pixels.
+    std::optional<Canvas> shownCanvas_;
+    std::vector<Command> shown_;
+    std::vector<SDL_Vertex> shownVertices_;
+    std::vector<int> shownIndices_;
     // The last drawn texture's state, as this list set it (none at a frame's start).
     SDL_Texture* stateOf_ = nullptr;
     SDL_BlendMode blend_ = SDL_BLENDMODE_INVALID;

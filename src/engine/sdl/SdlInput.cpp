@@ -111,6 +111,10 @@ bool SdlInput::handle(const SDL_Event& e) {
             enterForeground();
             break;
         case SDL_WINDOWEVENT:
+            // What the window showed may be gone: the next frame is drawn whole.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                canvas_.picturesChanged();
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
             if (e.window.event == SDL_WINDOWEVENT_RESTORED) enterForeground();
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)

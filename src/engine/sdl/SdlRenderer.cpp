@@ -48,12 +48,13 @@ void SdlRenderer::beginFrame() {
 
 void SdlRenderer::endFrame() {
     const Size pixels = canvas_->sizeInPixels();
-    list_.drawAndClear(canvas_->renderer(), int(pixels.width), int(pixels.height),
-                       toSdl(canvas_->background()));
+    drawn_ = list_.drawAndClear(canvas_->renderer(), int(pixels.width), int(pixels.height),
+                                toSdl(canvas_->background()), canvas_->changes());
 }
 
 void SdlRenderer::present() {
-    SDL_RenderPresent(canvas_->renderer());
+    // A frame like the one shown leaves the window as it is: nothing to copy to the screen.
+    if (drawn_) SDL_RenderPresent(canvas_->renderer());
 }
 
 // Drawn as a rectangle along its x side, a skewed quad's far corners move by its y side's length times

@@ -46,6 +46,7 @@ class SdlRenderer : public Renderer {
     SDL_Rect clip_{};  // the picture's part of the canvas
     float skewTolerance_ = kSkewTolerance;
     SdlDrawList list_;
+    bool drawn_ = true;  // whether the last frame drew anything the one before did not
 };
 
 }  // namespace engine

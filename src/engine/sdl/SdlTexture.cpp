@@ -17,10 +17,12 @@ SdlTexture::SdlTexture(std::shared_ptr<SdlCanvas> canvas, SDL_Texture* texture, 
       texture_(texture),
       opaque_(opaque) {
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    canvas_->picturesChanged();
 }
 
 SdlTexture::~SdlTexture() {
     if (texture_) SDL_DestroyTexture(texture_);
+    canvas_->picturesChanged();
 }
 
 SDL_Texture* SdlTexture::sdlTexture() const {
@@ -33,6 +35,7 @@ bool SdlTexture::releasePixels(const std::string& file) {
     SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     file_ = file;
+    canvas_->picturesChanged();
     return true;
 }
 
@@ -49,6 +52,7 @@ void SdlTexture::moveFrom(Texture& fresh) const {
     opaque_ = other->opaque_;
     other->texture_ = nullptr;
     file_.clear();
+    canvas_->picturesChanged();
 }
 
 void SdlTexture::readAgain() const {
