@@ -45,6 +45,7 @@ function report(title, files, sent) {
 
 test("the downloads of a first and a later visit", async ({browser}) => {
     test.skip(!fs.existsSync(path.join(BUILD, "sw.js")), `no browser build in ${BUILD} (make web)`);
+    test.setTimeout(180_000);  // the whole build, on a machine that may be slow
     const server = await startServer(BUILD);
     const context = await browser.newContext();
     try {
@@ -53,6 +54,15 @@ test("the downloads of a first and a later visit", async ({browser}) => {
         await page.goto(server.url);
         await page.evaluate(() => navigator.serviceWorker.ready);
         await page.waitForFunction(() => navigator.serviceWorker.controller);
+        // Until the worker holds the whole build: on a slow machine the network may rest a while (the
+        // program compiling) before the packs after the first frame are asked.
+        const cachedFiles = () =>
+            page.evaluate(async () => {
+                const names = (await caches.keys()).filter((n) => n.startsWith("pupcare-"));
+                return Promise.all(names.map(async (n) =>
+                    (await (await caches.open(n)).keys()).map((r) => new URL(r.url).pathname.slice(1)).sort()));
+            });
+        await expect.poll(cachedFiles, {timeout: 120_000}).toEqual([filesOf(BUILD)]);
         await page.waitForLoadState("networkidle");
         const first = report("first visit", files, server.sent.slice());
         // Each file once, gzip as the server sends it, with a kilobyte for its answer's headers.
