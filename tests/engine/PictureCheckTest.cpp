@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "engine/render/PngHeader.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/sdl/SdlPicture.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "support/EngineHarness.h"
 #include "support/PngBytes.h"
@@ -221,6 +223,40 @@ TEST(SdlPictureDecode, DecodesOffTheEngineThreadIntoPixels) {
     for (int x : {0, 4})
         for (int y : {0, 2}) EXPECT_EQ(pixels.at(x, y), (engine::Color4B{255, 0, 0, 255})) << x << "," << y;
     EXPECT_FALSE(h.backend().decodePicture(bytesOf("not a picture"), picture));
+}
+
+// A picture is read as it was decoded: an opaque one comes in the format it is drawn in, one with a
+// part-transparent pixel in the decoded format, each with the colours of its file.
+TEST(SdlPictureDecode, AnOpaquePictureTakesTheDrawingFormatAndKeepsItsColours) {
+    test::SdlHarness h;
+    const engine::Color4B top{10, 200, 30, 255};
+    struct Case {
+        const char* name;
+        engine::Color4B bottom;
+        bool opaque;
+    };
+    for (const Case& c :
+         {Case{"opaque", {250, 40, 90, 255}, true}, Case{"part-transparent", {250, 40, 90, 128}, false}}) {
+        SCOPED_TRACE(c.name);
+        std::ifstream in(h.writePng(std::string(c.name) + ".png", 3, 4, top, c.bottom), std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+        for (uint32_t drawFormat : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+            const auto picture = engine::SdlPicture::decode(bytes, drawFormat, {});
+            ASSERT_TRUE(picture.surface);
+            EXPECT_EQ(picture.opaque, c.opaque);
+            const SDL_Surface& s = *picture.surface;
+            EXPECT_EQ(s.format->format == drawFormat, c.opaque);
+            auto at = [&s](int y) {
+                engine::Color4B p{};
+                const auto* row = static_cast<const Uint8*>(s.pixels) + y * s.pitch;
+                SDL_GetRGBA(*reinterpret_cast<const Uint32*>(row), s.format, &p.r, &p.g, &p.b, &p.a);
+                return p;
+            };
+            EXPECT_EQ(at(0), top);
+            EXPECT_EQ(at(3), c.bottom);
+        }
+    }
 }
 
 // A folder where a file should be is a missing file to every reader: one line naming it, no throw.

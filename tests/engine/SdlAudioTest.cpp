@@ -136,6 +136,24 @@ TEST_F(SdlAudioTest, AnEffectPlayedBeforeItsFileCamePlaysOnceItHas) {
     EXPECT_EQ(log, std::vector<std::string>{"missing sound: " + later});
 }
 
+// An effect decoded ahead plays from what was decoded: its file may go (or never be read again). One
+// asked ahead before its file came is no line and is decoded once the file is there.
+TEST_F(SdlAudioTest, AnEffectDecodedAheadPlaysFromWhatWasDecoded) {
+    SdlAudio audio;
+    const std::string early = writeWav(folder / "early.wav"), late = (folder / "late.wav").string();
+    audio.preloadEffect(early);
+    std::filesystem::remove(early);
+    EXPECT_NE(audio.playEffect(early, false), 0);
+
+    audio.preloadEffect(late);
+    EXPECT_TRUE(log.empty()) << log.front();
+    writeWav(late);
+    audio.preloadEffect(late);
+    std::filesystem::remove(late);
+    EXPECT_NE(audio.playEffect(late, false), 0);
+    EXPECT_TRUE(log.empty()) << log.front();
+}
+
 }  // namespace
 
 // The browser build downloads its music after the game starts: a tune asked for before its file came

@@ -9,6 +9,12 @@
 namespace engine {
 
 std::string AudioEngine::locate(const std::string& path) {
+    std::string found = find(path);
+    if (found.empty()) reportMissing(path);
+    return found;
+}
+
+std::string AudioEngine::find(const std::string& path) const {
     const FileUtils& files = Director::getInstance().getFileUtils();
     // Our sounds are Ogg Vorbis, which loops without a gap and which every build of SDL_mixer decodes;
     // a file of the same name in that format (or a WAV) stands in for the asked one. A folder of the
@@ -22,7 +28,6 @@ std::string AudioEngine::locate(const std::string& path) {
         if (!found.empty() && std::filesystem::is_regular_file(found, ec)) break;
         found.clear();
     }
-    if (found.empty()) reportMissing(path);
     return found;
 }
 

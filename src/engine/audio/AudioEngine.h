@@ -34,11 +34,16 @@ class AudioEngine {
     virtual void pauseAllEffects() = 0;
     virtual void resumeAllEffects() = 0;
     virtual void setEffectsVolume(float volume) = 0;
+    // Decodes the effect now, so that its first play, often in a busy frame, starts at once; a file not
+    // there yet is looked for again at the next ask or play. Does nothing where effects need no decoding.
+    virtual void preloadEffect(const std::string& path) { (void)path; }
 
   protected:
     // The full path of the file to play for `path`: itself or its ".ogg" or ".wav" twin; "" (reported)
     // when none is there.
     std::string locate(const std::string& path);
+    // The same, unreported.
+    std::string find(const std::string& path) const;
     // One log line per missing file, however often it is asked for.
     void reportMissing(const std::string& path);
 

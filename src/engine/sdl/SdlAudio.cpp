@@ -115,9 +115,12 @@ void SdlAudio::setMusicVolume(float volume) {
 
 Mix_Chunk* SdlAudio::chunk(const std::string& path) {
     if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
+    return load(path, locate(path));
+}
+
+Mix_Chunk* SdlAudio::load(const std::string& path, const std::string& file) {
     // A file not there yet (a build that downloads its sounds after the game starts) is looked for
     // again at the next play; one that is there and unreadable is not.
-    const std::string file = locate(path);
     if (file.empty()) return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) reportMissing(path);
@@ -158,6 +161,11 @@ Mix_Chunk* SdlAudio::pitched(const std::string& path, float pitch) {
     made->allocated = 1;  // Mix_FreeChunk frees the samples with it
     chunks_[key] = made;
     return made;
+}
+
+void SdlAudio::preloadEffect(const std::string& path) {
+    // Missing is not reported here: a play reports it, if it is missing still.
+    if (open_ && !chunks_.contains(path)) load(path, find(path));
 }
 
 AudioEngine::EffectId SdlAudio::playEffect(const std::string& path, bool loop, const Variation& variation) {

@@ -39,6 +39,7 @@ class SdlAudio : public AudioEngine {
     void pauseAllEffects() override;
     void resumeAllEffects() override;
     void setEffectsVolume(float volume) override;
+    void preloadEffect(const std::string& path) override;
     // The music last asked for while its file was missing, started now if the file has come since
     // (a build that downloads its music after the game starts), fading in over `fadeMs`; paused if a
     // pause came in between. Does nothing otherwise.
@@ -54,6 +55,8 @@ class SdlAudio : public AudioEngine {
     };
     void openDevice();
     Mix_Chunk* chunk(const std::string& path);
+    // Decodes `file` (found for `path`; none: nothing yet) and keeps it as `path`'s chunk.
+    Mix_Chunk* load(const std::string& path, const std::string& file);
     // The chunk played `pitch` times as fast, made once per path and hundredth of pitch.
     Mix_Chunk* pitched(const std::string& path, float pitch);
 

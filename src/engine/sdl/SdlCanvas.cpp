@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlCanvas.h"
 
+#include <string_view>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -142,10 +144,11 @@ Size SdlCanvas::sizeInPixels() const {
 uint32_t SdlCanvas::pixelFormat() const {
     if (surface_) return surface_->format->format;
     SDL_RendererInfo info{};
-    // Drawing in software copies onto the window's own pixels; a GPU takes 32-bit ARGB natively.
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
-        return SDL_GetWindowPixelFormat(window_);
-    return SDL_PIXELFORMAT_ARGB8888;
+    // Drawing in software copies onto the window's own pixels; a GPU takes 32-bit ARGB natively, and
+    // OpenGL ES (the browser's WebGL) the RGBA bytes a PNG decodes to, so that they need no copy.
+    if (SDL_GetRendererInfo(renderer_, &info) != 0) return SDL_PIXELFORMAT_ARGB8888;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return SDL_GetWindowPixelFormat(window_);
+    return std::string_view(info.name) == "opengles2" ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
 }
 
 }  // namespace engine

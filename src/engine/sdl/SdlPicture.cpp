@@ -14,7 +14,7 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, SdlPicture::FreeSurface>;
 
-// Every pixel's alpha is 255, read from a 32-bit ARGB surface.
+// Every pixel's alpha is 255, read from a 32-bit surface whose alpha is the top byte (ARGB or ABGR).
 bool allOpaque(const SDL_Surface& argb) {
     for (int y = 0; y < argb.h; ++y) {
         const auto* row =
@@ -74,12 +74,19 @@ SdlPicture forDrawing(SDL_Surface* decoded, uint32_t drawFormat, uint32_t blendF
     Surface surface(decoded);
     if (!surface) return picture;
     if (drawFormat != 0) {
-        Surface argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
-                           ? nullptr
-                           : Surface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-        const SDL_Surface* read = argb ? argb.get() : surface.get();
-        picture.opaque = read->format->format == SDL_PIXELFORMAT_ARGB8888 && allOpaque(*read);
-        if (picture.opaque) surface = inFormat(argb ? std::move(argb) : std::move(surface), drawFormat);
+        const SDL_PixelFormat& own = *surface->format;
+        const bool plain = !own.palette && !SDL_HasColorKey(surface.get());
+        if (plain && own.Amask == 0) {
+            picture.opaque = true;
+        } else if (plain && own.BytesPerPixel == 4 && own.Amask == 0xFF000000) {
+            // A PNG's RGBA as decoded: read in place, copied only into the format it is drawn in.
+            picture.opaque = allOpaque(*surface);
+        } else {
+            Surface argb(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+            picture.opaque = argb && allOpaque(*argb);
+            if (picture.opaque) surface = std::move(argb);
+        }
+        if (picture.opaque) surface = inFormat(std::move(surface), drawFormat);
     }
     if (!picture.opaque) surface = inFormat(std::move(surface), blendFormat);
     if (surface) surface = inTextureFormat(std::move(surface), textureFormats);

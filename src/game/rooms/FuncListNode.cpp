@@ -26,6 +26,7 @@ constexpr float kFuncListPressedScale = 1.05f;
 constexpr const char* kFuncListClick = "musics/effect_click_btn.mp3";
 constexpr const char* kListSound = "musics/effect_room_list.mp3";
 constexpr const char* kRoomChangeSound = "musics/effect_room_change.mp3";
+constexpr float kReadAheadDelay = 0.1f;
 // How long the screen change after home or choose waits: the time the transition's bar takes.
 constexpr float kChangeSeconds = TRANSITION_SECONDS_;
 
@@ -92,6 +93,7 @@ FuncListNode::FuncListNode(const Params& params) : areaType(params.areaType), ta
                                                SoundManager::instance().playEffect(kListSound);
                                                changeSetBtnState(next);
                                                setBtnListMoveEffect(next);
+                                               if (next == ListState::OPEN) readRoomChangeAhead();
                                            });
         item->setPosition(kPlaceOffsets[0]);
         menu->addChild(item);
@@ -116,6 +118,14 @@ void FuncListNode::setBtnListMoveEffect(ListState state) {
         button->runAction(state == ListState::OPEN ? ListButtonMotion::unfold(place)
                                                    : ListButtonMotion::fold(kPlaceOffsets[0]));
     }
+}
+
+void FuncListNode::readRoomChangeAhead() {
+    // A moment after the tap (actions step in the tap's own frame), not in the frame a room change
+    // starts, which builds the bar and starts reading the next room: otherwise its first play decodes it.
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(kReadAheadDelay),
+         engine::CallFunc::create([] { SoundManager::instance().preloadEffect(kRoomChangeSound); })}));
 }
 
 void FuncListNode::fold() {

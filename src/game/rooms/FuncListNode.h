@@ -54,6 +54,8 @@ class FuncListNode : public engine::Node {
 
   private:
     void fold();
+    // The sound of every choice but home and back, decoded while the list unfolds.
+    void readRoomChangeAhead();
     void pushTransition(const std::string& destination, bool isPopLayer = false);
 };
 

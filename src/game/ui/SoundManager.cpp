@@ -86,6 +86,10 @@ void SoundManager::playEffect(const std::string& file, bool loop) {
     if (isEffectOpen) audio().playEffect(soundPath(file), loop, variation);
 }
 
+void SoundManager::preloadEffect(const std::string& file) {
+    if (isEffectOpen) audio().preloadEffect(soundPath(file));
+}
+
 engine::AudioEngine::EffectId SoundManager::playLoop(const std::string& file) {
     return isEffectOpen ? audio().playEffect(soundPath(file), true) : 0;
 }

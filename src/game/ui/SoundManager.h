@@ -31,6 +31,8 @@ class SoundManager {
     // is not started again: a child's mash stays a run of distinct sounds, not a roar, while ten taps
     // in a second are still ten sounds.
     void playEffect(const std::string& file, bool loop = false);
+    // Decodes the effect ahead of its first play, which may come in a busy frame (while effects are on).
+    void preloadEffect(const std::string& file);
     // A loop of the file, to be faded out by its id; 0 (nothing plays) while effects are off.
     engine::AudioEngine::EffectId playLoop(const std::string& file);
     void fadeOutEffect(engine::AudioEngine::EffectId id, float seconds);
