@@ -8,7 +8,7 @@
 const {test} = require("@playwright/test");
 const fs = require("fs");
 const path = require("path");
-const {serveBuild, openGame, waitForTop, waitGame, Finger} = require("../../tests/web/game/page");
+const {serveBuild, openGame, waitForTop, waitGame, Finger, enterParlour} = require("../../tests/web/game/page");
 
 const BUILD = process.env.PUPCARE_WEB_BUILD || path.resolve(__dirname, "../../build/web");
 
@@ -70,11 +70,7 @@ test("figures of the browser build", async ({page}) => {
             ` to the home screen's: ${homeFrame.toFixed(0)} ms`);
 
         const finger = await Finger.on(page);
-        await finger.tap(512, 170);
-        await waitForTop(page, "ChooseLayer");
-        await waitGame(page, 0.5);
-        await finger.drag(512, 500, 900, 40, 0.3);
-        await waitForTop(page, "ParlourRoomArea");
+        await enterParlour(page, finger);
         figures.parlourMs = await frameWork(page);
         console.log(`frame work, parlour: ${figures.parlourMs.toFixed(2)} ms`);
 

@@ -16,7 +16,7 @@ const TESTS = path.join(ROOT, "tests/web");
 const {chromium} = require(require.resolve("@playwright/test", {paths: [TESTS]}));
 const {startServer} = require(path.join(TESTS, "app/server"));
 const {filesOf} = require(path.join(TESTS, "app/appBuild"));
-const {openGame, waitForTop, waitGame, Finger} = require(path.join(TESTS, "game/page"));
+const {openGame, waitForTop, waitGame, Finger, enterParlour} = require(path.join(TESTS, "game/page"));
 const {lighthouseGoals} = require("./lighthouse");
 
 const BUILD = process.env.PUPCARE_WEB_BUILD || path.join(ROOT, "build/web");
@@ -188,11 +188,7 @@ async function frames(browser, dpr, rate) {
         await openGame(page, server);
         await waitForTop(page, "MainLayer");
         const finger = await Finger.on(page);
-        await finger.tap(512, 170);
-        await waitForTop(page, "ChooseLayer");
-        await waitGame(page, 0.5);
-        await finger.drag(512, 500, 900, 40, 0.3);
-        await waitForTop(page, "ParlourRoomArea");
+        await enterParlour(page, finger);
         await waitGame(page, 1.5);
         const cdp = await context.newCDPSession(page);
         await cdp.send("Emulation.setCPUThrottlingRate", {rate});

@@ -111,13 +111,18 @@ function startStub(...flags) {
     });
 }
 
-// From the home screen into the parlour, the food dropped on the bowl, and the game played out.
-async function feedTheDog(page, finger) {
+// From the home screen into the parlour: the play button, then the choose screen's slide.
+async function enterParlour(page, finger) {
     await finger.tap(512, 174);
     await waitForTop(page, "ChooseLayer");
     await waitGame(page, 0.5);
     await finger.drag(512, 500, 900, 40, 0.3);
     await waitForTop(page, "ParlourRoomArea");
+}
+
+// From the home screen into the parlour, the food dropped on the bowl, and the game played out.
+async function feedTheDog(page, finger) {
+    await enterParlour(page, finger);
     await waitGame(page, 1);
     await finger.drag(954, 574, 680, 210, 0.3);
     await waitForTop(page, "FoodGame");
@@ -125,4 +130,4 @@ async function feedTheDog(page, finger) {
     await waitForTop(page, "ParlourRoomArea");
 }
 
-module.exports = {serveBuild, openGame, top, waitForTop, waitGame, pagePoint, Finger, feedTheDog, startStub};
+module.exports = {serveBuild, openGame, top, waitForTop, waitGame, pagePoint, Finger, enterParlour, feedTheDog, startStub};
