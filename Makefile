@@ -78,7 +78,7 @@ bench: build
 	@echo "== bench/web"; bash scripts/bench-web.sh
 
 # Peak resident memory over three window plays of every-screen.txt under Xvfb (bench/window_memory.sh,
-# about four minutes), against its goal.
+# about six minutes), against its goal.
 bench-memory: build
 	@bash bench/window_memory.sh build/default
 

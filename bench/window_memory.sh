@@ -2,7 +2,7 @@
 # Peak resident memory of the desktop game over a whole window play: tests/scripts/every-screen.txt
 # replayed in a window under Xvfb with the software renderer, three runs, each run's peak as
 # /usr/bin/time reads it (in KiB), against the goal, in MB of a million bytes. A run whose play stops before its end measured only part of
-# the play, so the goal is then "not measured". About four minutes, so neither `make test` nor
+# the play, so the goal is then "not measured". About six minutes, so neither `make test` nor
 # `make bench` runs it: `make bench-memory` does.
 #   bench/window_memory.sh [BUILD_DIR]    (default build/default: its pupcare and the res beside it)
 set -uo pipefail
