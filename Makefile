@@ -5,7 +5,7 @@ PREFIX ?= /usr/local
 # Paths below the clone are hashed relative to it, so every clone shares the compiler cache.
 export CCACHE_BASEDIR ?= $(CURDIR)
 
-.PHONY: deps configure build run test check-headers check-layers asan-test fuzz fuzz-replay fuzz-build storyboard bench bench-tablet web release install package format format-check clean
+.PHONY: deps configure build run test check-headers check-layers asan-test fuzz fuzz-replay fuzz-build storyboard bench bench-memory bench-tablet web release install package format format-check clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -76,6 +76,11 @@ storyboard: build
 bench: build
 	@for b in build/default/bench/*_bench; do echo "== $$b"; $$b; done
 	@echo "== bench/web"; bash scripts/bench-web.sh
+
+# Peak resident memory over three window plays of every-screen.txt under Xvfb (bench/window_memory.sh,
+# about six minutes), against its goal.
+bench-memory: build
+	@bash bench/window_memory.sh build/default
 
 # The browser build on a slow tablet (bench/web/tablet_bench.js, a few minutes): downloads and updates,
 # start-up on a 1.6 Mbit/s line, frames at three densities and CPU speeds, Lighthouse's mobile scores

@@ -20,6 +20,7 @@ class NoGame : public platform::ScriptHooks {
     std::string topLayerName() override { return ""; }
     std::vector<std::string> takeBridgeCalls() override { return {}; }
     std::vector<std::string> takeSounds() override { return {}; }
+    std::vector<engine::Vec2> gateStrokes() override { return {}; }
 };
 
 // Seconds of virtual time the lines would take; beyond a few, playing them tells nothing new.

@@ -6,6 +6,7 @@
 #include "engine/nodes/Scene.h"
 #include "game/StartUp.h"
 #include "game/parents/GateLock.h"
+#include "game/parents/ParentalGate.h"
 #include "game/screens/LaunchLayer.h"
 #include "game/store/PlayerEntity.h"
 #include "game/store/SQLManager.h"
@@ -37,6 +38,15 @@ std::string Game::topScreenName() {
     engine::Scene* scene = engine::Director::getInstance().getRunningScene();
     if (!scene || scene->getChildren().empty()) return {};
     return scene->getChildren().back()->getName();
+}
+
+std::vector<engine::Vec2> Game::gateStrokes() {
+    const ParentalGate* gate = ParentalGate::showing();
+    if (!gate || gate->disarmed) return {};
+    std::vector<engine::Vec2> strokes;
+    for (size_t i = size_t(gate->done); i < gate->ways.size(); ++i)
+        strokes.push_back(ParentalGate::directionOf(gate->ways[i]));
+    return strokes;
 }
 
 int Game::launchCount() {

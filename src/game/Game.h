@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/base/Geometry.h"
 #include "platform/Settings.h"
 
 namespace game {
@@ -18,6 +20,9 @@ class Game {
     // The name of the top of the screen stack; while it is empty, of the scene's topmost child; "" before
     // any scene. What a scripted run's expect-top and the page's test hook ask.
     static std::string topScreenName();
+    // The strokes the parental gate on the screen still asks for, in order, each one window point long
+    // (y up); none while no gate waits for strokes. What a scripted run's answer-gate makes.
+    static std::vector<engine::Vec2> gateStrokes();
     // How many launches the store has counted, this one included once its logo is over.
     static int launchCount();
     // Where the home screen's files come after the first frame: whether they have (`needed` when the

@@ -2,21 +2,12 @@
 
 #include "game/parents/GateButton.h"
 #include "game/parents/ParentalGate.h"
-#include "game/ui/PopWinUiManager.h"
 #include "support/GameHarness.h"
 
 namespace test {
 
 // Seconds from the home screen's build until its page's entry has ended and its door takes a hold.
 inline constexpr float kEntrySeconds = 1.8f;
-
-// The parental gate presented and still in the scene, or null.
-inline game::ParentalGate* openGate() {
-    for (auto& popup : game::PopWinUiManager::Dialog_PermissionLow)
-        if (auto* gate = dynamic_cast<game::ParentalGate*>(popup.get()); gate && gate->isRunning())
-            return gate;
-    return nullptr;
-}
 
 // A swipe from the window's centre going `dx`, `dy` window points (y up) over a tenth of a second.
 inline void swipe(GameHarness& h, float dx, float dy) {
@@ -26,8 +17,8 @@ inline void swipe(GameHarness& h, float dx, float dy) {
 
 // A swipe of 80 window points one way: 1 up, 2 down, 3 left, 4 right.
 inline void swipeWay(GameHarness& h, int n) {
-    const float step[][2] = {{0, 80}, {0, -80}, {-80, 0}, {80, 0}};
-    swipe(h, step[n - 1][0], step[n - 1][1]);
+    const engine::Vec2 step = game::ParentalGate::directionOf(n) * 80;
+    swipe(h, step.x, step.y);
 }
 
 // The four strokes the gate asks for, one after another, as a grown-up reads them.
@@ -55,7 +46,7 @@ inline engine::Vec2 centreOf(const game::GateButton& door) {
 inline void passThrough(GameHarness& h, const game::GateButton& door) {
     holdDoor(h, centreOf(door));
     h.advance(0.6f);
-    if (game::ParentalGate* gate = openGate()) answer(h, *gate);
+    if (game::ParentalGate* gate = game::ParentalGate::showing()) answer(h, *gate);
 }
 
 }  // namespace test

@@ -21,6 +21,7 @@ back
 background
 foreground
 native {"functionName":"onAdClosed","args":[1]}
+answer-gate
 shot home-1   # after the start
 log the#stays in the message # but this is a comment
 expect-top MainLayer
@@ -32,7 +33,7 @@ expect-call showBanner
 expect-no-call rateUs
 )");
     ASSERT_EQ(r.error, "");
-    ASSERT_EQ(r.lines.size(), 21u);
+    ASSERT_EQ(r.lines.size(), 22u);
     EXPECT_EQ(r.lines[0].number, 2);
     EXPECT_EQ(r.lines[0].op, ScriptOp::Wait);
     EXPECT_EQ(r.lines[0].numbers, std::vector<float>{5.5f});
@@ -41,13 +42,15 @@ expect-no-call rateUs
     EXPECT_EQ(r.lines[7].op, ScriptOp::Cancel);
     EXPECT_EQ(r.lines[11].op, ScriptOp::Native);
     EXPECT_EQ(r.lines[11].text, R"({"functionName":"onAdClosed","args":[1]})");
-    EXPECT_EQ(r.lines[12].text, "home-1");
-    EXPECT_EQ(r.lines[13].text, "the#stays in the message");
-    EXPECT_EQ(r.lines[14].op, ScriptOp::ExpectTop);
-    EXPECT_FALSE(r.lines[13].isCheck());
-    EXPECT_TRUE(r.lines[14].isCheck());
-    EXPECT_EQ(r.lines[20].op, ScriptOp::ExpectNoCall);
-    EXPECT_EQ(r.lines[20].text, "rateUs");
+    EXPECT_EQ(r.lines[12].op, ScriptOp::AnswerGate);
+    EXPECT_FALSE(r.lines[12].isCheck());
+    EXPECT_EQ(r.lines[13].text, "home-1");
+    EXPECT_EQ(r.lines[14].text, "the#stays in the message");
+    EXPECT_EQ(r.lines[15].op, ScriptOp::ExpectTop);
+    EXPECT_FALSE(r.lines[14].isCheck());
+    EXPECT_TRUE(r.lines[15].isCheck());
+    EXPECT_EQ(r.lines[21].op, ScriptOp::ExpectNoCall);
+    EXPECT_EQ(r.lines[21].text, "rateUs");
 }
 
 TEST(ScriptParserTest, MalformedLineIsNamedByNumber) {
@@ -69,6 +72,7 @@ TEST(ScriptParserTest, MalformedLineIsNamedByNumber) {
         {"native {broken", "line 1: native: not JSON"},
         {"expect-top", "line 1: missing text"},
         {"cancel now", "line 1: 'now' is not a number"},
+        {"answer-gate 4", "line 1: expected answer-gate"},
         // Longer than a day of virtual time is a slip, however it would overflow a frame count.
         {"wait 86400.5", "line 1: time beyond 24 h (86400 s): wait S"},
         {"wait 1e20", "line 1: time beyond 24 h"},

@@ -38,9 +38,11 @@ struct Hooks : platform::ScriptHooks {
         h.audio().clearCalls();
         return sounds;
     }
+    std::vector<Vec2> gateStrokes() override { return strokes; }
 
     test::SdlHarness& h;
     std::vector<std::string> events, calls;
+    std::vector<Vec2> strokes;
     std::string top = "MainLayer";
 };
 
@@ -112,6 +114,22 @@ expect-log up 70 80
     EXPECT_EQ(hooks.events, (std::vector<std::string>{"background", "foreground", "native {\"a\":1}"}));
 }
 
+// Each stroke the gate asks for from the window's middle (128, 128), 80 points its way over three
+// frames, 0.2 s apart.
+TEST_F(ScriptRunnerTest, AnswerGateMakesTheAskedStrokes) {
+    hooks.strokes = {{1, 0}, {0, -1}, {-1, 0}};
+    auto outcome = run(R"(
+answer-gate
+expect-log down 128 128
+expect-log up 208 128
+expect-log up 128 48
+expect-log up 48 128
+)");
+    ASSERT_TRUE(outcome.ok) << outcome.message;
+    EXPECT_NEAR(Director::getInstance().getTotalTime(), 3 * 0.05 + 2 * 0.2, 1e-3);
+    EXPECT_EQ(moves, 9);
+}
+
 TEST_F(ScriptRunnerTest, ChecksSeeWhatHappenedSinceTheirPreviousGroup) {
     h.backend().getAudio().playEffect("/res/sound/bark.mp3", false);
     hooks.calls = {"showBanner"};
@@ -150,6 +168,7 @@ TEST_F(ScriptRunnerTest, FailingCheckNamesItsLine) {
         {"log oops\nexpect-no-log oops", "line 2: expect-no-log oops: it was logged"},
         {"expect-sound ark.mp3", "line 1: expect-sound ark.mp3: not started"},
         {"expect-call rateUs\nlog never reached", "line 1: expect-call rateUs: no such bridge call"},
+        {"wait 1\nanswer-gate\nlog never reached", "line 2: answer-gate: no parental gate waits for strokes"},
     };
     for (auto& c : cases) {
         h.backend().getAudio().playEffect("/res/bark.mp3", false);

@@ -41,3 +41,7 @@ std::vector<std::string> AppScriptHooks::takeSounds() {
     audio_.clearCalls();
     return started;
 }
+
+std::vector<engine::Vec2> AppScriptHooks::gateStrokes() {
+    return game::Game::gateStrokes();
+}

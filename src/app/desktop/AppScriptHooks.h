@@ -28,6 +28,7 @@ class AppScriptHooks : public platform::ScriptHooks {
     std::string topLayerName() override;
     std::vector<std::string> takeBridgeCalls() override;
     std::vector<std::string> takeSounds() override;
+    std::vector<engine::Vec2> gateStrokes() override;
 
   private:
     engine::SdlBackend& backend_;

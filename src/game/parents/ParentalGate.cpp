@@ -29,6 +29,8 @@ constexpr float kGateTextLeft = 50;
 constexpr float kFingerGap = 5;
 constexpr uint8_t kBackdropOpacity = 150;
 constexpr int kWays = 4;
+// Each way's direction, up, down, left and right, in window points (y up).
+constexpr engine::Vec2 kDirections[kWays] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
 
 }  // namespace
 
@@ -37,6 +39,12 @@ bool ParentalGate::present(std::function<void()> onPass) {
     auto gate = create();
     if (onPass) gate->getInParentControlLayer = std::move(onPass);
     return PopWinUiManager::getInstance().popWin(gate);
+}
+
+ParentalGate* ParentalGate::showing() {
+    for (auto& popup : PopWinUiManager::Dialog_PermissionLow)
+        if (auto* gate = dynamic_cast<ParentalGate*>(popup.get()); gate && gate->isRunning()) return gate;
+    return nullptr;
 }
 
 ParentalGate::ParentalGate()
@@ -76,6 +84,10 @@ int ParentalGate::wayOf(float dx, float dy, float offset) {
     if (along <= offset || across >= along / 2) return 0;
     if (upright) return dy > 0 ? 1 : 2;
     return dx < 0 ? 3 : 4;
+}
+
+engine::Vec2 ParentalGate::directionOf(int way) {
+    return kDirections[way - 1];
 }
 
 bool ParentalGate::onTouchBegan(const engine::Touch& touch) {

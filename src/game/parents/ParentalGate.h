@@ -18,6 +18,8 @@ class ParentalGate : public PopWinLayer {
     // Shows a new gate in front of `onPass` (the parents' area when empty); false, and nothing shown,
     // while the gates are shut after a miss or the presenter refuses.
     static bool present(std::function<void()> onPass = {});
+    // The gate presented and still in the scene, or null.
+    static ParentalGate* showing();
     ParentalGate();
 
     // The asked strokes, drawn once: each 1 up, 2 down, 3 left, 4 right.
@@ -36,6 +38,8 @@ class ParentalGate : public PopWinLayer {
 
     // The way a stroke by (dx, dy) window points goes, 1 to 4, or 0 when it is no clear stroke.
     static int wayOf(float dx, float dy, float offset);
+    // The way `way` (1 to 4) goes, one window point long (y up): what wayOf reads back.
+    static engine::Vec2 directionOf(int way);
 
     void initLayer() override;
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Geometry.h"
+
 namespace platform {
 
 // What a scripted run needs from the program around it: the life-cycle and native entry points, a
@@ -29,6 +31,9 @@ class ScriptHooks {
     virtual std::vector<std::string> takeBridgeCalls() = 0;
     // Effect and music files started since the previous take.
     virtual std::vector<std::string> takeSounds() = 0;
+    // The strokes the parental gate on the screen still asks for, in order, each one window point long
+    // (y up); none while no gate waits for strokes.
+    virtual std::vector<engine::Vec2> gateStrokes() = 0;
 };
 
 }  // namespace platform

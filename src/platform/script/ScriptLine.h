@@ -20,6 +20,7 @@ enum class ScriptOp {
     Foreground,
     Resize,
     Native,
+    AnswerGate,
     // output
     Shot,
     Log,

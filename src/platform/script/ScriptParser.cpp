@@ -36,6 +36,7 @@ const Command kCommands[] = {
     {"foreground", ScriptOp::Foreground, 0, Text::None, "foreground"},
     {"resize", ScriptOp::Resize, 2, Text::None, "resize W H"},
     {"native", ScriptOp::Native, 0, Text::Required, "native JSON"},
+    {"answer-gate", ScriptOp::AnswerGate, 0, Text::None, "answer-gate"},
     {"shot", ScriptOp::Shot, 0, Text::Required, "shot NAME"},
     {"log", ScriptOp::Log, 0, Text::Required, "log MESSAGE"},
     {"expect-top", ScriptOp::ExpectTop, 0, Text::Required, "expect-top NAME"},

@@ -27,6 +27,12 @@ bool anySound(const std::vector<std::string>& paths, const std::string& file) {
 void append(std::vector<std::string>& to, std::vector<std::string> more) {
     to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
+
+// answer-gate's strokes, as a grown-up makes them: from the window's middle, this many points, over
+// this many seconds, with this pause between two.
+constexpr float kGateStrokePoints = 80;
+constexpr float kGateStrokeSeconds = 0.05f;
+constexpr float kGatePauseSeconds = 0.2f;
 }  // namespace
 
 ScriptRunner::ScriptRunner(ScriptHooks& hooks, std::string shotsDir)
@@ -53,6 +59,17 @@ void ScriptRunner::advance(float seconds) {
     const double due = double(std::lround(seconds / kFrame)) * kFrame;
     auto& director = engine::Director::getInstance();
     for (double passed = 0; passed < due - kFrame / 2 && !director.isEnded();) passed += hooks_.frame();
+}
+
+void ScriptRunner::drag(engine::Vec2 from, engine::Vec2 to, float seconds) {
+    auto& input = engine::Director::getInstance().getEventDispatcher();
+    input.touchBegan(from);
+    const long steps = std::max(1L, std::lround(seconds / kFrame));
+    for (long i = 1; i <= steps; ++i) {
+        advance(kFrame);
+        input.touchMoved(from + (to - from) * (float(i) / float(steps)));
+    }
+    input.touchEnded(to);
 }
 
 void ScriptRunner::forgetWhatHappened() {
@@ -102,17 +119,9 @@ std::string ScriptRunner::execute(const ScriptLine& line) {
             advance(kFrame);
             input.touchEnded({n[0], n[1]});
             break;
-        case ScriptOp::Drag: {
-            input.touchBegan({n[0], n[1]});
-            long steps = std::max(1L, std::lround(n[4] / kFrame));
-            for (long i = 1; i <= steps; ++i) {
-                advance(kFrame);
-                float t = float(i) / float(steps);
-                input.touchMoved({n[0] + (n[2] - n[0]) * t, n[1] + (n[3] - n[1]) * t});
-            }
-            input.touchEnded({n[2], n[3]});
+        case ScriptOp::Drag:
+            drag({n[0], n[1]}, {n[2], n[3]}, n[4]);
             break;
-        }
         case ScriptOp::Hold:
             input.touchBegan({n[0], n[1]});
             advance(n[2]);
@@ -146,6 +155,19 @@ std::string ScriptRunner::execute(const ScriptLine& line) {
         case ScriptOp::Native:
             hooks_.nativeMessage(line.text);
             break;
+        case ScriptOp::AnswerGate: {
+            // What the gate asks is read as it stands: its draw depends on how many frames ran before,
+            // which the real clock of a window run does not repeat.
+            const std::vector<engine::Vec2> strokes = hooks_.gateStrokes();
+            if (strokes.empty()) return "answer-gate: no parental gate waits for strokes";
+            const engine::Size win = engine::Director::getInstance().getWinSize();
+            const engine::Vec2 middle{win.width / 2, win.height / 2};
+            for (size_t i = 0; i < strokes.size(); ++i) {
+                if (i > 0) advance(kGatePauseSeconds);
+                drag(middle, middle + strokes[i] * kGateStrokePoints, kGateStrokeSeconds);
+            }
+            break;
+        }
         case ScriptOp::Shot: {
             if (shotsDir_.empty()) {
                 engine::Log::print("shot ", line.text, " skipped: no --shots folder");

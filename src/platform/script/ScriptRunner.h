@@ -36,6 +36,8 @@ class ScriptRunner {
 
   private:
     void advance(float seconds);
+    // A touch moved in a straight line from one window point to another over `seconds`, a step a frame.
+    void drag(engine::Vec2 from, engine::Vec2 to, float seconds);
     std::string execute(const ScriptLine& line);
     std::string check(const ScriptLine& line);
     void forgetWhatHappened();

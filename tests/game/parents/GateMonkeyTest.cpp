@@ -96,7 +96,8 @@ class Monkey {
     void keepAtTheDoor() {
         auto& stack = game::UILayerManager::instance();
         if (door_ == Door::Home) {
-            if (test::openGate() || dynamic_cast<game::MainLayer*>(stack.getRecentLayer())) return;
+            if (game::ParentalGate::showing() || dynamic_cast<game::MainLayer*>(stack.getRecentLayer()))
+                return;
             stack.removeAllLayer(true);
             stack.pushLayer(game::screenMakers().home());
             return;

@@ -48,7 +48,7 @@ ParentControlLayer* throughTheGate(test::GameHarness& h) {
     h.advance(test::kEntrySeconds);
     test::holdDoor(h, {69, 699});
     h.advance(0.6f);
-    game::ParentalGate* gate = test::openGate();
+    game::ParentalGate* gate = game::ParentalGate::showing();
     if (!gate) return nullptr;
     test::answer(h, *gate);
     h.frame();

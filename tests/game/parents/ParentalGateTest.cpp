@@ -229,7 +229,7 @@ TEST(ParentalGate, AfterAMissNoGateOpensFor5SecondsDoublingUpTo60AndAPassOrTenQu
         h.advance(kGrown);
         h.tap(512, 384);
         h.advance(kShrunk);
-        ASSERT_EQ(test::openGate(), nullptr);
+        ASSERT_EQ(game::ParentalGate::showing(), nullptr);
     };
     // How long the gates stay shut after each miss, counted from the tap.
     for (float wait : {5.f, 10.f, 20.f, 40.f, 60.f, 60.f}) {
@@ -238,14 +238,14 @@ TEST(ParentalGate, AfterAMissNoGateOpensFor5SecondsDoublingUpTo60AndAPassOrTenQu
         h.advance(wait - kShrunk - 0.1f);
         EXPECT_TRUE(GateLock::isLocked());
         EXPECT_FALSE(ParentalGate::present());
-        EXPECT_EQ(test::openGate(), nullptr);
+        EXPECT_EQ(game::ParentalGate::showing(), nullptr);
         h.advance(0.2f);
         EXPECT_FALSE(GateLock::isLocked());
     }
     // A pass forgets the misses.
     ASSERT_TRUE(ParentalGate::present([&passes] { ++passes; }));
     h.advance(kGrown);
-    test::answer(h, *test::openGate());
+    test::answer(h, *game::ParentalGate::showing());
     EXPECT_EQ(passes, 1);
     missOnce();
     h.advance(4.8f);
@@ -290,7 +290,7 @@ TEST(ParentalGate, TheParentsButtonOpensTheGateOnlyWhenHeldForASecondAfterTheEnt
         h.tap(at.x, at.y);
         h.advance(0.1f);
     }
-    EXPECT_EQ(test::openGate(), nullptr);
+    EXPECT_EQ(game::ParentalGate::showing(), nullptr);
     // A hold lifted early lets go: the ring empties and nothing opens.
     h.touchDown(at.x, at.y);
     h.advance(0.5f);
@@ -304,14 +304,14 @@ TEST(ParentalGate, TheParentsButtonOpensTheGateOnlyWhenHeldForASecondAfterTheEnt
     h.touchMove(at.x + 200, at.y - 200);
     h.advance(1);
     h.touchUp(at.x + 200, at.y - 200);
-    EXPECT_EQ(test::openGate(), nullptr);
+    EXPECT_EQ(game::ParentalGate::showing(), nullptr);
     EXPECT_FALSE(h.logged("MainLayer:clickBtnParent"));
 
     // A whole second: the gate, above the stack and not on it.
     test::holdDoor(h, at);
     EXPECT_TRUE(h.logged("MainLayer:clickBtnParent"));
     h.advance(kGrown);
-    ParentalGate* gate = test::openGate();
+    ParentalGate* gate = game::ParentalGate::showing();
     ASSERT_NE(gate, nullptr);
     EXPECT_EQ(gate->getParent(), h.scene());
     EXPECT_EQ(gate->getLocalZOrder(), 9999);
@@ -326,14 +326,14 @@ TEST(ParentalGate, FromTheHomeScreenAMissShowsTheSleepingLockAndTheAskedStrokesO
     game::GateButton* door = home->parentButton;
     test::holdDoor(h, test::centreOf(*door));
     h.advance(kGrown);
-    ASSERT_NE(test::openGate(), nullptr);
+    ASSERT_NE(game::ParentalGate::showing(), nullptr);
 
     // A tap on the start button beneath is a miss: the gate goes and the home screen saw nothing.
     engine::Vec2 start = startButton(*home);
     ASSERT_GT(start.y, 0);
     h.tap(start.x, start.y);
     h.advance(kShrunk);
-    EXPECT_EQ(test::openGate(), nullptr);
+    EXPECT_EQ(game::ParentalGate::showing(), nullptr);
     EXPECT_FALSE(h.logged("MainLayer:clickBtnStart"));
     EXPECT_EQ(UILayerManager::instance().getRecentLayer(), home);
 
@@ -341,17 +341,17 @@ TEST(ParentalGate, FromTheHomeScreenAMissShowsTheSleepingLockAndTheAskedStrokesO
     EXPECT_TRUE(door->isAsleep());
     test::holdDoor(h, test::centreOf(*door));
     h.advance(kGrown);
-    EXPECT_EQ(test::openGate(), nullptr);
+    EXPECT_EQ(game::ParentalGate::showing(), nullptr);
     h.advance(5);
     EXPECT_FALSE(door->isAsleep());
 
     test::holdDoor(h, test::centreOf(*door));
     h.advance(kGrown);
-    ParentalGate* gate = test::openGate();
+    ParentalGate* gate = game::ParentalGate::showing();
     ASSERT_NE(gate, nullptr);
     engine::Ptr<game::MainLayer> keptHome(home);
     test::answer(h, *gate);
-    EXPECT_EQ(test::openGate(), nullptr);
+    EXPECT_EQ(game::ParentalGate::showing(), nullptr);
     const auto& layers = UILayerManager::instance().getLayerList();
     ASSERT_EQ(layers.size(), 1u);
     EXPECT_NE(dynamic_cast<game::ParentControlLayer*>(layers[0].get()), nullptr);

@@ -177,7 +177,7 @@ TEST(PromoteLayerPop, ALinkOutOfThePageOpensOnlyBehindTheParentalGate) {
     EXPECT_FALSE(h.native().wasCalled("turnToUrl"));
     EXPECT_TRUE(h.native().wasCalled("closePromote"));
     EXPECT_FALSE(GlobalV.isInPromote);
-    game::ParentalGate* gate = test::openGate();
+    game::ParentalGate* gate = game::ParentalGate::showing();
     ASSERT_NE(gate, nullptr);
     h.nativeReport(R"({"fun":"promoteLinkOut","url":"https://example.org/more"})");
     EXPECT_TRUE(h.logged("PromoteLayerPop:linkOut refused, no page open: https://example.org/more"));

@@ -136,7 +136,7 @@ TEST(RateLayer, TheButtonOpensTheLinkAndReportsE5OnlyBehindTheParentalGate) {
         h.native().clearCalls();
         test::tapCentre(h, home->rateLayer->getRateButton());
         h.advance(0.6f);
-        game::ParentalGate* gate = test::openGate();
+        game::ParentalGate* gate = game::ParentalGate::showing();
         ASSERT_NE(gate, nullptr);
         EXPECT_TRUE(h.native().calls().empty());
 
@@ -147,7 +147,7 @@ TEST(RateLayer, TheButtonOpensTheLinkAndReportsE5OnlyBehindTheParentalGate) {
         else
             test::swipeWay(h, miss[gate->ways[0]]);
         h.advance(0.6f);
-        EXPECT_EQ(test::openGate(), nullptr);
+        EXPECT_EQ(game::ParentalGate::showing(), nullptr);
         EXPECT_EQ(UILayerManager::instance().getRecentLayer(), home);
         EXPECT_EQ(UILayerManager::instance().getLayerList().size(), 1u);
         const auto& calls = h.native().calls();

@@ -79,17 +79,17 @@ TEST_F(PlayTime, WhenUpTheRunningGameEndsThenTheDogSleepsAndOnlyTheGateLetsPlayG
     for (game::GameIcon* icon : handler().gameNodeList) test::tapCentre(h, icon);
     h.advance(1);
     EXPECT_FALSE(anyCareGame());
-    EXPECT_EQ(test::openGate(), nullptr);
+    EXPECT_EQ(game::ParentalGate::showing(), nullptr);
     EXPECT_EQ(bedtime()->goOnButton, nullptr);
 
     // The adult's button, the gate, and play goes on: the count starts again from nothing.
     ASSERT_NE(bedtime()->lockButton, nullptr);
     test::tapCentre(h, bedtime()->lockButton);
     h.advance(0.6f);
-    EXPECT_EQ(test::openGate(), nullptr);  // a tap is not enough
+    EXPECT_EQ(game::ParentalGate::showing(), nullptr);  // a tap is not enough
     test::holdDoor(h, test::centreOf(*bedtime()->lockButton));
     h.advance(0.6f);
-    game::ParentalGate* gate = test::openGate();
+    game::ParentalGate* gate = game::ParentalGate::showing();
     ASSERT_NE(gate, nullptr);
     test::answer(h, *gate);
     ASSERT_NE(bedtime()->goOnButton, nullptr);
