@@ -279,7 +279,7 @@ TEST_F(SdlRendererTest, AnOpaqueColourOverTheWholeCanvasHidesWhatIsUnderIt) {
     EXPECT_EQ(p.at(0, 0), kWarm);
     EXPECT_EQ(p.at(255, 255), kWarm);
     EXPECT_TRUE(near(p.at(100, 100), kBlue, 0));
-    cover->setPosition(-4, -3 + 256 - 264);
+    cover->setPosition(-4, -11);  // its top edge three points short of the canvas's
     p = h.draw();
     EXPECT_EQ(p.at(0, 128), kWarm);
     EXPECT_TRUE(near(p.at(0, 255), kRed, 0));
