@@ -266,6 +266,29 @@ TEST_F(SdlRendererTest, OpaqueFullCanvasPicturesHideWhatIsUnderThemAndNothingEls
     under->removeFromParent();
 }
 
+// A plain colour over the whole canvas hides what is under it as a picture does, in exactly its colour,
+// and what is drawn after it still shows; short of an edge, or see-through, it hides nothing.
+TEST_F(SdlRendererTest, AnOpaqueColourOverTheWholeCanvasHidesWhatIsUnderIt) {
+    constexpr Color4B kWarm{255, 244, 220, 255};
+    add(h.writePng("red.png", 256, 256, kRed), {128, 128});
+    auto cover = LayerColor::create(kWarm, 264, 264);
+    cover->setPosition(-4, -4);
+    h.scene()->addChild(cover);
+    add(h.writePng("blue.png", 20, 20, kBlue), {100, 100});
+    auto p = h.draw();
+    EXPECT_EQ(p.at(0, 0), kWarm);
+    EXPECT_EQ(p.at(255, 255), kWarm);
+    EXPECT_TRUE(near(p.at(100, 100), kBlue, 0));
+    cover->setPosition(-4, -11);  // its top edge three points short of the canvas's
+    p = h.draw();
+    EXPECT_EQ(p.at(0, 128), kWarm);
+    EXPECT_TRUE(near(p.at(0, 255), kRed, 0));
+    cover->setPosition(-4, -4);
+    cover->setOpacity(128);
+    p = h.draw();
+    EXPECT_TRUE(near(p.at(0, 0), {255, 122, 110, 255}));
+}
+
 // A frame that would draw what the canvas shows already is not drawn again; anything that changes its
 // pixels is. Between frames the canvas is painted green from outside: a frame left undrawn keeps it.
 TEST_F(SdlRendererTest, AFrameLikeTheOneShownIsNotDrawnAgain) {

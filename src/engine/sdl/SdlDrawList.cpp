@@ -159,11 +159,18 @@ void SdlDrawList::drawList(SDL_Renderer* renderer, const Canvas& canvas) {
     const int width = canvas.width, height = canvas.height;
     const SDL_Color& background = canvas.background;
     // The last picture that covers the drawing area hides all before it.
-    const size_t from = covered_ ? hiddenBefore_ : 0;
+    size_t from = covered_ ? hiddenBefore_ : 0;
     // The clear fills the bars beside the drawing area too (it ignores the clip).
     const SDL_Rect& clip = clip_;
-    if (!covered_ || clip.x > 0 || clip.y > 0 || clip.x + clip.w < width || clip.y + clip.h < height) {
+    const bool bars = clip.x > 0 || clip.y > 0 || clip.x + clip.w < width || clip.y + clip.h < height;
+    if (!covered_ || bars) {
         SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+        SDL_RenderClear(renderer);
+    } else if (commands_[from].kind == Kind::Fill) {
+        // An opaque fill over the whole canvas is a clear in its colour: the same pixels, and GL drawn by
+        // the CPU clears a canvas several times faster than it fills one (a "turn me" cover's frame).
+        const SDL_Color& c = commands_[from++].copy.color;
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
         SDL_RenderClear(renderer);
     }
     // Other code may have changed a texture since the last frame.

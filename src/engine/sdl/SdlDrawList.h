@@ -14,8 +14,8 @@ namespace engine {
 // One frame's drawing on an SDL renderer, held until the frame ends and then drawn in order. What lies
 // wholly under a later opaque picture that covers the whole drawing area (a room's background over the
 // home screen's) is not drawn, nor is the clear beneath it when the area is the whole canvas (no bars
-// around it): the pixels are the same, the work is not. A texture's blend mode and tint are set only
-// where they change from its draw before.
+// around it), where a plain colour that covers it is drawn as the clear: the pixels are the same, the
+// work is not. A texture's blend mode and tint are set only where they change from its draw before.
 class SdlDrawList {
   public:
     struct Copy {

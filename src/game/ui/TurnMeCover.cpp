@@ -26,6 +26,8 @@ constexpr engine::Color4B kWarm{255, 244, 220, 255};
 constexpr float kPieces = 320;
 // One turn: the phone lies down, waits, stands up again, waits.
 constexpr float kTurnSeconds = 0.8f, kRestSeconds = 0.7f;
+// Points the warm colour reaches past each edge of the window.
+constexpr float kReach = 4;
 
 TurnMeCover* s_cover = nullptr;
 
@@ -38,14 +40,17 @@ engine::Ptr<engine::Action> forever(std::vector<engine::Ptr<engine::FiniteTimeAc
 TurnMeCover::TurnMeCover() : engine::LayerColor(kWarm) {
     setName("TurnMeCover");
     const engine::Size win = engine::Director::getInstance().getWinSize();
-    setContentSize(win);
+    // A little past the window on every side: the letterbox's rounding can leave a sliver of the canvas
+    // beyond it, and a cover that reaches every pixel is all the renderer draws.
+    setPosition(-kReach, -kReach);
+    setContentSize({win.width + 2 * kReach, win.height + 2 * kReach});
     // Side by side on a wide canvas, the puppy above the phone on a tall one.
     const bool tall = win.height > win.width;
     const engine::Size extent =
         tall ? engine::Size{kPieces, 2 * kPieces} : engine::Size{2 * kPieces, kPieces};
     const float scale = std::min(win.width / extent.width, win.height / extent.height);
     auto picture = engine::Node::create();
-    picture->setPosition(win.width / 2, win.height / 2);
+    picture->setPosition(kReach + win.width / 2, kReach + win.height / 2);
     picture->setScale(scale);
     addChild(picture);
 
