@@ -86,11 +86,16 @@ std::vector<std::string> pageFlags() {
 // A picture drawn at up to 1.5 times the design's resolution looks as sharp to a child at arm's length
 // as one at the screen's full density, and costs a slow tablet half the pixels or less.
 constexpr double kSharpest = 1.5;
+// Held upright, the game shows only its "turn me" cover, soft shapes on a plain colour that lose nothing
+// at a pixel to a CSS pixel; and a browser without a GPU reads every frame of its turning back on the
+// page's thread, at a cost that follows the pixels (a third of a dpr-1.75 phone's).
+constexpr double kSharpestUpright = 1;
 
 void start(bool kept) {
     if (!kept) page.settings.dataDir = "";
-    engine::WebCanvas::limitPixels(kSharpest * game::GameTools::designWidth * kSharpest *
-                                   game::GameTools::designHeight);
+    engine::WebCanvas::limitPixels(
+        kSharpest * game::GameTools::designWidth * kSharpest * game::GameTools::designHeight,
+        kSharpestUpright);
     engine::Size viewport = engine::WebCanvas::viewport();
     engine::SdlCanvas::WindowOptions options;
     options.width = int(viewport.width), options.height = int(viewport.height);

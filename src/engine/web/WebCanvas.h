@@ -8,7 +8,7 @@ extern "C" {
 int pupcare_viewport_width();
 int pupcare_viewport_height();
 void pupcare_keep_canvas_whole(int width, int height);
-void pupcare_limit_canvas_pixels(double pixels);
+void pupcare_limit_canvas_pixels(double pixels, double tallRatio);
 double pupcare_safe_inset(int side);
 }
 
@@ -30,9 +30,10 @@ inline void keepWhole(Size points) {
     pupcare_keep_canvas_whole(int(points.width), int(points.height));
 }
 
-// The canvas, made after this, holds at most this many pixels however dense the screen (web_pixels.js).
-inline void limitPixels(double pixels) {
-    pupcare_limit_canvas_pixels(pixels);
+// The canvas, made after this, holds at most `pixels` pixels however dense the screen, and while it is
+// taller than wide at most `tallRatio` pixels to a CSS pixel (web_pixels.js).
+inline void limitPixels(double pixels, double tallRatio) {
+    pupcare_limit_canvas_pixels(pixels, tallRatio);
 }
 
 }  // namespace engine::WebCanvas

@@ -27,3 +27,20 @@ test("the page reaches the home screen and shows a picture", async ({page}) => {
         await server.stop();
     }
 });
+
+test("opened upright, the canvas under the turn-me cover holds a pixel to a CSS pixel", async ({page}) => {
+    const server = await serveBuild();
+    try {
+        const {width, height} = page.viewportSize();
+        await page.setViewportSize({width: height, height: width});
+        await openGame(page, server);
+        await waitForTop(page, "LaunchLayer");
+        const canvas = await page.evaluate(() => {
+            const c = document.getElementById("canvas");
+            return {pixels: c.width, shown: c.clientWidth};
+        });
+        expect(Math.abs(canvas.pixels - canvas.shown)).toBeLessThanOrEqual(1);
+    } finally {
+        await server.stop();
+    }
+});
