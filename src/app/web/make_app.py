@@ -26,7 +26,7 @@ PAGE_FILES = SRC / "app" / "web" / "page"
 PAGE = "index.html"
 WORKER = "sw.js"
 PROGRAM = ["pupcare.js", "pupcare.wasm"]
-SCRIPTS = ["app.js", "firsttouch.js", "webview.js"]
+SCRIPTS = ["app.js", "firsttouch.js", "turned.js", "webview.js"]
 
 # The icons the manifest and the page name, as the asset generator writes them to res/icons/web/:
 # (file, size, purpose in the manifest).

@@ -1,8 +1,16 @@
-// The page reaches the home screen and draws it, on a tablet and on a phone held sideways.
+// The page reaches the home screen and draws it, on a tablet and on a phone held sideways, and from a
+// page opened upright once it is turned.
 "use strict";
 
 const {test, expect} = require("@playwright/test");
 const {serveBuild, openGame, waitForTop} = require("./page");
+
+// The canvas's pixels against what it should hold: the device's up to 1.5 times the design's (1024 x 768).
+const canvasPixels = (page) => page.evaluate(() => {
+    const c = document.getElementById("canvas");
+    const ratio = Math.min(devicePixelRatio, Math.sqrt((1.5 * 1024 * 1.5 * 768) / (innerWidth * innerHeight)));
+    return {pixels: c.width, area: c.width * c.height, wanted: Math.floor(innerWidth * ratio), shown: c.clientWidth, view: innerWidth, dpr: devicePixelRatio};
+});
 
 test("the page reaches the home screen and shows a picture", async ({page}) => {
     const server = await serveBuild();
@@ -11,11 +19,7 @@ test("the page reaches the home screen and shows a picture", async ({page}) => {
         await waitForTop(page, "MainLayer");
         // The canvas fills the viewport, at the device's pixels up to 1.5 times the design's (1024 x 768):
         // a tablet's full density, a dense phone's cut to what the browser scales up unseen.
-        const canvas = await page.evaluate(() => {
-            const c = document.getElementById("canvas");
-            const ratio = Math.min(devicePixelRatio, Math.sqrt((1.5 * 1024 * 1.5 * 768) / (innerWidth * innerHeight)));
-            return {pixels: c.width, area: c.width * c.height, wanted: Math.floor(innerWidth * ratio), shown: c.clientWidth, view: innerWidth, dpr: devicePixelRatio};
-        });
+        const canvas = await canvasPixels(page);
         expect(Math.abs(canvas.pixels - canvas.wanted)).toBeLessThanOrEqual(1);
         expect(canvas.area).toBeLessThanOrEqual(1.5 * 1024 * 1.5 * 768);
         if (canvas.dpr === 1) expect(canvas.pixels).toBe(canvas.view);
@@ -28,7 +32,7 @@ test("the page reaches the home screen and shows a picture", async ({page}) => {
     }
 });
 
-test("opened upright, the canvas under the turn-me cover holds a pixel to a CSS pixel", async ({page}) => {
+test("opened upright, the canvas under the turn-me cover holds a pixel to a CSS pixel; turned, the game plays wide", async ({page}) => {
     const server = await serveBuild();
     try {
         const {width, height} = page.viewportSize();
@@ -40,6 +44,14 @@ test("opened upright, the canvas under the turn-me cover holds a pixel to a CSS 
             return {pixels: c.width, shown: c.clientWidth};
         });
         expect(Math.abs(canvas.pixels - canvas.shown)).toBeLessThanOrEqual(1);
+        // Turned, the page starts again wide, and the game plays at its full sharpness.
+        const reloaded = page.waitForEvent("load");
+        await page.setViewportSize({width, height});
+        await reloaded;
+        await page.waitForFunction(() => window.pupcare);
+        await waitForTop(page, "MainLayer");
+        const wide = await canvasPixels(page);
+        expect(Math.abs(wide.pixels - wide.wanted)).toBeLessThanOrEqual(1);
     } finally {
         await server.stop();
     }
