@@ -23,6 +23,7 @@
 #include "game/store/ParentEntity.h"
 #include "game/store/PlayTimeKeeper.h"
 #include "game/store/PlayerEntity.h"
+#include "game/store/SQLManager.h"
 #include "game/text/LanguageDict.h"
 #include "game/ui/GBEventManager.h"
 #include "game/ui/GameTools.h"
@@ -91,12 +92,15 @@ void copySystemInfo(const json& info) {
 struct Step {
     const char* name;
     void (*run)(const platform::Settings& settings);
+    // Work that the next step does inside itself, run ahead as a step of its own only where the
+    // sequence goes a step at a time, so that no step is long: run() leaves it to the next step.
+    bool ahead = false;
 };
 
 // The guarded sequence. The modules come in the order they load: some act when they load and later
 // ones rely on that (the screen fitting reads the window before any screen exists), so a new one joins
 // at its place.
-constexpr std::array<Step, 16> kSteps = {{
+constexpr std::array<Step, 18> kSteps = {{
     {"seeding the random generator",
      [](const platform::Settings& settings) {
          if (settings.seed) return engine::Random::seed(*settings.seed);
@@ -143,6 +147,9 @@ constexpr std::array<Step, 16> kSteps = {{
      }},
     {"loading the text table",
      [](const platform::Settings& settings) { LanguageDict::load(GlobalV.language, settings.contactLines); }},
+    // The launch screen opens the store as it is made: SQLite's first statements on the file, some
+    // 50 ms in a browser, most of it compiling SQLite's code.
+    {"opening the store", [](const platform::Settings&) { SQLManager::getInstance(); }, true},
     {"starting the scene",
      [](const platform::Settings&) {
          auto scene = engine::Scene::create();
@@ -150,9 +157,10 @@ constexpr std::array<Step, 16> kSteps = {{
          UILayerManager::instance().setRootNode(scene);
          UILayerManager::instance().pushLayer(LaunchLayer::create());
          engine::Director::getInstance().runWithScene(scene);
-         // A device held upright from the start.
-         followWindowShape(engine::Director::getInstance().getWinSize());
      }},
+    // A device held upright from the start.
+    {"starting the scene",
+     [](const platform::Settings&) { followWindowShape(engine::Director::getInstance().getWinSize()); }},
 }};
 
 }  // namespace
@@ -162,7 +170,8 @@ std::uint32_t StartUp::randomSeed(const std::tm& t) {
            std::uint32_t(t.tm_min) * 100u + std::uint32_t(t.tm_sec);
 }
 
-StartUp::Steps::Steps(const platform::Settings& settings) : settings_(settings) {
+StartUp::Steps::Steps(const platform::Settings& settings, bool oneAtATime)
+    : settings_(settings), oneAtATime_(oneAtATime) {
     auto& director = engine::Director::getInstance();
     auto& files = director.getFileUtils();
     // The one resource folder: nothing of the working directory stands in front of it.
@@ -173,6 +182,7 @@ StartUp::Steps::Steps(const platform::Settings& settings) : settings_(settings) 
 }
 
 bool StartUp::Steps::next() {
+    while (!oneAtATime_ && next_ < kSteps.size() && kSteps[next_].ahead) ++next_;
     if (next_ >= kSteps.size()) return false;
     const Step& step = kSteps[next_++];
     try {
@@ -190,7 +200,7 @@ bool StartUp::Steps::next() {
 }
 
 bool StartUp::run(const platform::Settings& settings) {
-    Steps steps(settings);
+    Steps steps(settings, false);
     while (steps.next()) {
     }
     return !steps.failed();

@@ -18,17 +18,19 @@ class StartUp {
     static bool run(const platform::Settings& settings);
 
     // The same sequence a step at a time, for a host that hands control back between steps (a
-    // browser page, whose every task should stay short). The file lookup and the data folder are set
-    // when it is made; the settings must outlive it.
+    // browser page, whose every task should stay short): one at a time, a step's longest parts also
+    // run ahead of it as steps of their own. The file lookup and the data folder are set when it is
+    // made; the settings must outlive it.
     class Steps {
       public:
-        explicit Steps(const platform::Settings& settings);
+        explicit Steps(const platform::Settings& settings, bool oneAtATime = true);
         // Runs the next step; whether any is left (none once one stopped on an error).
         bool next();
         bool failed() const { return failed_; }
 
       private:
         const platform::Settings& settings_;
+        bool oneAtATime_;
         std::size_t next_ = 0;
         bool failed_ = false;
     };
