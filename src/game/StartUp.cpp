@@ -24,6 +24,7 @@
 #include "game/store/PlayTimeKeeper.h"
 #include "game/store/PlayerEntity.h"
 #include "game/store/SQLManager.h"
+#include "game/store/sql.h"
 #include "game/text/LanguageDict.h"
 #include "game/ui/GBEventManager.h"
 #include "game/ui/GameTools.h"
@@ -100,7 +101,7 @@ struct Step {
 // The guarded sequence. The modules come in the order they load: some act when they load and later
 // ones rely on that (the screen fitting reads the window before any screen exists), so a new one joins
 // at its place.
-constexpr std::array<Step, 18> kSteps = {{
+constexpr std::array<Step, 20> kSteps = {{
     {"seeding the random generator",
      [](const platform::Settings& settings) {
          if (settings.seed) return engine::Random::seed(*settings.seed);
@@ -148,7 +149,11 @@ constexpr std::array<Step, 18> kSteps = {{
     {"loading the text table",
      [](const platform::Settings& settings) { LanguageDict::load(GlobalV.language, settings.contactLines); }},
     // The launch screen opens the store as it is made: SQLite's first statements on the file, some
-    // 50 ms in a browser, most of it compiling SQLite's code.
+    // 50 ms in a browser, most of it compiling SQLite's code at its first call. Ahead, its engine runs
+    // twice over a database in memory (its parser and machine, then its tables), then the file opens.
+    {"opening the store", [](const platform::Settings&) { sql::_runInMemory("SELECT 1"); }, true},
+    {"opening the store",
+     [](const platform::Settings&) { sql::_runInMemory("CREATE TABLE t (k, c); SELECT k, c FROM t"); }, true},
     {"opening the store", [](const platform::Settings&) { SQLManager::getInstance(); }, true},
     {"starting the scene",
      [](const platform::Settings&) {
