@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Director.h"
@@ -89,6 +90,16 @@ void copySystemInfo(const json& info) {
     }
 }
 
+// The scene and its launch screen between the two steps that make them.
+struct SceneBeingMade {
+    engine::Ptr<engine::Scene> scene;
+    engine::Ptr<LaunchLayer> launch;
+};
+SceneBeingMade& sceneBeingMade() {
+    static SceneBeingMade made;
+    return made;
+}
+
 // One step of the sequence, named for the trace of an error that leaves it.
 struct Step {
     const char* name;
@@ -101,7 +112,7 @@ struct Step {
 // The guarded sequence. The modules come in the order they load: some act when they load and later
 // ones rely on that (the screen fitting reads the window before any screen exists), so a new one joins
 // at its place.
-constexpr std::array<Step, 20> kSteps = {{
+constexpr std::array<Step, 21> kSteps = {{
     {"seeding the random generator",
      [](const platform::Settings& settings) {
          if (settings.seed) return engine::Random::seed(*settings.seed);
@@ -160,8 +171,14 @@ constexpr std::array<Step, 20> kSteps = {{
          auto scene = engine::Scene::create();
          scene->addChild(PlayTimeKeeper::create());
          UILayerManager::instance().setRootNode(scene);
-         UILayerManager::instance().pushLayer(LaunchLayer::create());
-         engine::Director::getInstance().runWithScene(scene);
+         sceneBeingMade() = {scene, LaunchLayer::createUnfinished()};
+     }},
+    {"starting the scene",
+     [](const platform::Settings&) {
+         SceneBeingMade made = std::exchange(sceneBeingMade(), {});
+         made.launch->finishMaking();
+         UILayerManager::instance().pushLayer(made.launch);
+         engine::Director::getInstance().runWithScene(made.scene);
      }},
     // A device held upright from the start.
     {"starting the scene",
