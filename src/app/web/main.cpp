@@ -55,7 +55,7 @@ struct Page {
     engine::SdlAudio* audio = nullptr;  // the backend's
     std::unique_ptr<platform::WebPlatform> native;
     std::optional<game::StartUp::Steps> game;
-    bool gameStarted = false;
+    bool gameStepsDone = false;
     std::unique_ptr<engine::SdlInput> input;
     std::unique_ptr<engine::WebMainLoop> loop;
 };
@@ -147,8 +147,8 @@ EMSCRIPTEN_KEEPALIVE int pupcare_start_next() {
         makeBackend();
         return 1;
     }
-    if (!page.gameStarted) {
-        page.gameStarted = !page.game->next();
+    if (!page.gameStepsDone) {
+        page.gameStepsDone = !page.game->next();
         return 1;
     }
     startLoop();

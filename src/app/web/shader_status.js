@@ -1,6 +1,6 @@
 // SDL's renderer compiles all eighteen of its shaders when it is made and asks each one's compile
-// status at once: each question waits for the GPU process to finish that compile, some 15 to 25 ms of
-// the start-up's first piece. Here the status is answered as compiled without asking, and the compiles
+// status at once: each question waits for the GPU process to finish that compile, some 12 ms of the
+// start-up's first piece here. This one answers the status as compiled without asking; the compiles
 // go on in the GPU process meanwhile. SDL's shaders are fixed WebGL 1 sources; one that failed all the
 // same shows when its program is linked, at its first use, whose status SDL checks and reports.
 mergeInto(LibraryManager.library, {
@@ -12,7 +12,7 @@ mergeInto(LibraryManager.library, {
         if (pname === COMPILE_STATUS) {
             value = 1;
         } else if (pname === INFO_LOG_LENGTH || pname === SHADER_SOURCE_LENGTH) {
-            // Counted with the closing zero, as GL counts them; none is 0.
+            // Counted with the closing zero, as GL counts them; no text: 0.
             const text = pname === INFO_LOG_LENGTH ? GLctx.getShaderInfoLog(object) : GLctx.getShaderSource(object);
             value = text ? text.length + 1 : 0;
         } else {
