@@ -112,7 +112,7 @@ struct Step {
 // The guarded sequence. The modules come in the order they load: some act when they load and later
 // ones rely on that (the screen fitting reads the window before any screen exists), so a new one joins
 // at its place.
-constexpr std::array<Step, 21> kSteps = {{
+constexpr std::array<Step, 22> kSteps = {{
     {"seeding the random generator",
      [](const platform::Settings& settings) {
          if (settings.seed) return engine::Random::seed(*settings.seed);
@@ -160,8 +160,10 @@ constexpr std::array<Step, 21> kSteps = {{
     {"loading the text table",
      [](const platform::Settings& settings) { LanguageDict::load(GlobalV.language, settings.contactLines); }},
     // The launch screen opens the store as it is made: SQLite's first statements on the file, some
-    // 50 ms in a browser, most of it compiling SQLite's code at its first call. Ahead, its engine runs
-    // twice over a database in memory (its parser and machine, then its tables), then the file opens.
+    // 50 ms in a browser, most of it compiling SQLite's code at its first call. Ahead, a database in
+    // memory is opened, then run over twice (SQLite's parser and machine, then its tables), then the
+    // file opens.
+    {"opening the store", [](const platform::Settings&) { sql::_runInMemory(""); }, true},
     {"opening the store", [](const platform::Settings&) { sql::_runInMemory("SELECT 1"); }, true},
     {"opening the store",
      [](const platform::Settings&) { sql::_runInMemory("CREATE TABLE t (k, c); SELECT k, c FROM t"); }, true},
