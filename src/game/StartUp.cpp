@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Director.h"
@@ -23,6 +24,8 @@
 #include "game/store/ParentEntity.h"
 #include "game/store/PlayTimeKeeper.h"
 #include "game/store/PlayerEntity.h"
+#include "game/store/SQLManager.h"
+#include "game/store/sql.h"
 #include "game/text/LanguageDict.h"
 #include "game/ui/GBEventManager.h"
 #include "game/ui/GameTools.h"
@@ -37,16 +40,6 @@ namespace game {
 namespace {
 
 using nlohmann::json;
-
-// Runs one step; an error leaving it names the step, with the error nested.
-template <class Step>
-void step(const char* name, Step&& run) {
-    try {
-        run();
-    } catch (...) {
-        std::throw_with_nested(std::runtime_error(name));
-    }
-}
 
 // Outermost first: the steps an error passed through, then the error itself.
 void collect(const std::exception& e, std::vector<std::string>& chain) {
@@ -97,63 +90,102 @@ void copySystemInfo(const json& info) {
     }
 }
 
-// The modules in the order they load: some act when they load and later ones rely on that (the
-// screen fitting reads the window before any screen exists), so a new one joins at its place.
-void loadModules(const platform::Settings& settings) {
-    step("loading GlobalV", [&] {
-        GlobalV = GlobalValues{};
-        GlobalV.connectUtil = ConnectUtil::forHost(settings.promoUrl);
-        GlobalV.socialUrl = settings.socialUrl;
-        GlobalV.contactLines = settings.contactLines;
-        GlobalV.languageFromSetting = !settings.language.empty();
-    });
-    step("loading GameTools", [&] {
-        GameTools::reset();
-        GameTools::getInstance().setAndroid(settings.platform == "android");
-    });
-    step("loading the life cycle", [] { installLifecycle(); });
-    step("loading PopWinUiManager", [] { PopWinUiManager::getInstance(); });
-    step("loading PlayerEntity", [] { PlayerEntity::instance(); });
-    step("loading ParentEntity", [&] {
-        ParentEntity::instance().initData();
-        PlayTimeKeeper::secondsPerMinute = settings.playMinuteSeconds;
-    });
-    step("loading GBEventManager", [] { GBEventManager::instance(); });
-    step("loading UIEventManager", [] { UIEventManager::instance(); });
-    step("loading UILayerManager", [] { UILayerManager::instance(); });
-    step("loading SchedulerManager", [] { SchedulerManager::instance(); });
-    step("loading SoundManager", [] { SoundManager::instance(); });
-    step("loading the screens", [] { installScreens(); });
+// The scene and its launch screen between the two steps that make them.
+struct SceneBeingMade {
+    engine::Ptr<engine::Scene> scene;
+    engine::Ptr<LaunchLayer> launch;
+};
+SceneBeingMade& sceneBeingMade() {
+    static SceneBeingMade made;
+    return made;
 }
 
-void runGuarded(const platform::Settings& settings) {
-    step("seeding the random generator", [&] {
-        if (settings.seed) return engine::Random::seed(*settings.seed);
-        // The engine's wall clock: the system's, or in runs on the virtual clock a fixed start.
-        const auto now = static_cast<std::time_t>(engine::WallClock::now());
-        std::tm local{};
-        localtime_r(&now, &local);
-        engine::Random::seed(StartUp::randomSeed(local));
-    });
-    loadModules(settings);
-    step("reading the device", [] {
-        std::string text = NativeBridge::callPlatformFunction("getSystemInfo", "{}");
-        engine::Log::print("systemInfo=>", text);
-        json info = decodeSystemInfo(text);
-        GlobalV.language = checkedLanguage(NativeBridge::callPlatformFunction("getLanguage", "{}"));
-        copySystemInfo(info);
-    });
-    step("loading the text table", [&] { LanguageDict::load(GlobalV.language, settings.contactLines); });
-    step("starting the scene", [] {
-        auto scene = engine::Scene::create();
-        scene->addChild(PlayTimeKeeper::create());
-        UILayerManager::instance().setRootNode(scene);
-        UILayerManager::instance().pushLayer(LaunchLayer::create());
-        engine::Director::getInstance().runWithScene(scene);
-        // A device held upright from the start.
-        followWindowShape(engine::Director::getInstance().getWinSize());
-    });
-}
+// One step of the sequence, named for the trace of an error that leaves it.
+struct Step {
+    const char* name;
+    void (*run)(const platform::Settings& settings);
+    // Work that the next step does inside itself, run ahead as a step of its own only where the
+    // sequence goes a step at a time, so that no step is long: run() leaves it to the next step.
+    bool ahead = false;
+};
+
+// The guarded sequence. The modules come in the order they load: some act when they load and later
+// ones rely on that (the screen fitting reads the window before any screen exists), so a new one joins
+// at its place.
+constexpr std::array<Step, 22> kSteps = {{
+    {"seeding the random generator",
+     [](const platform::Settings& settings) {
+         if (settings.seed) return engine::Random::seed(*settings.seed);
+         // The engine's wall clock: the system's, or in runs on the virtual clock a fixed start.
+         const auto now = static_cast<std::time_t>(engine::WallClock::now());
+         std::tm local{};
+         localtime_r(&now, &local);
+         engine::Random::seed(StartUp::randomSeed(local));
+     }},
+    {"loading GlobalV",
+     [](const platform::Settings& settings) {
+         GlobalV = GlobalValues{};
+         GlobalV.connectUtil = ConnectUtil::forHost(settings.promoUrl);
+         GlobalV.socialUrl = settings.socialUrl;
+         GlobalV.contactLines = settings.contactLines;
+         GlobalV.languageFromSetting = !settings.language.empty();
+     }},
+    {"loading GameTools",
+     [](const platform::Settings& settings) {
+         GameTools::reset();
+         GameTools::getInstance().setAndroid(settings.platform == "android");
+     }},
+    {"loading the life cycle", [](const platform::Settings&) { installLifecycle(); }},
+    {"loading PopWinUiManager", [](const platform::Settings&) { PopWinUiManager::getInstance(); }},
+    {"loading PlayerEntity", [](const platform::Settings&) { PlayerEntity::instance(); }},
+    {"loading ParentEntity",
+     [](const platform::Settings& settings) {
+         ParentEntity::instance().initData();
+         PlayTimeKeeper::secondsPerMinute = settings.playMinuteSeconds;
+     }},
+    {"loading GBEventManager", [](const platform::Settings&) { GBEventManager::instance(); }},
+    {"loading UIEventManager", [](const platform::Settings&) { UIEventManager::instance(); }},
+    {"loading UILayerManager", [](const platform::Settings&) { UILayerManager::instance(); }},
+    {"loading SchedulerManager", [](const platform::Settings&) { SchedulerManager::instance(); }},
+    {"loading SoundManager", [](const platform::Settings&) { SoundManager::instance(); }},
+    {"loading the screens", [](const platform::Settings&) { installScreens(); }},
+    {"reading the device",
+     [](const platform::Settings&) {
+         std::string text = NativeBridge::callPlatformFunction("getSystemInfo", "{}");
+         engine::Log::print("systemInfo=>", text);
+         json info = decodeSystemInfo(text);
+         GlobalV.language = checkedLanguage(NativeBridge::callPlatformFunction("getLanguage", "{}"));
+         copySystemInfo(info);
+     }},
+    {"loading the text table",
+     [](const platform::Settings& settings) { LanguageDict::load(GlobalV.language, settings.contactLines); }},
+    // The launch screen opens the store as it is made: SQLite's first statements on the file, some
+    // 50 ms in a browser, most of it compiling SQLite's code at its first call. Ahead, a database in
+    // memory is opened, then run over twice (SQLite's parser and machine, then its tables), then the
+    // file opens.
+    {"opening the store", [](const platform::Settings&) { sql::_runInMemory(""); }, true},
+    {"opening the store", [](const platform::Settings&) { sql::_runInMemory("SELECT 1"); }, true},
+    {"opening the store",
+     [](const platform::Settings&) { sql::_runInMemory("CREATE TABLE t (k, c); SELECT k, c FROM t"); }, true},
+    {"opening the store", [](const platform::Settings&) { SQLManager::getInstance(); }, true},
+    {"starting the scene",
+     [](const platform::Settings&) {
+         auto scene = engine::Scene::create();
+         scene->addChild(PlayTimeKeeper::create());
+         UILayerManager::instance().setRootNode(scene);
+         sceneBeingMade() = {scene, LaunchLayer::createUnfinished()};
+     }},
+    {"starting the scene",
+     [](const platform::Settings&) {
+         SceneBeingMade made = std::exchange(sceneBeingMade(), {});
+         made.launch->finishMaking();
+         UILayerManager::instance().pushLayer(made.launch);
+         engine::Director::getInstance().runWithScene(made.scene);
+     }},
+    // A device held upright from the start.
+    {"starting the scene",
+     [](const platform::Settings&) { followWindowShape(engine::Director::getInstance().getWinSize()); }},
+}};
 
 }  // namespace
 
@@ -162,7 +194,8 @@ std::uint32_t StartUp::randomSeed(const std::tm& t) {
            std::uint32_t(t.tm_min) * 100u + std::uint32_t(t.tm_sec);
 }
 
-bool StartUp::run(const platform::Settings& settings) {
+StartUp::Steps::Steps(const platform::Settings& settings, bool oneAtATime)
+    : settings_(settings), oneAtATime_(oneAtATime) {
     auto& director = engine::Director::getInstance();
     auto& files = director.getFileUtils();
     // The one resource folder: nothing of the working directory stands in front of it.
@@ -170,13 +203,31 @@ bool StartUp::run(const platform::Settings& settings) {
     director.getTextureCache().setPictureBudget(std::uint64_t(settings.pictureMemoryMB) << 20);
     // The settings name the data folder (the parser resolves its default).
     if (!settings.dataDir.empty()) files.setWritablePath(settings.dataDir);
+}
+
+bool StartUp::Steps::next() {
+    while (!oneAtATime_ && next_ < kSteps.size() && kSteps[next_].ahead) ++next_;
+    if (next_ >= kSteps.size()) return false;
+    const Step& step = kSteps[next_++];
     try {
-        runGuarded(settings);
-        return true;
+        try {
+            step.run(settings_);
+        } catch (...) {
+            std::throw_with_nested(std::runtime_error(step.name));
+        }
     } catch (const std::exception& e) {
         logFailure(e);
-        return false;
+        failed_ = true;
+        next_ = kSteps.size();
     }
+    return next_ < kSteps.size();
+}
+
+bool StartUp::run(const platform::Settings& settings) {
+    Steps steps(settings, false);
+    while (steps.next()) {
+    }
+    return !steps.failed();
 }
 
 }  // namespace game

@@ -244,3 +244,36 @@ TEST(StartUp, TheConfiguredEndpointsReachThePromotionService) {
               (std::vector<std::string>{"/api/promotin?appId=pupcare&channel=app%20store%26x%3D1&new=1",
                                         "/api/getMarketUrl?appId=pupcare&channel=app%20store%26x%3D1"}));
 }
+
+// A step at a time (the browser's start), the sequence ends where one run ends: the device read, the
+// store open with its launch count read, the launch screen started; and an error ends it at its step.
+TEST(StartUp, OneStepAtATimeEndsWhereOneRunEnds) {
+    {
+        test::GameHarness h;
+        StartUp::Steps steps(h.settings());
+        while (steps.next()) {
+        }
+        EXPECT_FALSE(steps.failed());
+        EXPECT_FALSE(steps.next());
+        EXPECT_EQ(h.native().calls().at(0), (platform::ScriptedPlatform::Call{"getSystemInfo", "{}"}));
+        EXPECT_TRUE(h.logged("sql create table ok"));
+        ASSERT_NE(h.scene(), nullptr);
+        EXPECT_TRUE(h.scene()->isRunning());
+        EXPECT_EQ(game::UILayerManager::instance().getRecentLayer()->getName(), "LaunchLayer");
+    }
+    struct BrokenNative : platform::PlatformUtil {
+        std::string callPlatformFunction(const std::string&, const std::string&) override {
+            throw std::runtime_error("no device");
+        }
+    } broken;
+    test::GameHarness h;
+    platform::PlatformUtil::setInstance(&broken);
+    engine::Scene* before = h.scene();
+    StartUp::Steps steps(h.settings());
+    while (steps.next()) {
+    }
+    EXPECT_TRUE(steps.failed());
+    EXPECT_TRUE(h.logged("\tin reading the device"));
+    EXPECT_FALSE(h.logged("sql create table ok"));  // nothing after the failed step ran
+    EXPECT_EQ(h.scene(), before);
+}

@@ -1,12 +1,13 @@
 // pupcare in a web browser: settings from the page's address, the data folder loaded from IndexedDB,
-// then the game's entry sequence on the SDL backend in a canvas the size of the viewport, run by the
-// browser's frame loop. Log lines go to the browser's console; window.pupcare answers a test's
-// questions (the top screen, the launch count, the work of a frame).
+// then the game's entry sequence on the SDL backend in a canvas the size of the viewport, a piece per
+// task of the page, then the browser's frame loop. Log lines go to the browser's console; window.pupcare
+// answers a test's questions (the top screen, the launch count, the work of a frame).
 #include <emscripten.h>
 #include <emscripten/console.h>
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/web/WebCanvas.h"
 #include "engine/web/WebMainLoop.h"
 #include "game/Game.h"
+#include "game/StartUp.h"
 #include "game/ui/GameTools.h"
 #include "platform/PageFlags.h"
 #include "platform/SettingsParser.h"
@@ -35,6 +37,7 @@ void pupcare_install_test_hook();
 int pupcare_packs_wait(const char* language, int pastLaunch);
 int pupcare_stage_here(const char* stage, int needed);
 int pupcare_sound_before_touch();
+void pupcare_start_in_tasks();
 }
 
 namespace {
@@ -51,6 +54,8 @@ struct Page {
     std::unique_ptr<engine::SdlBackend> backend;
     engine::SdlAudio* audio = nullptr;  // the backend's
     std::unique_ptr<platform::WebPlatform> native;
+    std::optional<game::StartUp::Steps> game;
+    bool gameStepsDone = false;
     std::unique_ptr<engine::SdlInput> input;
     std::unique_ptr<engine::WebMainLoop> loop;
 };
@@ -91,8 +96,9 @@ constexpr double kSharpest = 1.5;
 // page's thread, at a cost that follows the pixels (a third of a dpr-1.75 phone's).
 constexpr double kSharpestUpright = 1;
 
-void start(bool kept) {
-    if (!kept) page.settings.dataDir = "";
+// The start-up's pieces, each in a task of its own (pupcare_start_next): one long task would hold the
+// page's thread for the whole of it, V8 compiling each function of the program at its first call.
+void openWindow() {
     engine::WebCanvas::limitPixels(
         kSharpest * game::GameTools::designWidth * kSharpest * game::GameTools::designHeight,
         kSharpestUpright);
@@ -100,8 +106,10 @@ void start(bool kept) {
     engine::SdlCanvas::WindowOptions options;
     options.width = int(viewport.width), options.height = int(viewport.height);
     page.canvas = engine::SdlCanvas::createWindow(options);
-    if (!page.canvas) return;
-    engine::WebCanvas::keepWhole(viewport);
+    if (page.canvas) engine::WebCanvas::keepWhole(viewport);
+}
+
+void makeBackend() {
     // Making the browser's audio context is some 60 ms of the start-up; where the page may not sound
     // before a touch anyway, it is made at the first (firsttouch.js, pupcare_open_audio).
     auto audio = std::make_unique<engine::SdlAudio>(
@@ -112,7 +120,11 @@ void start(bool kept) {
     platform::PlatformUtil::setInstance(page.native.get());
     engine::Director::getInstance().setSafeInsets(engine::WebCanvas::safeInsets());
     game::Game::setHomeArrived([](bool needed) { return pupcare_stage_here("home", needed ? 1 : 0) != 0; });
-    startGame(*page.backend, page.settings);
+    useBackend(*page.backend);
+    page.game.emplace(page.settings);
+}
+
+void startLoop() {
     // As on the desktop: Escape is the back key only where the game plays as on Android.
     page.input = std::make_unique<engine::SdlInput>(*page.canvas, engine::Director::getInstance(),
                                                     page.settings.platform == "android");
@@ -121,9 +133,32 @@ void start(bool kept) {
     pupcare_install_test_hook();
 }
 
+void start(bool kept) {
+    if (!kept) page.settings.dataDir = "";
+    pupcare_start_in_tasks();
+}
+
 }  // namespace
 
 extern "C" {
+// The next piece of the start-up (page.js runs one a task); whether any is left. Without a window
+// nothing starts.
+EMSCRIPTEN_KEEPALIVE int pupcare_start_next() {
+    if (!page.canvas) {
+        openWindow();
+        return page.canvas ? 1 : 0;
+    }
+    if (!page.game) {
+        makeBackend();
+        return 1;
+    }
+    if (!page.gameStepsDone) {
+        page.gameStepsDone = !page.game->next();
+        return 1;
+    }
+    startLoop();
+    return 0;
+}
 EMSCRIPTEN_KEEPALIVE const char* pupcare_top() {
     static std::string name;
     name = game::Game::topScreenName();

@@ -41,6 +41,15 @@ mergeInto(LibraryManager.library, {
         return installed || policy === "allowed" ? 1 : 0;
     },
 
+    // Runs the game's start-up a piece per task (_pupcare_start_next, until it says none is left), so
+    // that the page answers between them. Posted through a MessageChannel: a timeout would be clamped
+    // to 4 ms from its fifth in a row.
+    pupcare_start_in_tasks: function () {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => _pupcare_start_next() && channel.port2.postMessage(null);
+        channel.port2.postMessage(null);
+    },
+
     pupcare_install_test_hook: function () {
         window.pupcare = {
             // The name of the top screen.

@@ -60,6 +60,12 @@ std::string appQuery() {
 
 }  // namespace
 
+engine::Ptr<LaunchLayer> LaunchLayer::create() {
+    auto layer = createUnfinished();
+    layer->finishMaking();
+    return layer;
+}
+
 void LaunchLayer::setHomeArrived(HomeArrived arrived) {
     homeArrived() = std::move(arrived);
 }
@@ -79,6 +85,9 @@ LaunchLayer::LaunchLayer() : engine::LayerColor({175, 200, 80, 255}) {
     // Read during the logo: the home screen it hands over to, and the choose screen its start leads to.
     onceHomeHere(false, [] { ResManager::getInstance().preloadScreen(E_AREA_TYPE::HOME_LAYER); });
     ResManager::getInstance().preloadScreen(E_AREA_TYPE::CHOOSE_LAYER);
+}
+
+void LaunchLayer::finishMaking() {
     registerLogo();
     SoundManager::instance();
     PlayerEntity::instance();

@@ -20,8 +20,13 @@ class LaunchLayer : public engine::LayerColor {
     using HomeArrived = std::function<bool(bool needed)>;
     static void setHomeArrived(HomeArrived arrived);
 
-    static engine::Ptr<LaunchLayer> create() { return engine::make<LaunchLayer>(); }
+    static engine::Ptr<LaunchLayer> create();
+    // Made in two parts, for a start that runs a step at a time: the sheets, the remembered values
+    // and the preloads, then the rest (finishMaking), the logo's sheet and skeleton read among it (some
+    // 30 ms in a browser). create() does both.
+    static engine::Ptr<LaunchLayer> createUnfinished() { return engine::make<LaunchLayer>(); }
     LaunchLayer();
+    void finishMaking();
 
     // Fills GlobalV.promoteMsg and GlobalV.rateURL from the promotion service, starting the icon
     // download when the record names one. Blocks within the tool's shared budget.

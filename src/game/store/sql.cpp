@@ -168,6 +168,13 @@ void _inTransaction(const std::function<void()>& body) {
     }
 }
 
+void _runInMemory(const char* statements) {
+    sqlite3* memory = nullptr;
+    if (sqlite3_open(":memory:", &memory) == SQLITE_OK)
+        sqlite3_exec(memory, statements, nullptr, nullptr, nullptr);
+    sqlite3_close(memory);
+}
+
 void _closeDB() {
     sqlite3_close(db);
     db = nullptr;

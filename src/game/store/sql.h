@@ -44,6 +44,9 @@ inline constexpr int kBusyTimeoutMs = 1500;
 Opened _openDB(const std::string& fileName);
 // Whether a result code says the file is damaged: SQLITE_CORRUPT or SQLITE_NOTADB.
 bool _isDamage(int code);
+// Runs `statements` over a database in memory, no file touched: where code is compiled at its first
+// call (a browser), SQLite's compiling then comes apart from the first statements on the file.
+void _runInMemory(const char* statements);
 // Drops the connection: the next run opens afresh.
 void _closeDB();
 bool _isOpen();

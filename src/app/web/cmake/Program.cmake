@@ -9,9 +9,6 @@ target_link_libraries(pupcare PRIVATE pupcare_game pupcare_platform pupcare_engi
 set_target_properties(pupcare PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${PUPCARE_WEB_PROGRAM})
 file(GLOB WEB_JS_LIBRARIES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.js
      ${CMAKE_SOURCE_DIR}/src/engine/web/*.js ${CMAKE_SOURCE_DIR}/src/app/web/*.js)
-foreach(js ${WEB_JS_LIBRARIES})
-  target_link_options(pupcare PRIVATE "SHELL:--js-library ${js}")
-endforeach()
 set_property(TARGET pupcare APPEND PROPERTY LINK_DEPENDS ${WEB_JS_LIBRARIES})
 target_link_options(pupcare PRIVATE
   -O2
@@ -28,6 +25,10 @@ target_link_options(pupcare PRIVATE
   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   # The page writes the resources into the file system itself.
   -sFORCE_FILESYSTEM=1)
+# After emscripten's own libraries (-lGL): a function of ours of the same name takes the place of theirs.
+foreach(js ${WEB_JS_LIBRARIES})
+  target_link_options(pupcare PRIVATE "SHELL:--js-library ${js}")
+endforeach()
 
 # The version the native layer reports (no installed folder in the browser).
 set(PUPCARE_RES_FROM_BIN "")
