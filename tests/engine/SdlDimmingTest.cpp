@@ -48,7 +48,11 @@ TEST(SdlDimming, BlendedStraightIntoThePixelsAsSdlBlendsIt) {
     } cases[] = {
         {"the dimming", SDL_PIXELFORMAT_ARGB8888, {0, 0, kWidth, kHeight}, {0, 0, 0, 100}, false},
         {"half", SDL_PIXELFORMAT_ARGB8888, {0, 0, kWidth, kHeight}, {0, 0, 0, 128}, false},
-        {"a colour, nearly clear", SDL_PIXELFORMAT_ARGB8888, {3.7f, 2.2f, 50.5f, 30.9f}, {200, 90, 17, 1}, false},
+        {"a colour, nearly clear",
+         SDL_PIXELFORMAT_ARGB8888,
+         {3.7f, 2.2f, 50.5f, 30.9f},
+         {200, 90, 17, 1},
+         false},
         {"a colour, nearly opaque", SDL_PIXELFORMAT_ARGB8888, {-9, -4, 40, 90}, {12, 250, 140, 254}, false},
         {"inside the clip only", SDL_PIXELFORMAT_ARGB8888, {0, 0, kWidth, kHeight}, {90, 0, 255, 77}, true},
         {"no alpha channel", SDL_PIXELFORMAT_RGB888, {1, 1, 59, 35}, {0, 0, 0, 100}, false},
@@ -84,8 +88,8 @@ TEST(SdlDimming, TintedIntoThePicturesBeneathLooksBlended) {
     const SDL_Rect area{0, 0, kWidth, kHeight};
     auto drawn = [&](bool tints, bool background) {
         Canvas canvas(SDL_PIXELFORMAT_ARGB8888);
-        SDL_Texture* picture =
-            SDL_CreateTexture(canvas.renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
+        SDL_Texture* picture = SDL_CreateTexture(canvas.renderer, SDL_PIXELFORMAT_ABGR8888,
+                                                 SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
         std::vector<Uint32> pixels(kWidth * kHeight);
         for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0xFF000000u | Uint32(i * 2654435761u) >> 8;
         SDL_UpdateTexture(picture, nullptr, pixels.data(), kWidth * 4);

@@ -131,6 +131,10 @@ void SdlDrawList::draw(SDL_Renderer* renderer, const Command& c) {
         stateOf_ = nullptr;  // the two passes leave the texture as they need it
         return;
     }
+    if (!upright && scaled_.turn(renderer, p.texture, p.source, p.target, p.angle, p.flipped, p.color)) {
+        stateOf_ = nullptr;
+        return;
+    }
     prepare(p.texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, p.color);
     if (upright)
         SDL_RenderCopyF(renderer, p.texture, &p.source, &p.target);
@@ -194,6 +198,7 @@ void SdlDrawList::drawList(SDL_Renderer* renderer, const Canvas& canvas) {
     // Other code may have changed a texture since the last frame.
     stateOf_ = nullptr;
     for (size_t i = from; i < commands_.size(); ++i) draw(renderer, commands_[i]);
+    scaled_.endFrame();
     // SDL queues the drawing; done now, a frame's drawing is not counted as its present.
     SDL_RenderFlush(renderer);
 }

@@ -98,7 +98,7 @@ class SdlDrawList {
     SDL_Color tint_{};
     SDL_Surface* pixels_ = nullptr;  // the frame's, while it is drawn
     SdlColourStrip strip_;           // for fills that blend
-    SdlScaledBlend scaled_;          // for pictures that blend at another size
+    SdlScaledBlend scaled_;          // for pictures that blend at another size or turned
 };
 
 }  // namespace engine

@@ -57,7 +57,8 @@ bool blend(SDL_Surface& pixels, const SDL_Rect& rect, const SDL_Rect& clip, SDL_
     };
     const size_t bytes = size_t(area.w) * 4;
     for (int y = area.y; y < area.y + area.h; ++y) {
-        auto* row = static_cast<uint8_t*>(pixels.pixels) + size_t(y) * size_t(pixels.pitch) + size_t(area.x) * 4;
+        auto* row =
+            static_cast<uint8_t*>(pixels.pixels) + size_t(y) * size_t(pixels.pitch) + size_t(area.x) * 4;
         size_t at = 0;
         for (; at + kBytes <= bytes; at += kBytes) blendAt(row + at, kBytes);
         if (at < bytes) blendAt(row + at, bytes - at);
