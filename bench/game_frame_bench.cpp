@@ -131,6 +131,12 @@ const Build kBarStart{test::kPastTheLaunch,
                           g.h.settlePreloads();
                           barList = g.enter(game::E_AREA_TYPE::PARLOUR_ROOM).mFuncListNode;
                           g.h.settlePreloads();
+                          // The parlour shows for a while before the list can be reached (a child
+                          // unfolds it first, for half a second), so its frames before are drawn.
+                          for (int i = 0; i < 3; ++i) {
+                              g.h.frame();
+                              g.draw();
+                          }
                       },
                       [](SdlGame&) { barList->clickBathRoom(); }, 12};
 const Build kBarToBathroom{test::kPastTheLaunch,

@@ -56,6 +56,32 @@ class SdlScaledBlendTest : public ::testing::Test {
     std::vector<Uint32> twoPasses(const SDL_FRect& target, SDL_Color c) {
         background();
         EXPECT_TRUE(blend_.blend(renderer_, picture_, kWhole, target, c));
+        blend_.endFrame();
+        return pixels();
+    }
+    // What SDL draws itself of a turned `source`.
+    std::vector<Uint32> turnedBySdl(const SDL_Rect& source, const SDL_FRect& target, double angle,
+                                    bool flipped, SDL_Color c) {
+        background();
+        SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(picture_, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(picture_, c.a);
+        SDL_RenderCopyExF(renderer_, picture_, &source, &target, angle, nullptr,
+                          flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        return pixels();
+    }
+    // A frame that turns `source`: from the kept copy when there is one, else as SDL draws it.
+    std::vector<Uint32> turnedFrame(const SDL_Rect& source, const SDL_FRect& target, double angle,
+                                    bool flipped, SDL_Color c) {
+        background();
+        if (!blend_.turn(renderer_, picture_, source, target, angle, flipped, c)) {
+            SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(picture_, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(picture_, c.a);
+            SDL_RenderCopyExF(renderer_, picture_, &source, &target, angle, nullptr,
+                              flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        }
+        blend_.endFrame();
         return pixels();
     }
 
@@ -91,8 +117,58 @@ TEST_F(SdlScaledBlendTest, TwoPassesDrawWhatSdlDrawsBlendingWhileScaling) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // Only the rounding of the blend differs (the 1:1 blend divides by 256 where scaling by 255).
-        EXPECT_LE(mostApart(direct(c.target, c.color), twoPasses(c.target, c.color)), 2);
+        const auto bySdl = direct(c.target, c.color), first = twoPasses(c.target, c.color);
+        EXPECT_LE(mostApart(bySdl, first), 2);
+        // Frames after the first blend from the scaled copy kept since.
+        EXPECT_EQ(twoPasses(c.target, c.color), first);
+        EXPECT_EQ(twoPasses(c.target, c.color), first);
     }
+}
+
+// Turned pictures drawn frame after frame: the first as SDL draws it, the next from a kept copy, to the
+// same pixels; parts of a sheet, at their size or scaled, tinted, mirrored; and none kept for a whole
+// picture at its size, which SDL turns without a copy.
+TEST_F(SdlScaledBlendTest, TurnedFromAKeptCopyAsSdlTurnsThem) {
+    struct Case {
+        const char* what;
+        SDL_Rect source;
+        SDL_FRect target;
+        double angle;
+        bool flipped;
+        SDL_Color color;
+    } cases[] = {
+        {"a part at its size", {5, 4, 20, 17}, {30.4f, 40.7f, 20, 17}, 33.3, false, {255, 255, 255, 255}},
+        {"a part scaled down", {0, 0, 40, 30}, {50, 50, 16.6f, 12.2f}, -42.8, false, {255, 255, 255, 255}},
+        {"scaled up, tinted, half clear", {2, 2, 30, 20}, {10, 60, 61, 41}, 6.7, false, {250, 90, 40, 128}},
+        {"mirrored", {0, 0, 40, 30}, {70, 10, 44, 33}, -5.9, true, {255, 255, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto bySdl = turnedBySdl(c.source, c.target, c.angle, c.flipped, c.color);
+        for (int frame = 0; frame < 3; ++frame)
+            EXPECT_EQ(turnedFrame(c.source, c.target, c.angle, c.flipped, c.color), bySdl)
+                << "frame " << frame;
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_FALSE(
+            blend_.turn(renderer_, picture_, kWhole, {20, 20, 40, 30}, 12, false, {255, 255, 255, 255}));
+        blend_.endFrame();
+    }
+}
+
+// A texture let go and another made in its place (at the same address, as likely as not) is not drawn
+// from the first one's copy.
+TEST_F(SdlScaledBlendTest, ACopyGoesWithItsTexture) {
+    const SDL_Rect part{0, 0, 20, 20};
+    const SDL_FRect target{40, 40, 30, 30};
+    for (int frame = 0; frame < 3; ++frame) turnedFrame(part, target, 20, false, {255, 255, 255, 255});
+    SDL_DestroyTexture(picture_);
+    picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 40, 30);
+    const std::vector<Uint32> red(40 * 30, 0xFF0000FF);
+    SDL_UpdateTexture(picture_, nullptr, red.data(), 40 * 4);
+    const auto bySdl = turnedBySdl(part, target, 20, false, {255, 255, 255, 255});
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(turnedFrame(part, target, 20, false, {255, 255, 255, 255}), bySdl) << "frame " << frame;
 }
 
 TEST_F(SdlScaledBlendTest, LeavesToSdlWhatTwoPassesWouldNotSpeedUp) {

@@ -65,7 +65,11 @@ std::shared_ptr<SdlCanvas> SdlCanvas::createWindow(const WindowOptions& options)
     canvas->design_ = {float(w), float(h)};
     canvas->background_ = options.background;
     canvas->renderer_ = SdlRendererChoice::create(canvas->window_, options.renderer, options.vsync);
-    return canvas->renderer_ ? canvas : nullptr;
+    if (!canvas->renderer_) return nullptr;
+    SDL_RendererInfo info{};
+    canvas->software_ =
+        SDL_GetRendererInfo(canvas->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    return canvas;
 }
 
 std::shared_ptr<SdlCanvas> SdlCanvas::createOffscreen(int width, int height) {
@@ -139,6 +143,12 @@ Size SdlCanvas::sizeInPixels() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return {float(w), float(h)};
+}
+
+SDL_Surface* SdlCanvas::softwarePixels() const {
+    if (surface_) return surface_;
+    // The software renderer draws on the window's surface, the one this gives (a new one after a resize).
+    return software_ ? SDL_GetWindowSurface(window_) : nullptr;
 }
 
 uint32_t SdlCanvas::pixelFormat() const {

@@ -42,6 +42,9 @@ class SdlCanvas {
     // The design size in points (what the engine lays out in), and the canvas's size in pixels.
     Size sizeInPoints() const;
     Size sizeInPixels() const;
+    // The pixels SDL's software renderer draws on (the offscreen picture, or the window's own), for
+    // drawing that is quicker done on them straight; null under any other renderer.
+    SDL_Surface* softwarePixels() const;
     // The SDL pixel format a picture is cheapest to copy onto this canvas in.
     uint32_t pixelFormat() const;
     // Where the design-size picture sits on the canvas now.
@@ -71,6 +74,7 @@ class SdlCanvas {
     SDL_Surface* surface_ = nullptr;
     uint64_t changes_ = 0;
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;  // the window's renderer is SDL's software one
     Size design_;
     bool coveringDisplay_ = false;
     struct {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/sdl/SdlFillBlend.h"
+
 namespace engine {
 
 SdlColourStrip::~SdlColourStrip() {
@@ -28,9 +30,17 @@ bool SdlColourStrip::prepare(SDL_Renderer* renderer, int width, SDL_Color color)
     return true;
 }
 
-void SdlColourStrip::blend(SDL_Renderer* renderer, const SDL_FRect& rect, SDL_Color color) {
+void SdlColourStrip::blend(SDL_Renderer* renderer, SDL_Surface* pixels, const SDL_FRect& rect,
+                           SDL_Color color) {
     // Whole pixels, as the software renderer places a fill.
     const int x = int(rect.x), y = int(rect.y), w = std::max(int(rect.w), 1), h = std::max(int(rect.h), 1);
+    if (pixels) {
+        SDL_Rect clip{0, 0, pixels->w, pixels->h};
+        if (SDL_RenderIsClipEnabled(renderer)) SDL_RenderGetClipRect(renderer, &clip);
+        // What SDL has queued goes on the pixels first.
+        SDL_RenderFlush(renderer);
+        if (SdlFillBlend::blend(*pixels, {x, y, w, h}, clip, color)) return;
+    }
     if (!prepare(renderer, w, color)) {
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer, &rect);

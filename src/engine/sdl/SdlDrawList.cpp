@@ -44,7 +44,27 @@ void SdlDrawList::copy(const Copy& copy) {
 }
 
 void SdlDrawList::fill(const SDL_FRect& rect, SDL_Color color) {
+    // Only over an opaque picture that covers the area: the clear beneath would stay undimmed.
+    const bool dimming = color.r == 0 && color.g == 0 && color.b == 0 && color.a < 255;
+    if (shortcuts_ && tintsDimming_ && dimming && covered_ && spans(rect)) return darkenBeneath(color.a);
     add({Copy{nullptr, {}, rect, 0, false, color, false}, Kind::Fill, 0});
+}
+
+void SdlDrawList::darkenBeneath(Uint8 alpha) {
+    const int kept = 255 - alpha;
+    auto darken = [kept](SDL_Color& c) {
+        c.r = Uint8((c.r * kept + 127) / 255), c.g = Uint8((c.g * kept + 127) / 255);
+        c.b = Uint8((c.b * kept + 127) / 255);
+    };
+    for (size_t i = hiddenBefore_; i < commands_.size(); ++i) {
+        Command& c = commands_[i];
+        if (c.kind != Kind::Geometry) {
+            darken(c.copy.color);
+            continue;
+        }
+        const Geometry& g = geometries_[size_t(c.geometry)];
+        for (int v = g.first; v < g.first + g.count; ++v) darken(vertices_[size_t(v)].color);
+    }
 }
 
 void SdlDrawList::geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
@@ -55,13 +75,17 @@ void SdlDrawList::geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int
     add({Copy{texture, {}, {}, 0, false, {}, false}, Kind::Geometry, int(geometries_.size()) - 1});
 }
 
-// An upright opaque copy or fill over every pixel of the drawing area, in SDL's float and whole-pixel
-// placements alike.
+// An upright opaque copy or fill over every pixel of the drawing area.
 bool SdlDrawList::covers(const Command& c) const {
     const Copy& p = c.copy;
     if (c.kind == Kind::Geometry || p.color.a != 255 || p.angle != 0 || p.flipped) return false;
     if (c.kind == Kind::Copy && !p.opaque) return false;
-    const SDL_FRect& t = p.target;
+    return spans(p.target);
+}
+
+// An upright rectangle over every pixel of the drawing area, in SDL's float and whole-pixel placements
+// alike.
+bool SdlDrawList::spans(const SDL_FRect& t) const {
     const SDL_Rect& area = clip_;
     const float right = float(area.x + area.w), bottom = float(area.y + area.h);
     const bool exact =
@@ -84,7 +108,7 @@ void SdlDrawList::draw(SDL_Renderer* renderer, const Command& c) {
     const Copy& p = c.copy;
     switch (c.kind) {
         case Kind::Fill:
-            if (p.color.a < 255) return strip_.blend(renderer, p.target, p.color);
+            if (p.color.a < 255) return strip_.blend(renderer, pixels_, p.target, p.color);
             SDL_SetRenderDrawColor(renderer, p.color.r, p.color.g, p.color.b, p.color.a);
             SDL_RenderFillRectF(renderer, &p.target);
             return;
@@ -105,6 +129,10 @@ void SdlDrawList::draw(SDL_Renderer* renderer, const Command& c) {
     const bool scaled = int(p.target.w) != p.source.w || int(p.target.h) != p.source.h;
     if (upright && !plain && scaled && scaled_.blend(renderer, p.texture, p.source, p.target, p.color)) {
         stateOf_ = nullptr;  // the two passes leave the texture as they need it
+        return;
+    }
+    if (!upright && scaled_.turn(renderer, p.texture, p.source, p.target, p.angle, p.flipped, p.color)) {
+        stateOf_ = nullptr;
         return;
     }
     prepare(p.texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, p.color);
@@ -136,10 +164,11 @@ bool SdlDrawList::sameAsShown(const Canvas& canvas) const {
     return true;
 }
 
-bool SdlDrawList::drawAndClear(SDL_Renderer* renderer, int width, int height, SDL_Color background,
-                               uint64_t changes) {
+bool SdlDrawList::drawAndClear(SDL_Renderer* renderer, SDL_Surface* pixels, int width, int height,
+                               SDL_Color background, uint64_t changes) {
     const Canvas canvas{clip_, width, height, background, changes};
     const bool draw = !shortcuts_ || !sameAsShown(canvas);
+    pixels_ = pixels;
     if (draw) drawList(renderer, canvas);
     // Kept as the frame shown, the vectors' room reused by the next frame.
     std::swap(commands_, shown_);
@@ -176,6 +205,7 @@ void SdlDrawList::drawList(SDL_Renderer* renderer, const Canvas& canvas) {
     // Other code may have changed a texture since the last frame.
     stateOf_ = nullptr;
     for (size_t i = from; i < commands_.size(); ++i) draw(renderer, commands_[i]);
+    scaled_.endFrame();
     // SDL queues the drawing; done now, a frame's drawing is not counted as its present.
     SDL_RenderFlush(renderer);
 }

@@ -28,8 +28,10 @@ class SdlDrawList {
         bool opaque;  // the picture has no transparent pixel
     };
 
-    // With shortcuts off, every picture is drawn and blended, as a plain renderer would.
-    explicit SdlDrawList(bool shortcuts) : shortcuts_(shortcuts) {}
+    // With shortcuts off, every picture is drawn and blended, as a plain renderer would. With `tintsDimming`
+    // (for a GPU, which tints for nothing), a translucent black over the whole drawing area is drawn as the
+    // pictures beneath it tinted darker, where blending it would cost a pass over every pixel.
+    SdlDrawList(bool shortcuts, bool tintsDimming) : shortcuts_(shortcuts), tintsDimming_(tintsDimming) {}
 
     // Starts a frame whose pictures `clip` holds (the drawing area).
     void begin(const SDL_Rect& clip);
@@ -38,10 +40,12 @@ class SdlDrawList {
     void geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
                   int indexCount);
     // Draws the frame on `renderer` and empties the list: the canvas, `width` x `height` pixels, cleared
-    // to `background`, then the pictures. With shortcuts on, a frame the same as the one drawn before
-    // (the same list, canvas and `changes`, the canvas's count of what a list cannot show) is not drawn
-    // again: false then, and the canvas still holds it.
-    bool drawAndClear(SDL_Renderer* renderer, int width, int height, SDL_Color background, uint64_t changes);
+    // to `background`, then the pictures; `pixels` are the software renderer's, or null (SdlColourStrip).
+    // With shortcuts on, a frame the same as the one drawn before (the same list, canvas and `changes`, the
+    // canvas's count of what a list cannot show) is not drawn again: false then, and the canvas still holds
+    // it.
+    bool drawAndClear(SDL_Renderer* renderer, SDL_Surface* pixels, int width, int height,
+                      SDL_Color background, uint64_t changes);
 
   private:
     enum class Kind : unsigned char { Copy, Fill, Geometry };
@@ -65,12 +69,16 @@ class SdlDrawList {
     void drawList(SDL_Renderer* renderer, const Canvas& canvas);
 
     void add(const Command& c);
+    bool spans(const SDL_FRect& target) const;
     bool covers(const Command& c) const;
+    // Tints what lies under a black of `alpha` over the whole drawing area as that black would darken it.
+    void darkenBeneath(Uint8 alpha);
     void draw(SDL_Renderer* renderer, const Command& c);
     // Sets what differs from the texture's last draw.
     void prepare(SDL_Texture* texture, SDL_BlendMode blend, SDL_Color color);
 
     bool shortcuts_;
+    bool tintsDimming_;
     SDL_Rect clip_{};
     std::vector<Command> commands_;
     size_t hiddenBefore_ = 0;  // the last command that covers the drawing area, found as they come
@@ -88,8 +96,9 @@ class SdlDrawList {
     SDL_Texture* stateOf_ = nullptr;
     SDL_BlendMode blend_ = SDL_BLENDMODE_INVALID;
     SDL_Color tint_{};
-    SdlColourStrip strip_;   // for fills that blend
-    SdlScaledBlend scaled_;  // for pictures that blend at another size
+    SDL_Surface* pixels_ = nullptr;  // the frame's, while it is drawn
+    SdlColourStrip strip_;           // for fills that blend
+    SdlScaledBlend scaled_;          // for pictures that blend at another size or turned
 };
 
 }  // namespace engine

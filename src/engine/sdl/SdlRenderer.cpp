@@ -21,7 +21,7 @@ SDL_Color toSdl(Color4B c) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(std::shared_ptr<SdlCanvas> canvas, bool shortcuts)
-    : canvas_(std::move(canvas)), list_(shortcuts) {
+    : canvas_(std::move(canvas)), list_(shortcuts, !canvas_->softwarePixels()) {
     white_ = SDL_CreateTexture(canvas_->renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     const Uint32 pixel = 0xFFFFFFFF;
     SDL_UpdateTexture(white_, nullptr, &pixel, sizeof pixel);
@@ -48,8 +48,8 @@ void SdlRenderer::beginFrame() {
 
 void SdlRenderer::endFrame() {
     const Size pixels = canvas_->sizeInPixels();
-    drawn_ = list_.drawAndClear(canvas_->renderer(), int(pixels.width), int(pixels.height),
-                                toSdl(canvas_->background()), canvas_->changes());
+    drawn_ = list_.drawAndClear(canvas_->renderer(), canvas_->softwarePixels(), int(pixels.width),
+                                int(pixels.height), toSdl(canvas_->background()), canvas_->changes());
 }
 
 void SdlRenderer::present() {

@@ -21,7 +21,8 @@ class SdlRenderer : public Renderer {
     // The most a skewed quad's corner may move (in pixels) when it is drawn as a rectangle.
     static constexpr float kSkewTolerance = 0.5f;
 
-    // `shortcuts`: opaque pictures unblended, hidden ones skipped (SdlDrawList).
+    // `shortcuts`: opaque pictures unblended, hidden ones skipped, a dimming on a GPU tinted into what lies
+    // beneath (SdlDrawList).
     SdlRenderer(std::shared_ptr<SdlCanvas> canvas, bool shortcuts);
     ~SdlRenderer() override;
 
