@@ -119,7 +119,12 @@ void Pair(benchmark::State& state, bool rotated) {
     }
     const BareFrame bare(h.backend().canvas().renderer(),
                          static_cast<SdlTexture*>(texture.get())->sdlTexture(), sprites);
-    auto engineFrame = [] { Director::getInstance().drawScene(); };
+    // Each frame as one after a change: the draw list skips a frame like the one it drew last.
+    SdlCanvas& canvas = h.backend().canvas();
+    auto engineFrame = [&canvas] {
+        canvas.picturesChanged();
+        Director::getInstance().drawScene();
+    };
     auto bareFrame = [&bare] { bare.draw(); };
     // Untimed, the first frames size SDL's and the engine's lists.
     engineFrame();
