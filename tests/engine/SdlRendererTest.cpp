@@ -45,7 +45,7 @@ class SdlRendererTest : public ::testing::Test {
         return sprite;
     }
     // A picture turned by `degrees` inside a parent stretched twice as wide: a skewed quad.
-    void addSkewed(const std::string& png, float degrees) {
+    Ptr<Sprite> addSkewed(const std::string& png, float degrees) {
         auto parent = Node::create();
         parent->setScale(2, 1);
         h.scene()->addChild(parent);
@@ -53,6 +53,7 @@ class SdlRendererTest : public ::testing::Test {
         square->setPosition({64, 128});
         square->setRotation(degrees);
         parent->addChild(square);
+        return square;
     }
     test::SdlHarness h;
 };
@@ -267,10 +268,13 @@ TEST_F(SdlRendererTest, OpaqueFullCanvasPicturesHideWhatIsUnderThemAndNothingEls
 }
 
 // A frame that would draw what the canvas shows already is not drawn again; anything that changes its
-// pixels is. Between frames the canvas is painted green from outside: a frame left undrawn keeps it.
+// pixels is, wherever in the frame's list the change falls. Between frames the canvas is painted green
+// from outside: a frame left undrawn keeps it.
 TEST_F(SdlRendererTest, AFrameLikeTheOneShownIsNotDrawnAgain) {
     constexpr Color4B kGreen{0, 255, 0, 255};
     auto sprite = add(h.writePng("red.png", 40, 40, kRed), {100, 60});
+    auto skewed = addSkewed(h.writePng("square.png", 20, 20, kWhite), 45);
+    auto last = add(h.writePng("small.png", 8, 8, kBlue), {200, 200});
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -285,6 +289,9 @@ TEST_F(SdlRendererTest, AFrameLikeTheOneShownIsNotDrawnAgain) {
          true},
         {"a picture made", [&] { h.writePng("blue.png", 8, 8, kBlue), Sprite::create("blue.png"); }, true},
         {"the window covering the display or not", [&] { h.backend().canvas().picturesChanged(); }, true},
+        {"a skewed picture turned (its corners alone changed)", [&] { skewed->setRotation(30); }, true},
+        {"the last picture hidden (the frame the start of the last)", [&] { last->setVisible(false); }, true},
+        {"the last picture shown again", [&] { last->setVisible(true); }, true},
         {"nothing changed again", [] {}, false},
     };
     h.draw();

@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlDrawList.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 
@@ -23,20 +24,45 @@ bool same(const SdlDrawList::Copy& a, const SdlDrawList::Copy& b) {
     return a.texture == b.texture && same(a.source, b.source) && same(a.target, b.target) &&
            a.angle == b.angle && a.flipped == b.flipped && same(a.color, b.color) && a.opaque == b.opaque;
 }
+// What has no padding.
 template <class T>
-bool same(const std::vector<T>& a, const std::vector<T>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const T& x, const T& y) { return same(x, y); });
+bool same(const T& a, const T& b) {
+    return a == b;
 }
 }  // namespace
+
+bool SdlDrawList::Command::operator==(const Command& o) const {
+    return kind == o.kind && geometry == o.geometry && same(copy, o.copy);
+}
+
+template <class T>
+void SdlDrawList::Recorded<T>::put(const T* from, size_t n) {
+    for (const T* item = from; item != from + n; ++item, ++used) {
+        if (used == items.size()) {
+            items.push_back(*item);
+            changed = true;
+        } else if (!same(items[used], *item)) {
+            items[used] = *item;
+            changed = true;
+        }
+    }
+}
+
+template <class T>
+bool SdlDrawList::Recorded<T>::end() {
+    const bool differs = changed || used != items.size();
+    items.resize(used);
+    used = 0, changed = false;
+    return differs;
+}
 
 void SdlDrawList::begin(const SDL_Rect& clip) {
     clip_ = clip;
 }
 
 void SdlDrawList::add(const Command& c) {
-    if (shortcuts_ && covers(c)) hiddenBefore_ = commands_.size(), covered_ = true;
-    commands_.push_back(c);
+    if (shortcuts_ && covers(c)) hiddenBefore_ = commands_.used, covered_ = true;
+    commands_.put(&c, 1);
 }
 
 void SdlDrawList::copy(const Copy& copy) {
@@ -49,10 +75,11 @@ void SdlDrawList::fill(const SDL_FRect& rect, SDL_Color color) {
 
 void SdlDrawList::geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
                            int indexCount) {
-    geometries_.push_back({int(vertices_.size()), count, indices ? int(indices_.size()) : -1, indexCount});
-    vertices_.insert(vertices_.end(), vertices, vertices + count);
-    if (indices) indices_.insert(indices_.end(), indices, indices + indexCount);
-    add({Copy{texture, {}, {}, 0, false, {}, false}, Kind::Geometry, int(geometries_.size()) - 1});
+    const Geometry g{int(vertices_.used), count, indices ? int(indices_.used) : -1, indexCount};
+    geometries_.put(&g, 1);
+    vertices_.put(vertices, size_t(count));
+    if (indices) indices_.put(indices, size_t(indexCount));
+    add({Copy{texture, {}, {}, 0, false, {}, false}, Kind::Geometry, int(geometries_.used) - 1});
 }
 
 // An upright opaque copy or fill over every pixel of the drawing area, in SDL's float and whole-pixel
@@ -89,10 +116,11 @@ void SdlDrawList::draw(SDL_Renderer* renderer, const Command& c) {
             SDL_RenderFillRectF(renderer, &p.target);
             return;
         case Kind::Geometry: {
-            const Geometry& g = geometries_[size_t(c.geometry)];
+            const Geometry& g = geometries_.items[size_t(c.geometry)];
             prepare(p.texture, SDL_BLENDMODE_BLEND, {255, 255, 255, 255});
-            SDL_RenderGeometry(renderer, p.texture, vertices_.data() + g.first, g.count,
-                               g.firstIndex < 0 ? nullptr : indices_.data() + g.firstIndex, g.indexCount);
+            SDL_RenderGeometry(renderer, p.texture, vertices_.items.data() + g.first, g.count,
+                               g.firstIndex < 0 ? nullptr : indices_.items.data() + g.firstIndex,
+                               g.indexCount);
             return;
         }
         case Kind::Copy:
@@ -115,42 +143,17 @@ void SdlDrawList::draw(SDL_Renderer* renderer, const Command& c) {
                           p.flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
-bool SdlDrawList::sameAsShown(const Canvas& canvas) const {
-    const Canvas* shown = shownCanvas_ ? &*shownCanvas_ : nullptr;
-    if (!shown || !same(shown->clip, canvas.clip) || shown->width != canvas.width ||
-        shown->height != canvas.height || !same(shown->background, canvas.background) ||
-        shown->changes != canvas.changes || commands_.size() != shown_.size() ||
-        !same(vertices_, shownVertices_) || indices_ != shownIndices_ ||
-        geometries_.size() != shownGeometries_.size())
-        return false;
-    for (size_t i = 0; i < commands_.size(); ++i) {
-        const Command &a = commands_[i], &b = shown_[i];
-        if (a.kind != b.kind || !same(a.copy, b.copy)) return false;
-        if (a.kind == Kind::Geometry) {
-            const Geometry &g = geometries_[size_t(a.geometry)], &h = shownGeometries_[size_t(b.geometry)];
-            if (g.first != h.first || g.count != h.count || g.firstIndex != h.firstIndex ||
-                g.indexCount != h.indexCount)
-                return false;
-        }
-    }
-    return true;
-}
-
 bool SdlDrawList::drawAndClear(SDL_Renderer* renderer, int width, int height, SDL_Color background,
                                uint64_t changes) {
     const Canvas canvas{clip_, width, height, background, changes};
-    const bool draw = !shortcuts_ || !sameAsShown(canvas);
-    if (draw) drawList(renderer, canvas);
-    // Kept as the frame shown, the vectors' room reused by the next frame.
-    std::swap(commands_, shown_);
-    std::swap(geometries_, shownGeometries_);
-    std::swap(vertices_, shownVertices_);
-    std::swap(indices_, shownIndices_);
-    if (draw) shownCanvas_ = canvas;
-    commands_.clear();
-    geometries_.clear();
-    vertices_.clear();
-    indices_.clear();
+    const bool changed[] = {commands_.end(), geometries_.end(), vertices_.end(), indices_.end()};
+    const bool listed = std::find(std::begin(changed), std::end(changed), true) != std::end(changed);
+    const Canvas* shown = shownCanvas_ ? &*shownCanvas_ : nullptr;
+    const bool sameCanvas = shown && same(shown->clip, canvas.clip) && shown->width == canvas.width &&
+                            shown->height == canvas.height && same(shown->background, canvas.background) &&
+                            shown->changes == canvas.changes;
+    const bool draw = !shortcuts_ || !sameCanvas || listed;
+    if (draw) drawList(renderer, canvas), shownCanvas_ = canvas;
     covered_ = false, hiddenBefore_ = 0;
     return draw;
 }
@@ -168,7 +171,7 @@ void SdlDrawList::drawList(SDL_Renderer* renderer, const Canvas& canvas) {
     }
     // Other code may have changed a texture since the last frame.
     stateOf_ = nullptr;
-    for (size_t i = from; i < commands_.size(); ++i) draw(renderer, commands_[i]);
+    for (size_t i = from; i < commands_.items.size(); ++i) draw(renderer, commands_.items[i]);
     // SDL queues the drawing; done now, a frame's drawing is not counted as its present.
     SDL_RenderFlush(renderer);
 }

@@ -48,10 +48,12 @@ class SdlDrawList {
     struct Command {
         Copy copy;
         Kind kind;
-        int geometry;  // a geometry's place in geometries_
+        int geometry;  // a geometry's place in the geometry list
+        bool operator==(const Command& o) const;
     };
     struct Geometry {
         int first, count, firstIndex, indexCount;  // into the vertex and index lists
+        bool operator==(const Geometry&) const = default;
     };
     // What makes a frame's pixels besides its list.
     struct Canvas {
@@ -60,30 +62,37 @@ class SdlDrawList {
         SDL_Color background;
         uint64_t changes;
     };
+    // One of the frame's lists, written over the last frame's in place: an item like the one it
+    // replaces is only read, and the list tells whether any differed.
+    template <class T>
+    struct Recorded {
+        std::vector<T> items;
+        size_t used = 0;  // this frame's so far
+        bool changed = false;
 
-    bool sameAsShown(const Canvas& canvas) const;
-    void drawList(SDL_Renderer* renderer, const Canvas& canvas);
+        void put(const T* from, size_t n);
+        // Ends the frame's list, which stays for the next frame to be written over: true when it
+        // differs from the last frame's.
+        bool end();
+    };
 
     void add(const Command& c);
     bool covers(const Command& c) const;
     void draw(SDL_Renderer* renderer, const Command& c);
+    void drawList(SDL_Renderer* renderer, const Canvas& canvas);
     // Sets what differs from the texture's last draw.
     void prepare(SDL_Texture* texture, SDL_BlendMode blend, SDL_Color color);
 
     bool shortcuts_;
     SDL_Rect clip_{};
-    std::vector<Command> commands_;
+    Recorded<Command> commands_;
+    Recorded<Geometry> geometries_;
+    Recorded<SDL_Vertex> vertices_;
+    Recorded<int> indices_;
     size_t hiddenBefore_ = 0;  // the last command that covers the drawing area, found as they come
     bool covered_ = false;
-    std::vector<Geometry> geometries_;
-    std::vector<Geometry> shownGeometries_;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
-    // The frame drawn last, kept to tell a frame that would draw the same pixels.
+    // The canvas of the frame drawn last: with the lists, what tells a frame that would draw the same.
     std::optional<Canvas> shownCanvas_;
-    std::vector<Command> shown_;
-    std::vector<SDL_Vertex> shownVertices_;
-    std::vector<int> shownIndices_;
     // The last drawn texture's state, as this list set it (none at a frame's start).
     SDL_Texture* stateOf_ = nullptr;
     SDL_BlendMode blend_ = SDL_BLENDMODE_INVALID;
