@@ -177,14 +177,14 @@ void Unchanged(benchmark::State& state) {
 
 constexpr double kPlainGoal = 1.00, kRotatedGoal = 1.25;
 
-// Pairs of each size in each of the five repetitions: enough for the median to come within a few tenths
-// of a percent where frames are short; at 10,000 and 100,000 sprites (0.24 and 2.4 s a frame) few, for
-// the whole program to take about two minutes.
+// Pairs of each size in each repetition: enough for the median to come within a few tenths of a
+// percent where frames are short; at 10,000 and 100,000 sprites (0.24 and 2.4 s a frame) few, for the
+// whole program to take about two minutes, so that there the median's range stays wide.
 struct Size {
-    int sprites, pairs;
+    int sprites, pairs, repetitions;
 };
-constexpr Size kPlainSizes[] = {{100, 100}, {1000, 20}, {10000, 4}, {100000, 1}};
-constexpr Size kRotatedSizes[] = {{100, 30}, {1000, 6}, {10000, 1}};
+constexpr Size kPlainSizes[] = {{100, 100, 5}, {1000, 20, 5}, {10000, 3, 5}, {100000, 1, 3}};
+constexpr Size kRotatedSizes[] = {{100, 30, 5}, {1000, 6, 5}, {10000, 1, 3}};
 
 template <size_t N>
 bool registerPairs(const char* kind, const Size (&sizes)[N]) {
@@ -193,12 +193,13 @@ bool registerPairs(const char* kind, const Size (&sizes)[N]) {
             ->Arg(size.sprites)
             ->Iterations(size.pairs)
             ->Unit(benchmark::kMillisecond)
-            ->Apply(repeated<>);
+            ->Apply(repeated<>)
+            ->Repetitions(size.repetitions);
     return true;
 }
 [[maybe_unused]] const bool registered =
     registerPairs("plain", kPlainSizes) && registerPairs("rotated", kRotatedSizes);
-BENCHMARK(Unchanged)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Apply(repeated<>);
+BENCHMARK(Unchanged)->Arg(1000)->Arg(100000)->MinTime(0.2)->Unit(benchmark::kMicrosecond)->Apply(repeated<>);
 
 // A median and the range that holds such a median 95 times in 100 (its order statistics, by the
 // binomial's normal approximation).
