@@ -2,12 +2,12 @@
 // renderer: through the engine's scene, and by a bare loop of the SDL calls the engine makes for them.
 // Each iteration is two frames of each, engine, bare, bare, engine, so that both meet the same machine
 // in either order; an iteration's ratio is its engine frames' time over its bare ones', and the summary
-// gives the median of every iteration's ratio with the range that holds such a median 95 times in 100
-// (the machine's speed wanders by one or two percent from frame to frame, far more than the engine's
-// share). Plain sprites (upright, unscaled) show what the engine adds to a copy; rotated, scaled ones what
-// it adds to SDL's rotation. A frame like the last one, which the engine does not draw again, times the
-// engine's own work alone. The goals, as ratios to two places: plain sprites at most 1.00 times the bare
-// loop, rotated ones within 1.25, at every size.
+// gives the median of every iteration's ratio with a range of them that holds such a median 95 times in
+// 100 where they are many, and how often where they are few (the machine's speed wanders by one or two
+// percent from frame to frame, far more than the engine's share). Plain sprites (upright, unscaled) show what
+// the engine adds to a copy; rotated, scaled ones what it adds to SDL's rotation. A frame like the last one,
+// which the engine does not draw again, times the engine's own work alone. The goals, as ratios to two
+// places: plain sprites at most 1.00 times the bare loop, rotated ones within 1.25, at every size.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -201,24 +201,32 @@ bool registerPairs(const char* kind, const Size (&sizes)[N]) {
     registerPairs("plain", kPlainSizes) && registerPairs("rotated", kRotatedSizes);
 BENCHMARK(Unchanged)->Arg(1000)->Arg(100000)->MinTime(0.2)->Unit(benchmark::kMicrosecond)->Apply(repeated<>);
 
-// A median and the range that holds such a median 95 times in 100 (its order statistics, by the
-// binomial's normal approximation).
+// A median, and a range of order statistics that holds such a median `cover` of the time (95 % by the
+// binomial's normal approximation where the pairs are many; all of them where they are few).
 struct Median {
-    double median, low, high;
+    double median, low, high, cover;
 };
 Median medianOf(std::vector<double> v) {
     std::sort(v.begin(), v.end());
-    const double n = double(v.size()), half = 0.98 * std::sqrt(n);
-    auto at = [&v](double rank) { return v[size_t(std::clamp(rank, 0.0, double(v.size() - 1)))]; };
-    const double middle = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-    return {middle, at(std::floor(n / 2 - half)), at(std::ceil(n / 2 + half) - 1)};
+    const int n = int(v.size());
+    const double half = 0.98 * std::sqrt(double(n));
+    const int low = std::max(0, int(std::floor(n / 2.0 - half))),
+              high = std::min(n - 1, int(std::ceil(n / 2.0 + half)) - 1);
+    // The chance that between low and high of the n pairs fall below the true median.
+    double cover = 0, ways = 1;
+    for (int k = 0; k <= n; ++k) {
+        if (k > low && k <= high) cover += ways;
+        ways = ways * (n - k) / (k + 1);
+    }
+    const double middle = n % 2 ? v[size_t(n / 2)] : (v[size_t(n / 2 - 1)] + v[size_t(n / 2)]) / 2;
+    return {middle, v[size_t(low)], v[size_t(high)], cover / std::pow(2.0, n)};
 }
 
 // A line per size and the kind's goal: every size's median ratio within `goal` to two places.
 template <size_t N>
 void printKind(const RunTimes& times, const char* kind, const Size (&sizes)[N], double goal) {
     std::printf("%-8s %8s %-30s %-30s %s\n", kind, "sprites", "engine", "bare SDL",
-                "ratio: median of the pairs (its 95 % range)");
+                "ratio: median of the pairs (a range holding it, how often)");
     const double bound = goal + 0.005;
     bool measured = false, holds = true;
     std::string unresolved;
@@ -232,9 +240,9 @@ void printKind(const RunTimes& times, const char* kind, const Size (&sizes)[N], 
         const Median ratio = medianOf(pairs->second);
         holds = holds && ratio.median < bound;
         if (ratio.median < bound && ratio.high >= bound) unresolved += " " + std::to_string(size.sprites);
-        std::printf("%-8s %8d %-30s %-30s %.3f (%.3f to %.3f) of %zu\n", "", size.sprites,
+        std::printf("%-8s %8d %-30s %-30s %.3f (%.3f to %.3f, %.0f %%) of %zu\n", "", size.sprites,
                     spreadText(*engine).c_str(), spreadText(*bare).c_str(), ratio.median, ratio.low,
-                    ratio.high, pairs->second.size());
+                    ratio.high, 100 * ratio.cover, pairs->second.size());
     }
     char text[128];
     std::snprintf(
