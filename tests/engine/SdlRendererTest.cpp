@@ -118,6 +118,28 @@ TEST_F(SdlRendererTest, UprightHalfOfASheetFrameStoredTurnedClockwise) {
     EXPECT_EQ(litBounds(p), Rect(108, 118, 40, 20));
 }
 
+// Turned copies of a sheet's frames are drawn from a copy of each frame alone: each shows its own part,
+// also once a texture made since has let those copies go.
+TEST_F(SdlRendererTest, TurnedFramesOfASheetShowTheirOwnPart) {
+    auto texture =
+        Director::getInstance().getTextureCache().addImage(h.writePng("sheet.png", 20, 40, kRed, kBlue));
+    for (auto [part, at] :
+         {std::pair{Rect{0, 0, 20, 20}, Vec2{60, 128}}, {Rect{0, 20, 20, 20}, Vec2{160, 128}}}) {
+        auto sprite = Sprite::createWithSpriteFrame(SpriteFrame::create(texture, part, false));
+        sprite->setPosition(at);
+        sprite->setRotation(30);
+        h.scene()->addChild(sprite);
+    }
+    for (const char* when : {"first drawn", "after a texture was made"}) {
+        SCOPED_TRACE(when);
+        auto p = h.draw();
+        EXPECT_TRUE(near(p.at(60, 128), kRed));
+        EXPECT_TRUE(near(p.at(160, 128), kBlue));
+        EXPECT_NEAR(litBounds(p).size.width, 100 + 27.3, 3);  // two 20-point squares turned 30 degrees
+        h.writePng("other.png", 8, 8, kWhite), Sprite::create("other.png");
+    }
+}
+
 TEST_F(SdlRendererTest, FlippedSpriteMirrorsItsPicture) {
     auto sprite = add(h.writePng("halves.png", 20, 40, kRed, kBlue), {128, 128});
     auto p = h.draw();

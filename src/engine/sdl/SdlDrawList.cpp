@@ -56,6 +56,32 @@ bool SdlDrawList::Recorded<T>::end() {
     return differs;
 }
 
+SdlDrawList::~SdlDrawList() {
+    forgetRegions();
+}
+
+void SdlDrawList::forgetRegions() {
+    for (auto& [key, texture] : regions_)
+        if (texture) SDL_DestroyTexture(texture);
+    regions_.clear();
+}
+
+SDL_Texture* SdlDrawList::regionOf(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source) {
+    auto [at, made] = regions_.try_emplace({texture, source.x, source.y, source.w, source.h}, nullptr);
+    if (!made) return at->second;
+    // In the format SDL turns and blends fastest onto the canvas; copied unblended, so exactly.
+    SDL_Texture* region =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, source.w, source.h);
+    if (!region || SDL_SetRenderTarget(renderer, region) != 0) {
+        if (region) SDL_DestroyTexture(region);
+        return nullptr;
+    }
+    prepare(texture, SDL_BLENDMODE_NONE, {255, 255, 255, 255});
+    SDL_RenderCopy(renderer, texture, &source, nullptr);
+    SDL_SetRenderTarget(renderer, nullptr);
+    return at->second = region;
+}
+
 void SdlDrawList::begin(const SDL_Rect& clip) {
     clip_ = clip;
 }
@@ -135,12 +161,22 @@ void SdlDrawList::draw(SDL_Renderer* renderer, const Command& c) {
         stateOf_ = nullptr;  // the two passes leave the texture as they need it
         return;
     }
-    prepare(p.texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, p.color);
-    if (upright)
+    if (upright) {
+        prepare(p.texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, p.color);
         SDL_RenderCopyF(renderer, p.texture, &p.source, &p.target);
-    else
-        SDL_RenderCopyExF(renderer, p.texture, &p.source, &p.target, p.angle, nullptr,
-                          p.flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        return;
+    }
+    // A turned part of a sheet is turned from a texture of that part alone.
+    SDL_Texture* texture = p.texture;
+    SDL_Rect source = p.source;
+    int w = 0, h = 0;
+    if (software_ && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 &&
+        (source.x != 0 || source.y != 0 || source.w != w || source.h != h))
+        if (SDL_Texture* region = regionOf(renderer, texture, source))
+            texture = region, source = {0, 0, p.source.w, p.source.h};
+    prepare(texture, SDL_BLENDMODE_BLEND, p.color);
+    SDL_RenderCopyExF(renderer, texture, &source, &p.target, p.angle, nullptr,
+                      p.flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 bool SdlDrawList::drawAndClear(SDL_Renderer* renderer, int width, int height, SDL_Color background,
@@ -169,8 +205,12 @@ void SdlDrawList::drawList(SDL_Renderer* renderer, const Canvas& canvas) {
         SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
         SDL_RenderClear(renderer);
     }
-    // Other code may have changed a texture since the last frame.
+    // Other code may have changed a texture since the last frame; a texture made or let go may take a
+    // region's texture's address.
     stateOf_ = nullptr;
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (canvas.changes != regionsChanges_) forgetRegions(), regionsChanges_ = canvas.changes;
     for (size_t i = from; i < commands_.items.size(); ++i) draw(renderer, commands_.items[i]);
     // SDL queues the drawing; done now, a frame's drawing is not counted as its present.
     SDL_RenderFlush(renderer);

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "engine/sdl/SdlColourStrip.h"
@@ -30,6 +32,9 @@ class SdlDrawList {
 
     // With shortcuts off, every picture is drawn and blended, as a plain renderer would.
     explicit SdlDrawList(bool shortcuts) : shortcuts_(shortcuts) {}
+    ~SdlDrawList();
+    SdlDrawList(const SdlDrawList&) = delete;
+    SdlDrawList& operator=(const SdlDrawList&) = delete;
 
     // Starts a frame whose pictures `clip` holds (the drawing area).
     void begin(const SDL_Rect& clip);
@@ -82,6 +87,10 @@ class SdlDrawList {
     void drawList(SDL_Renderer* renderer, const Canvas& canvas);
     // Sets what differs from the texture's last draw.
     void prepare(SDL_Texture* texture, SDL_BlendMode blend, SDL_Color color);
+    // `source` of `texture` as a texture of its own (null where none can be made), kept while the
+    // canvas's count of changes stays.
+    SDL_Texture* regionOf(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source);
+    void forgetRegions();
 
     bool shortcuts_;
     SDL_Rect clip_{};
@@ -97,8 +106,13 @@ class SdlDrawList {
     SDL_Texture* stateOf_ = nullptr;
     SDL_BlendMode blend_ = SDL_BLENDMODE_INVALID;
     SDL_Color tint_{};
-    SdlColourStrip strip_;   // for fills that blend
-    SdlScaledBlend scaled_;  // for pictures that blend at another size
+    // Turned copies of part of a texture (a sheet's region) drawn by SDL's software renderer, which
+    // would otherwise crop and convert that part into a new surface at every such draw.
+    bool software_ = false;
+    std::map<std::tuple<SDL_Texture*, int, int, int, int>, SDL_Texture*> regions_;
+    uint64_t regionsChanges_ = 0;  // the canvas's count of changes when they were made
+    SdlColourStrip strip_;         // for fills that blend
+    SdlScaledBlend scaled_;        // for pictures that blend at another size
 };
 
 }  // namespace engine
