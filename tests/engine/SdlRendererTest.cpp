@@ -45,7 +45,7 @@ class SdlRendererTest : public ::testing::Test {
         return sprite;
     }
     // A picture turned by `degrees` inside a parent stretched twice as wide: a skewed quad.
-    void addSkewed(const std::string& png, float degrees) {
+    Ptr<Sprite> addSkewed(const std::string& png, float degrees) {
         auto parent = Node::create();
         parent->setScale(2, 1);
         h.scene()->addChild(parent);
@@ -53,6 +53,7 @@ class SdlRendererTest : public ::testing::Test {
         square->setPosition({64, 128});
         square->setRotation(degrees);
         parent->addChild(square);
+        return square;
     }
     test::SdlHarness h;
 };
@@ -115,6 +116,28 @@ TEST_F(SdlRendererTest, UprightHalfOfASheetFrameStoredTurnedClockwise) {
     EXPECT_TRUE(near(p.at(118, 128), kRed));
     EXPECT_TRUE(near(p.at(138, 128), kBlue));
     EXPECT_EQ(litBounds(p), Rect(108, 118, 40, 20));
+}
+
+// Turned copies of a sheet's frames are drawn from a copy of each frame alone: each shows its own part,
+// also once a texture made since has let those copies go.
+TEST_F(SdlRendererTest, TurnedFramesOfASheetShowTheirOwnPart) {
+    auto texture =
+        Director::getInstance().getTextureCache().addImage(h.writePng("sheet.png", 20, 40, kRed, kBlue));
+    for (auto [part, at] :
+         {std::pair{Rect{0, 0, 20, 20}, Vec2{60, 128}}, {Rect{0, 20, 20, 20}, Vec2{160, 128}}}) {
+        auto sprite = Sprite::createWithSpriteFrame(SpriteFrame::create(texture, part, false));
+        sprite->setPosition(at);
+        sprite->setRotation(30);
+        h.scene()->addChild(sprite);
+    }
+    for (const char* when : {"first drawn", "after a texture was made"}) {
+        SCOPED_TRACE(when);
+        auto p = h.draw();
+        EXPECT_TRUE(near(p.at(60, 128), kRed));
+        EXPECT_TRUE(near(p.at(160, 128), kBlue));
+        EXPECT_NEAR(litBounds(p).size.width, 100 + 27.3, 3);  // two 20-point squares turned 30 degrees
+        h.writePng("other.png", 8, 8, kWhite), Sprite::create("other.png");
+    }
 }
 
 TEST_F(SdlRendererTest, FlippedSpriteMirrorsItsPicture) {
@@ -290,10 +313,13 @@ TEST_F(SdlRendererTest, AnOpaqueColourOverTheWholeCanvasHidesWhatIsUnderIt) {
 }
 
 // A frame that would draw what the canvas shows already is not drawn again; anything that changes its
-// pixels is. Between frames the canvas is painted green from outside: a frame left undrawn keeps it.
+// pixels is, wherever in the frame's list the change falls. Between frames the canvas is painted green
+// from outside: a frame left undrawn keeps it.
 TEST_F(SdlRendererTest, AFrameLikeTheOneShownIsNotDrawnAgain) {
     constexpr Color4B kGreen{0, 255, 0, 255};
     auto sprite = add(h.writePng("red.png", 40, 40, kRed), {100, 60});
+    auto skewed = addSkewed(h.writePng("square.png", 20, 20, kWhite), 45);
+    auto last = add(h.writePng("small.png", 8, 8, kBlue), {200, 200});
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -308,6 +334,9 @@ TEST_F(SdlRendererTest, AFrameLikeTheOneShownIsNotDrawnAgain) {
          true},
         {"a picture made", [&] { h.writePng("blue.png", 8, 8, kBlue), Sprite::create("blue.png"); }, true},
         {"the window covering the display or not", [&] { h.backend().canvas().picturesChanged(); }, true},
+        {"a skewed picture turned (its corners alone changed)", [&] { skewed->setRotation(30); }, true},
+        {"the last picture hidden (the frame the start of the last)", [&] { last->setVisible(false); }, true},
+        {"the last picture shown again", [&] { last->setVisible(true); }, true},
         {"nothing changed again", [] {}, false},
     };
     h.draw();
